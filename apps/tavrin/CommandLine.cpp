@@ -1,0 +1,126 @@
+#include "apps/tavrin/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace app {
+namespace {
+
+constexpr int kMinSide = 160;
+constexpr int kMaxSide = 16384;
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(std::string_view text, engine::PixelSize& size) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int width = 0;
+    int height = 0;
+    if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) return false;
+    if (width < kMinSide || height < kMinSide || width > kMaxSide || height > kMaxSide) return false;
+    size = {width, height};
+    return true;
+}
+
+// An option's value, checked; returns an error text or "".
+using ValueParser = std::function<std::string(std::string_view value, Options& options)>;
+
+std::string Bad(std::string_view option, std::string_view value, std::string_view expected) {
+    return "bad value '" + std::string(value) + "' for " + std::string(option) + ": expected " +
+           std::string(expected);
+}
+
+const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
+    static const std::map<std::string, ValueParser, std::less<>> parsers = {
+        {"--frames",
+         [](std::string_view v, Options& o) {
+             return ParseNumber(v, o.frames) && o.frames > 0 ? ""
+                                                             : Bad("--frames", v, "a whole number above 0");
+         }},
+        {"--seed",
+         [](std::string_view v, Options& o) {
+             std::uint64_t seed = 0;
+             if (!ParseNumber(v, seed)) return Bad("--seed", v, "a whole number from 0");
+             o.seed = seed;
+             return std::string();
+         }},
+        {"--data-dir",
+         [](std::string_view v, Options& o) {
+             if (v.empty()) return Bad("--data-dir", v, "a folder");
+             o.dataDir = std::filesystem::path(v);
+             return std::string();
+         }},
+        {"--size",
+         [](std::string_view v, Options& o) {
+             return ParseSize(v, o.size) ? "" : Bad("--size", v, "WIDTHxHEIGHT, each from 160 to 16384");
+         }},
+    };
+    return parsers;
+}
+
+const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
+    static const std::map<std::string, bool Options::*, std::less<>> flags = {
+        {"--help", &Options::help},
+        {"-h", &Options::help},
+        {"--version", &Options::version},
+        {"--headless", &Options::headless},
+        {"--fullscreen", &Options::fullscreen},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParsedCommandLine parsed;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        std::string_view name = argument;
+        std::optional<std::string_view> inlineValue;
+        if (const auto equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string_view::npos) {
+            name = argument.substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
+        }
+        if (const auto flag = FlagOptions().find(name); flag != FlagOptions().end() && !inlineValue) {
+            parsed.options.*(flag->second) = true;
+            continue;
+        }
+        const auto parser = ValueOptions().find(name);
+        if (parser == ValueOptions().end()) {
+            parsed.error = "unknown option '" + std::string(argument) + "'";
+            return parsed;
+        }
+        if (!inlineValue && i + 1 >= arguments.size()) {
+            parsed.error = "missing value for " + std::string(name);
+            return parsed;
+        }
+        const std::string_view value = inlineValue ? *inlineValue : std::string_view(arguments[++i]);
+        parsed.error = parser->second(value, parsed.options);
+        if (!parsed.error.empty()) return parsed;
+    }
+    return parsed;
+}
+
+std::string UsageText() {
+    return "Usage: tavrin [OPTIONS]\n"
+           "\n"
+           "  --headless          run without a window or sound; each frame is 1/60 s of game time\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed N            seed the random generator, to replay a run exactly\n"
+           "  --data-dir DIR      keep the save and settings in DIR\n"
+           "                      (default: $XDG_DATA_HOME/tavrin or ~/.local/share/tavrin)\n"
+           "  --size WxH          window size in pixels (default 1280x720)\n"
+           "  --fullscreen        fill the screen\n"
+           "  --version           print the version and exit\n"
+           "  --help              print this help and exit\n";
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The game's command line. Anything it does not know, or a value it cannot use, is an error that
+// names the option, so a typo never silently runs the wrong thing.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Window.h"
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fullscreen = false;
+    // 0: run until the game or the player ends it.
+    std::uint64_t frames = 0;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    engine::PixelSize size;
+};
+
+struct ParsedCommandLine {
+    Options options;
+    // Empty when the command line was good.
+    std::string error;
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace app

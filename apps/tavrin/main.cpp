@@ -1,0 +1,67 @@
+// Tavrin: starts the engine, the game's scenes and the window, then runs the frame loop.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/tavrin/CommandLine.h"
+#include "content/Scenes.h"
+#include "engine/platform/App.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/HeadlessWindow.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SdlWindow.h"
+#include "game/core/Config.h"
+
+namespace {
+
+// Bad usage and an unusable data folder are the caller's to fix: exit code 2, as shells expect.
+constexpr int kUsageError = 2;
+
+int Fail(int code, const std::string& message, bool hintHelp) {
+    std::fprintf(stderr, "tavrin: %s\n", message.c_str());
+    if (hintHelp) std::fputs("Try 'tavrin --help'.\n", stderr);
+    return code;
+}
+
+std::unique_ptr<engine::Window> OpenWindow(const app::Options& options, std::string& error) {
+    if (options.headless) return std::make_unique<engine::HeadlessWindow>(options.size);
+    return engine::SdlWindow::Open({options.size, options.fullscreen, "Tavrin"}, error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto launch = std::chrono::steady_clock::now();
+    const app::ParsedCommandLine parsed =
+        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) return Fail(kUsageError, parsed.error, true);
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Tavrin %s\n", game::Config::APP_VERSION);
+        return 0;
+    }
+
+    const engine::DataFolderResult folder = engine::OpenDataFolder(options.dataDir);
+    if (!folder.ok()) return Fail(kUsageError, folder.error, false);
+
+    std::string windowError;
+    std::unique_ptr<engine::Window> window = OpenWindow(options, windowError);
+    if (!window) return Fail(1, windowError + " (try --headless)", false);
+
+    const std::uint64_t seed = options.seed.value_or(engine::FreshSeed());
+    engine::Engine engine({seed, folder.path, window->size()});
+    engine::LogInfo("App: seed " + std::to_string(seed) + ", data in " + folder.path.string());
+    content::RegisterScenes(engine.scenes);
+
+    engine::App app(engine, *window);
+    app.SetLaunchTime(launch);
+    app.Run(options.frames);
+    return 0;
+}

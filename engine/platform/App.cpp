@@ -1,0 +1,62 @@
+#include "engine/platform/App.h"
+
+#include <string>
+
+#include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+App::App(Engine& engine, Window& window) : engine_(engine), window_(window) {
+    engine_.screenSize = window_.size();
+}
+
+void App::Run(std::uint64_t maxFrames) {
+    for (std::uint64_t frame = 0; maxFrames == 0 || frame < maxFrames; ++frame) {
+        if (!RunFrame()) break;
+    }
+}
+
+bool App::RunFrame() {
+    engine_.clock.BeginFrame(window_.BeginFrame());
+    engine_.scenes.BeginFrame();
+
+    engine_.input.BeginFrame();
+    const bool open = window_.PollEvents(engine_.input);
+    engine_.screenSize = window_.size();
+
+    RunFixedSteps();
+    engine_.scenes.RunUpdate();
+    engine_.scheduler.RunDue();
+    engine_.routines.ResumeDue();
+    engine_.scenes.RunLateUpdate();
+    Render();
+    engine_.routines.ResumeEndOfFrame();
+    window_.Present(engine_.clock.time().targetFrameRate);
+
+    if (!firstFramePresented_) {
+        firstFramePresented_ = true;
+        const auto elapsed = std::chrono::steady_clock::now() - launch_;
+        LogInfo("App: first frame on screen after " +
+                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
+                " ms");
+    }
+    engine_.scenes.EndFrame();
+    return open && !engine_.quitRequested();
+}
+
+void App::RunFixedSteps() {
+    while (engine_.clock.NextFixedStep()) {
+        engine_.scenes.RunFixedUpdate();
+        if (hooks.physicsStep) hooks.physicsStep(engine_.clock.time().fixedDeltaTime);
+    }
+}
+
+void App::Render() {
+    window_.Clear(backgroundColour);
+    if (hooks.render3D) hooks.render3D();
+    if (hooks.renderUI) hooks.renderUI();
+}
+
+}  // namespace engine

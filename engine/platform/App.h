@@ -1,0 +1,50 @@
+#pragma once
+// The frame loop, the only place that advances time and steps physics. One frame:
+// (1) poll input; (2) while 0.02 s of scaled time is banked: FixedUpdate, then one physics step
+// and its contact callbacks; (3) Update; (4) due scheduled calls; (5) routines whose wait is over;
+// (6) LateUpdate; (7) render 3D, then UI; (8) end-of-frame routines; (9) present. Destroys and
+// scene loads asked for during the frame happen after it.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Engine;
+class Window;
+
+struct FrameHooks {
+    // Steps the physics world by the fixed step and delivers its callbacks.
+    std::function<void(float fixedStep)> physicsStep;
+    std::function<void()> render3D;
+    std::function<void()> renderUI;
+};
+
+class App {
+public:
+    App(Engine& engine, Window& window);
+
+    FrameHooks hooks;
+    Vec4 backgroundColour{0.02f, 0.05f, 0.04f, 1.0f};
+
+    // Frames until the player closes the window, the game quits, or `maxFrames` have run (0: no cap).
+    void Run(std::uint64_t maxFrames = 0);
+    // One frame; false once the loop should stop.
+    bool RunFrame();
+
+    // When the first frame was presented, counted from `launch`; set by the first frame.
+    void SetLaunchTime(std::chrono::steady_clock::time_point launch) { launch_ = launch; }
+
+private:
+    void RunFixedSteps();
+    void Render();
+
+    Engine& engine_;
+    Window& window_;
+    std::chrono::steady_clock::time_point launch_ = std::chrono::steady_clock::now();
+    bool firstFramePresented_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/platform/Engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+std::filesystem::path PrefsFile(const EngineSettings& settings) {
+    return settings.dataFolder ? *settings.dataFolder / "prefs.json" : std::filesystem::path{};
+}
+
+}  // namespace
+
+Engine::Engine(const EngineSettings& settings)
+    : random(settings.seed), prefs(PrefsFile(settings)), screenSize(settings.screenSize) {
+    if (current) LogError("Engine: a second engine replaces the current one");
+    current = this;
+    scenes.AddSceneLoadedListener([this](Scene&, LoadSceneMode) { clock.MarkSceneLoaded(); });
+}
+
+Engine::~Engine() {
+    // Components' last calls may still reach for the engine.
+    scenes.UnloadAll();
+    if (current == this) current = nullptr;
+}
+
+Engine* Engine::Current() {
+    return current;
+}
+
+Engine& Engine::Require() {
+    if (!current) {
+        std::fputs("engine: no engine is running\n", stderr);
+        std::abort();
+    }
+    return *current;
+}
+
+void Engine::ForgetOwner(const void* owner) {
+    scheduler.CancelInvoke(owner);
+    routines.StopAll(owner);
+}
+
+}  // namespace engine

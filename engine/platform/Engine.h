@@ -1,0 +1,124 @@
+#pragma once
+// The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
+// scenes, input, the random generator and the preference store. One Engine is current at a time;
+// game code reaches it through the free functions below, the way the game's code reads best.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/RoutineRunner.h"
+#include "engine/time/Scheduler.h"
+
+namespace engine {
+
+struct EngineSettings {
+    std::uint64_t seed = 0;
+    // Where the preference store lives; without one the store is kept in memory only.
+    std::optional<std::filesystem::path> dataFolder;
+    PixelSize screenSize;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineSettings& settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    // The current engine; calling it with none is a fault in the code and aborts.
+    static Engine& Require();
+
+    // Drops everything that was scheduled for `owner`: called as a component goes.
+    void ForgetOwner(const void* owner);
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    Clock clock;
+    Scheduler scheduler{clock};
+    RoutineRunner routines{clock};
+    Random random;
+    Input input;
+    PreferenceStore prefs;
+    PixelSize screenSize;
+    // Last, so that scenes unload while every other service is still here.
+    SceneManager scenes;
+
+private:
+    bool quitRequested_ = false;
+};
+
+// The current engine's services, for game code.
+inline const Time& GetTime() {
+    return Engine::Require().clock.time();
+}
+inline void SetTimeScale(float scale) {
+    Engine::Require().clock.SetTimeScale(scale);
+}
+inline SceneManager& Scenes() {
+    return Engine::Require().scenes;
+}
+inline GameObject& Find(std::string_view path) {
+    return Engine::Require().scenes.Find(path);
+}
+inline Random& Rng() {
+    return Engine::Require().random;
+}
+inline PreferenceStore& Prefs() {
+    return Engine::Require().prefs;
+}
+inline const Input& GetInput() {
+    return Engine::Require().input;
+}
+inline void Destroy(GameObject& object) {
+    Engine::Require().scenes.Destroy(object);
+}
+inline void Destroy(Component& component) {
+    Engine::Require().scenes.Destroy(component);
+}
+
+template <typename T>
+void Invoke(T* owner, void (T::*operation)(), float delay) {
+    Engine::Require().scheduler.Invoke(owner, operation, delay);
+}
+template <typename T>
+void InvokeRepeating(T* owner, void (T::*operation)(), float delay, float period) {
+    Engine::Require().scheduler.InvokeRepeating(owner, operation, delay, period);
+}
+template <typename T>
+void CancelInvoke(T* owner, void (T::*operation)()) {
+    Engine::Require().scheduler.CancelInvoke(owner, operation);
+}
+inline void CancelInvoke(const void* owner) {
+    Engine::Require().scheduler.CancelInvoke(owner);
+}
+template <typename T>
+bool IsInvoking(T* owner, void (T::*operation)()) {
+    return Engine::Require().scheduler.IsInvoking(owner, operation);
+}
+inline bool IsInvoking(const void* owner) {
+    return Engine::Require().scheduler.IsInvoking(owner);
+}
+
+inline RoutineHandle StartRoutine(const void* owner, Routine routine) {
+    return Engine::Require().routines.Start(owner, std::move(routine));
+}
+inline void StopRoutine(RoutineHandle handle) {
+    Engine::Require().routines.Stop(handle);
+}
+inline void StopAllRoutines(const void* owner) {
+    Engine::Require().routines.StopAll(owner);
+}
+
+}  // namespace engine

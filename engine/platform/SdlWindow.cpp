@@ -1,0 +1,142 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+SDL_Window* CreateGlWindow(const WindowSettings& settings, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            settings.size.width, settings.size.height, flags);
+}
+
+bool MapKey(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            return true;
+        case SDLK_RETURN:
+            key = Key::Return;
+            return true;
+        case SDLK_KP_ENTER:
+            key = Key::KeypadEnter;
+            return true;
+        case SDLK_BACKSPACE:
+            key = Key::Backspace;
+            return true;
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Multisampling is a nicety: fall back to none rather than fail to start.
+    SDL_Window* window = CreateGlWindow(settings, 4);
+    if (!window) window = CreateGlWindow(settings, 0);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0) LogInfo("Window: no vsync; frames are paced by the loop alone");
+    LogInfo(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, void* context)
+    : window_(window), context_(context), counterFrequency_(SDL_GetPerformanceFrequency()) {
+    frameStart_ = SDL_GetPerformanceCounter();
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+PixelSize SdlWindow::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+bool SdlWindow::PollEvents(Input& input) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Key key;
+        switch (event.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_KEYDOWN:
+                if (MapKey(event.key.keysym.sym, key)) input.PressKey(key);
+                break;
+            case SDL_KEYUP:
+                if (MapKey(event.key.keysym.sym, key)) input.ReleaseKey(key);
+                break;
+            default:
+                break;
+        }
+    }
+    return open;
+}
+
+double SdlWindow::BeginFrame() {
+    const unsigned long long now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - frameStart_) / static_cast<double>(counterFrequency_);
+    frameStart_ = now;
+    return seconds;
+}
+
+void SdlWindow::Clear(const Vec4& colour) {
+    const PixelSize drawable = size();
+    glViewport(0, 0, drawable.width, drawable.height);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SdlWindow::Present(int targetFrameRate) {
+    SDL_GL_SwapWindow(window_);
+    const double budget = 1.0 / static_cast<double>(targetFrameRate > 0 ? targetFrameRate : 60);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
+                         static_cast<double>(counterFrequency_);
+    if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context through libepoxy. It asks for vsync and
+// also paces frames itself, because under a virtual X server or a compositor that ignores vsync a
+// still screen would otherwise redraw as fast as the CPU goes.
+#include <memory>
+#include <string>
+
+#include "engine/platform/Window.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowSettings {
+    PixelSize size;
+    bool fullscreen = false;
+    std::string title = "Tavrin";
+};
+
+class SdlWindow final : public Window {
+public:
+    // nullptr and a reason in `error` when no window or GL context can be had.
+    static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool headless() const override { return false; }
+    PixelSize size() const override;
+    bool PollEvents(Input& input) override;
+    double BeginFrame() override;
+    void Clear(const Vec4& colour) override;
+    void Present(int targetFrameRate) override;
+
+private:
+    SdlWindow(SDL_Window* window, void* context);
+
+    SDL_Window* window_;
+    void* context_;
+    unsigned long long frameStart_ = 0;
+    unsigned long long counterFrequency_ = 1;
+};
+
+}  // namespace engine

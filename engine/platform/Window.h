@@ -1,0 +1,32 @@
+#pragma once
+// Where frames go and where input comes from. One backend per file behind this interface: the SDL
+// window for play, the headless one for tests, CI and simulations.
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Input;
+
+struct PixelSize {
+    int width = 1280;
+    int height = 720;
+    bool operator==(const PixelSize&) const = default;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual bool headless() const = 0;
+    virtual PixelSize size() const = 0;
+    // Feeds this frame's events to `input`; false once the player has closed the window.
+    virtual bool PollEvents(Input& input) = 0;
+    // Seconds since the previous frame began (a fixed 1/60 when headless).
+    virtual double BeginFrame() = 0;
+    // Clears the frame to the background colour before anything is drawn.
+    virtual void Clear(const Vec4& colour) = 0;
+    // Shows the frame, then holds the pace at `targetFrameRate` where the display does not.
+    virtual void Present(int targetFrameRate) = 0;
+};
+
+}  // namespace engine

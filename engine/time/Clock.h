@@ -1,0 +1,50 @@
+#pragma once
+// The game's clocks. Scaled time drives play, fixed steps, game-time waits and scheduled calls;
+// unscaled time keeps menus, transitions and real-time waits going while the game is paused at
+// time scale 0. A long frame counts as at most `maximumDeltaTime`, so a stall never fires a burst
+// of physics steps.
+#include <cstdint>
+
+namespace engine {
+
+struct Time {
+    // Seconds of game time this frame (the fixed step inside FixedUpdate).
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    // Game time since start-up.
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double realtimeSinceStartup = 0.0;
+    // Game time since the latest scene finished loading.
+    double timeSinceLevelLoad = 0.0;
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    std::uint64_t frameCount = 0;
+    bool inFixedTimeStep = false;
+    // Frames a second the loop aims for where the display does not pace it.
+    int targetFrameRate = 60;
+};
+
+class Clock {
+public:
+    const Time& time() const { return time_; }
+
+    // Negative scales are treated as 0.
+    void SetTimeScale(float scale);
+    void SetTargetFrameRate(int framesPerSecond);
+
+    // Starts a frame that began `realSeconds` after the previous one.
+    void BeginFrame(double realSeconds);
+    // True while the accumulator holds another fixed step; deltaTime is then the fixed step.
+    bool NextFixedStep();
+    void MarkSceneLoaded() { levelLoadedAt_ = time_.time; }
+
+private:
+    Time time_;
+    double fixedAccumulator_ = 0.0;
+    float frameDeltaTime_ = 0.0f;
+    double levelLoadedAt_ = 0.0;
+};
+
+}  // namespace engine

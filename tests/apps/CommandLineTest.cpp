@@ -1,0 +1,89 @@
+// The command line, parsed and through the real binary.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "apps/tavrin/CommandLine.h"
+#include "tests/support/RunProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+support::ProcessResult Tavrin(const std::vector<std::string>& arguments) {
+    return support::RunProcess(TAVRIN_BINARY, arguments);
+}
+
+TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
+    const app::ParsedCommandLine parsed =
+        app::ParseCommandLine({"--headless", "--frames", "120", "--seed=7", "--data-dir", "/tmp/x",
+                               "--size=1920x1080", "--fullscreen"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_TRUE(parsed.options.fullscreen);
+    EXPECT_EQ(parsed.options.frames, 120u);
+    EXPECT_EQ(parsed.options.seed, 7u);
+    EXPECT_EQ(parsed.options.dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(parsed.options.size, (engine::PixelSize{1920, 1080}));
+
+    const app::Options defaults = app::ParseCommandLine({}).options;
+    EXPECT_FALSE(defaults.headless);
+    EXPECT_EQ(defaults.frames, 0u);
+    EXPECT_FALSE(defaults.seed.has_value());
+    EXPECT_EQ(defaults.size, (engine::PixelSize{1280, 720}));
+}
+
+TEST(CommandLine, BadUsageExitsWithTwoAndNamesTheProblem) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* named;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"extra"}, "unknown option 'extra'"},
+        {{"--headless=yes"}, "'--headless=yes'"},
+        {{"--frames"}, "missing value for --frames"},
+        {{"--frames", "0"}, "'0' for --frames"},
+        {{"--frames", "ten"}, "'ten' for --frames"},
+        {{"--frames", "-5"}, "'-5' for --frames"},
+        {{"--seed", "1.5"}, "'1.5' for --seed"},
+        {{"--seed", "99999999999999999999999"}, "for --seed"},
+        {{"--size", "1280"}, "'1280' for --size"},
+        {{"--size", "100x100"}, "'100x100' for --size"},
+        {{"--size=1280x720x3"}, "for --size"},
+        {{"--data-dir="}, "for --data-dir"},
+    };
+    for (const auto& c : cases) {
+        const support::ProcessResult run = Tavrin(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.front();
+        EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionExitCleanly) {
+    const support::ProcessResult help = Tavrin({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--data-dir DIR"), std::string::npos);
+    const support::ProcessResult version = Tavrin({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "Tavrin 1.24\n");
+}
+
+TEST(CommandLine, UnusableDataFolderExitsWithTwoAndNamesIt) {
+    support::TempDir dir;
+    std::ofstream(dir / "file") << "not a folder";
+    const std::string folder = (dir / "file" / "tavrin").string();
+    const support::ProcessResult run = Tavrin({"--headless", "--frames", "1", "--data-dir", folder});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find(folder), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndCreatesTheDataFolder) {
+    support::TempDir dir;
+    const std::filesystem::path folder = dir / "nested" / "data";
+    const support::ProcessResult run =
+        Tavrin({"--headless", "--frames", "30", "--seed", "5", "--data-dir", folder.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_NE(run.output.find("seed 5"), std::string::npos) << run.output;
+}
+
+}  // namespace
