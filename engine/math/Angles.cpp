@@ -18,12 +18,8 @@ float UnsignedAngle(const V& a, const V& b) {
 
 }  // namespace
 
-float AngleBetween(const Vec3& a, const Vec3& b) {
-    return UnsignedAngle(a, b);
-}
-float AngleBetween(const Vec2& a, const Vec2& b) {
-    return UnsignedAngle(a, b);
-}
+float AngleBetween(const Vec3& a, const Vec3& b) { return UnsignedAngle(a, b); }
+float AngleBetween(const Vec2& a, const Vec2& b) { return UnsignedAngle(a, b); }
 
 float ShortWayDelta(float current, float target) {
     const float difference = target - current;

@@ -7,9 +7,7 @@
 
 namespace engine {
 
-int KVUtils::GetRandomOneOrMinusOne() {
-    return Rng().Range(1, 3) * 2 - 3;
-}
+int KVUtils::GetRandomOneOrMinusOne() { return Rng().Range(1, 3) * 2 - 3; }
 
 void KVUtils::DebugLog(std::string_view message, LogType type) {
     if (type == LogType::Error) {

@@ -35,15 +35,17 @@ bool App::RunFrame() {
     engine_.routines.ResumeEndOfFrame();
     window_.Present(engine_.clock.time().targetFrameRate);
 
-    if (!firstFramePresented_) {
-        firstFramePresented_ = true;
-        const auto elapsed = std::chrono::steady_clock::now() - launch_;
-        LogInfo("App: first frame on screen after " +
-                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
-                " ms");
-    }
+    if (!firstFramePresented_) ReportFirstFrame();
     engine_.scenes.EndFrame();
     return open && !engine_.quitRequested();
+}
+
+void App::ReportFirstFrame() {
+    firstFramePresented_ = true;
+    if (window_.headless()) return;
+    const auto elapsed = std::chrono::steady_clock::now() - launch_;
+    LogInfo("App: first frame on screen after " +
+            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + " ms");
 }
 
 void App::RunFixedSteps() {

@@ -40,6 +40,7 @@ public:
 private:
     void RunFixedSteps();
     void Render();
+    void ReportFirstFrame();
 
     Engine& engine_;
     Window& window_;

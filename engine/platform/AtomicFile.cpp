@@ -21,9 +21,7 @@ std::string QuotedPath(const std::filesystem::path& path) {
 
 namespace {
 
-std::string Reason(int err) {
-    return std::generic_category().message(err);
-}
+std::string Reason(int err) { return std::generic_category().message(err); }
 
 FileResult WriteFailure(const std::filesystem::path& path, std::string_view step, int err) {
     return {false, "cannot write " + QuotedPath(path) + " (" + std::string(step) + "): " + Reason(err)};

@@ -22,9 +22,7 @@ std::filesystem::path HomeFolder() {
     return {};
 }
 
-std::string Reason(int err) {
-    return std::generic_category().message(err);
-}
+std::string Reason(int err) { return std::generic_category().message(err); }
 
 DataFolderResult Failure(const std::filesystem::path& folder, const std::string& reason) {
     DataFolderResult result{folder, "cannot use data folder \"" + folder.string() + "\": " + reason};

@@ -29,9 +29,7 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine* Engine::Current() {
-    return current;
-}
+Engine* Engine::Current() { return current; }
 
 Engine& Engine::Require() {
     if (!current) {
@@ -42,7 +40,7 @@ Engine& Engine::Require() {
 }
 
 void Engine::ForgetOwner(const void* owner) {
-    scheduler.CancelInvoke(owner);
+    scheduler.CancelOwner(owner);
     routines.StopAll(owner);
 }
 

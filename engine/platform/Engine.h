@@ -39,7 +39,7 @@ public:
     // The current engine; calling it with none is a fault in the code and aborts.
     static Engine& Require();
 
-    // Drops everything that was scheduled for `owner`: called as a component goes.
+    // Drops everything that was scheduled for `owner` (as OwnerKey gives it): called as a component goes.
     void ForgetOwner(const void* owner);
 
     void RequestQuit() { quitRequested_ = true; }
@@ -60,33 +60,19 @@ private:
 };
 
 // The current engine's services, for game code.
-inline const Time& GetTime() {
-    return Engine::Require().clock.time();
+inline const Time& GetTime() { return Engine::Require().clock.time(); }
+inline void SetTimeScale(float scale) { Engine::Require().clock.SetTimeScale(scale); }
+inline void SetTargetFrameRate(int framesPerSecond) {
+    Engine::Require().clock.SetTargetFrameRate(framesPerSecond);
 }
-inline void SetTimeScale(float scale) {
-    Engine::Require().clock.SetTimeScale(scale);
-}
-inline SceneManager& Scenes() {
-    return Engine::Require().scenes;
-}
-inline GameObject& Find(std::string_view path) {
-    return Engine::Require().scenes.Find(path);
-}
-inline Random& Rng() {
-    return Engine::Require().random;
-}
-inline PreferenceStore& Prefs() {
-    return Engine::Require().prefs;
-}
-inline const Input& GetInput() {
-    return Engine::Require().input;
-}
-inline void Destroy(GameObject& object) {
-    Engine::Require().scenes.Destroy(object);
-}
-inline void Destroy(Component& component) {
-    Engine::Require().scenes.Destroy(component);
-}
+inline void Quit() { Engine::Require().RequestQuit(); }
+inline SceneManager& Scenes() { return Engine::Require().scenes; }
+inline GameObject& Find(std::string_view path) { return Engine::Require().scenes.Find(path); }
+inline Random& Rng() { return Engine::Require().random; }
+inline PreferenceStore& Prefs() { return Engine::Require().prefs; }
+inline const Input& GetInput() { return Engine::Require().input; }
+inline void Destroy(GameObject& object) { Engine::Require().scenes.Destroy(object); }
+inline void Destroy(Component& component) { Engine::Require().scenes.Destroy(component); }
 
 template <typename T>
 void Invoke(T* owner, void (T::*operation)(), float delay) {
@@ -100,25 +86,27 @@ template <typename T>
 void CancelInvoke(T* owner, void (T::*operation)()) {
     Engine::Require().scheduler.CancelInvoke(owner, operation);
 }
-inline void CancelInvoke(const void* owner) {
+template <typename T>
+void CancelInvoke(const T* owner) {
     Engine::Require().scheduler.CancelInvoke(owner);
 }
 template <typename T>
 bool IsInvoking(T* owner, void (T::*operation)()) {
     return Engine::Require().scheduler.IsInvoking(owner, operation);
 }
-inline bool IsInvoking(const void* owner) {
+template <typename T>
+bool IsInvoking(const T* owner) {
     return Engine::Require().scheduler.IsInvoking(owner);
 }
 
-inline RoutineHandle StartRoutine(const void* owner, Routine routine) {
-    return Engine::Require().routines.Start(owner, std::move(routine));
+template <typename T>
+RoutineHandle StartRoutine(const T* owner, Routine routine) {
+    return Engine::Require().routines.Start(OwnerKey(owner), std::move(routine));
 }
-inline void StopRoutine(RoutineHandle handle) {
-    Engine::Require().routines.Stop(handle);
-}
-inline void StopAllRoutines(const void* owner) {
-    Engine::Require().routines.StopAll(owner);
+inline void StopRoutine(RoutineHandle handle) { Engine::Require().routines.Stop(handle); }
+template <typename T>
+void StopAllRoutines(const T* owner) {
+    Engine::Require().routines.StopAll(OwnerKey(owner));
 }
 
 }  // namespace engine

@@ -7,9 +7,7 @@ namespace {
 
 volatile std::sig_atomic_t stopSignalled = 0;
 
-void OnStopSignal(int) {
-    stopSignalled = 1;
-}
+void OnStopSignal(int) { stopSignalled = 1; }
 
 }  // namespace
 
@@ -19,8 +17,6 @@ HeadlessWindow::HeadlessWindow(PixelSize size) : size_(size) {
     std::signal(SIGTERM, OnStopSignal);
 }
 
-bool HeadlessWindow::PollEvents(Input&) {
-    return stopSignalled == 0;
-}
+bool HeadlessWindow::PollEvents(Input&) { return stopSignalled == 0; }
 
 }  // namespace engine

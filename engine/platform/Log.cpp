@@ -30,8 +30,6 @@ void Log(LogLevel level, std::string_view message) {
     if (Listener()) Listener()(level, message);
 }
 
-LogListener SetLogListener(LogListener listener) {
-    return std::exchange(Listener(), std::move(listener));
-}
+LogListener SetLogListener(LogListener listener) { return std::exchange(Listener(), std::move(listener)); }
 
 }  // namespace engine

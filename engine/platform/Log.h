@@ -11,15 +11,9 @@ enum class LogLevel { Info, Warning, Error };
 using LogListener = std::function<void(LogLevel, std::string_view)>;
 
 void Log(LogLevel level, std::string_view message);
-inline void LogInfo(std::string_view message) {
-    Log(LogLevel::Info, message);
-}
-inline void LogWarning(std::string_view message) {
-    Log(LogLevel::Warning, message);
-}
-inline void LogError(std::string_view message) {
-    Log(LogLevel::Error, message);
-}
+inline void LogInfo(std::string_view message) { Log(LogLevel::Info, message); }
+inline void LogWarning(std::string_view message) { Log(LogLevel::Warning, message); }
+inline void LogError(std::string_view message) { Log(LogLevel::Error, message); }
 
 // Replaces the listener and returns the previous one; an empty listener removes it.
 LogListener SetLogListener(LogListener listener);

@@ -29,9 +29,7 @@ std::optional<int> AsInt(const nlohmann::json& value) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    Load();
-}
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
 void PreferenceStore::Load() {
     if (file_.empty()) return;
@@ -114,9 +112,7 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     return found == values_.end() ? defaultValue : found->second;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
+bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
     const auto found = values_.find(key);

@@ -6,12 +6,10 @@
 namespace engine {
 
 Component::~Component() {
-    if (Engine* engine = Engine::Current()) engine->ForgetOwner(this);
+    if (Engine* engine = Engine::Current()) engine->ForgetOwner(static_cast<const Component*>(this));
 }
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
+Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

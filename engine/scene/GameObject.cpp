@@ -21,9 +21,7 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 
 GameObject::~GameObject() = default;
 
-std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -31,9 +29,7 @@ void GameObject::SetActive(bool active) {
     RefreshActivation();
 }
 
-bool GameObject::ParentChainActive() const {
-    return parent_ ? parent_->activeInHierarchy_ : scene_->awake_;
-}
+bool GameObject::ParentChainActive() const { return parent_ ? parent_->activeInHierarchy_ : scene_->awake_; }
 
 void GameObject::RefreshActivation() {
     const bool active = activeSelf_ && !dying_ && ParentChainActive();
@@ -148,9 +144,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     }
 }
 
-void GameObject::SetAsLastSibling() {
-    SetSiblingIndex(Siblings().size() - 1);
-}
+void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }
 
 GameObject* GameObject::FindAmong(const std::vector<std::unique_ptr<GameObject>>& siblings,
                                   std::string_view path) {
@@ -165,9 +159,7 @@ GameObject* GameObject::FindAmong(const std::vector<std::unique_ptr<GameObject>>
     return nullptr;
 }
 
-GameObject* GameObject::FindChild(std::string_view path) const {
-    return FindAmong(children_, path);
-}
+GameObject* GameObject::FindChild(std::string_view path) const { return FindAmong(children_, path); }
 
 GameObject& GameObject::Child(std::string_view path) const {
     if (GameObject* found = FindChild(path)) return *found;

@@ -24,9 +24,7 @@ MissingObjectError::MissingObjectError(const std::string& path)
 
 SceneManager::SceneManager() = default;
 
-SceneManager::~SceneManager() {
-    UnloadAll();
-}
+SceneManager::~SceneManager() { UnloadAll(); }
 
 void SceneManager::Register(std::string name, Builder builder) {
     for (auto& registration : registrations_) {
@@ -38,9 +36,7 @@ void SceneManager::Register(std::string name, Builder builder) {
     registrations_.push_back({std::move(name), std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const {
-    return FindRegistration(name) != nullptr;
-}
+bool SceneManager::IsRegistered(std::string_view name) const { return FindRegistration(name) != nullptr; }
 
 const SceneManager::Registration* SceneManager::FindRegistration(std::string_view name) const {
     for (const auto& registration : registrations_) {

@@ -36,18 +36,10 @@ void Transform::SetRotation(const Quat& world) {
     localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
 }
 
-Vec3 Transform::eulerAngles() const {
-    return QuatToEuler(rotation());
-}
-void Transform::SetEulerAngles(const Vec3& degrees) {
-    SetRotation(EulerToQuat(degrees));
-}
-Vec3 Transform::localEulerAngles() const {
-    return QuatToEuler(localRotation);
-}
-void Transform::SetLocalEulerAngles(const Vec3& degrees) {
-    localRotation = EulerToQuat(degrees);
-}
+Vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+Vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { localRotation = EulerToQuat(degrees); }
 
 Vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -61,9 +53,7 @@ Mat4 Transform::localToWorldMatrix() const {
     return p ? p->localToWorldMatrix() * local : local;
 }
 
-Mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
-}
+Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
     return Vec3(localToWorldMatrix() * Vec4(local, 1.0f));

@@ -4,13 +4,9 @@
 
 namespace engine {
 
-void Clock::SetTimeScale(float scale) {
-    time_.timeScale = std::max(0.0f, scale);
-}
+void Clock::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
 
-void Clock::SetTargetFrameRate(int framesPerSecond) {
-    time_.targetFrameRate = std::max(1, framesPerSecond);
-}
+void Clock::SetTargetFrameRate(int framesPerSecond) { time_.targetFrameRate = std::max(1, framesPerSecond); }
 
 void Clock::BeginFrame(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);

@@ -37,12 +37,8 @@ WaitAwaiter SecondsRealtime(float seconds) {
         WaitFor(WaitKind::SecondsRealtime, Engine::Require().clock.time().realtimeSinceStartup + seconds)};
 }
 
-WaitAwaiter NextFrame() {
-    return {WaitFor(WaitKind::NextFrame, 0.0)};
-}
+WaitAwaiter NextFrame() { return {WaitFor(WaitKind::NextFrame, 0.0)}; }
 
-WaitAwaiter EndOfFrame() {
-    return {WaitFor(WaitKind::EndOfFrame, 0.0)};
-}
+WaitAwaiter EndOfFrame() { return {WaitFor(WaitKind::EndOfFrame, 0.0)}; }
 
 }  // namespace engine

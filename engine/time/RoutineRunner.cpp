@@ -93,9 +93,7 @@ void RoutineRunner::StopAll(const void* owner) {
     }
 }
 
-bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-    return FindEntry(handle.id) != nullptr;
-}
+bool RoutineRunner::IsRunning(RoutineHandle handle) const { return FindEntry(handle.id) != nullptr; }
 
 std::size_t RoutineRunner::runningCount() const {
     return static_cast<std::size_t>(
@@ -136,13 +134,9 @@ void RoutineRunner::ResumeWhere(bool endOfFrame) {
     Sweep();
 }
 
-void RoutineRunner::ResumeDue() {
-    ResumeWhere(false);
-}
+void RoutineRunner::ResumeDue() { ResumeWhere(false); }
 
-void RoutineRunner::ResumeEndOfFrame() {
-    ResumeWhere(true);
-}
+void RoutineRunner::ResumeEndOfFrame() { ResumeWhere(true); }
 
 void RoutineRunner::Sweep() {
     std::erase_if(entries_, [](const auto& entry) { return entry->finished && !entry->running; });

@@ -19,6 +19,7 @@ public:
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
 
+    // `owner` is as OwnerKey gives it; StartRoutine does that for the game.
     RoutineHandle Start(const void* owner, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(const void* owner);

@@ -8,10 +8,9 @@
 
 namespace engine {
 
-void Scheduler::Add(const void* owner, OperationKey key, std::function<void()> run, float delay,
-                    float period) {
+void Scheduler::Add(const void* owner, void* target, OperationKey key, Thunk run, float delay, float period) {
     const double due = clock_.time().time + std::max(0.0f, delay);
-    calls_.emplace(Slot{due, nextOrder_++}, Call{owner, key, std::move(run), period});
+    calls_.emplace(Slot{due, nextOrder_++}, Call{owner, target, key, run, period});
 }
 
 void Scheduler::RefusePeriod(float period) {
@@ -23,7 +22,7 @@ void Scheduler::Cancel(const void* owner, const OperationKey& key) {
                   [&](const auto& entry) { return entry.second.owner == owner && entry.second.key == key; });
 }
 
-void Scheduler::CancelInvoke(const void* owner) {
+void Scheduler::CancelOwner(const void* owner) {
     std::erase_if(calls_, [owner](const auto& entry) { return entry.second.owner == owner; });
 }
 
@@ -33,7 +32,7 @@ bool Scheduler::Has(const void* owner, const OperationKey& key) const {
     });
 }
 
-bool Scheduler::IsInvoking(const void* owner) const {
+bool Scheduler::HasOwner(const void* owner) const {
     return std::any_of(calls_.begin(), calls_.end(),
                        [owner](const auto& entry) { return entry.second.owner == owner; });
 }
@@ -49,12 +48,12 @@ void Scheduler::RunDue() {
         });
         if (first == calls_.end() || first->first.first > now) break;
         auto node = calls_.extract(first);
-        std::function<void()> run = node.mapped().run;
-        if (node.mapped().period > 0.0f) {
-            node.key().first += node.mapped().period;
+        const Call call = node.mapped();
+        if (call.period > 0.0f) {
+            node.key().first += call.period;
             calls_.insert(std::move(node));
         }
-        run();
+        call.run(call.target, call.key);
     }
 }
 

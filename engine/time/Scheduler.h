@@ -6,10 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <typeindex>
 #include <utility>
+
+#include "engine/time/Owner.h"
 
 namespace engine {
 
@@ -26,10 +27,19 @@ public:
     void InvokeRepeating(T* owner, void (T::*operation)(), float delay, float period);
     template <typename T>
     void CancelInvoke(T* owner, void (T::*operation)());
-    void CancelInvoke(const void* owner);
+    template <typename T>
+    void CancelInvoke(const T* owner) {
+        CancelOwner(OwnerKey(owner));
+    }
     template <typename T>
     bool IsInvoking(T* owner, void (T::*operation)()) const;
-    bool IsInvoking(const void* owner) const;
+    template <typename T>
+    bool IsInvoking(const T* owner) const {
+        return HasOwner(OwnerKey(owner));
+    }
+    // `owner` as OwnerKey gives it.
+    void CancelOwner(const void* owner);
+    bool HasOwner(const void* owner) const;
 
     // Runs what is due at the clock's game time.
     void RunDue();
@@ -43,10 +53,13 @@ private:
         std::array<unsigned char, 16> bytes{};
         bool operator==(const OperationKey&) const = default;
     };
+    // Calls the operation in `key` on `owner`; one per owner class, so a call allocates nothing.
+    using Thunk = void (*)(void* target, const OperationKey& key);
     struct Call {
         const void* owner;
+        void* target;
         OperationKey key;
-        std::function<void()> run;
+        Thunk run;
         float period;
     };
     // Ordered by when the call falls due, then by when it was asked for.
@@ -54,7 +67,9 @@ private:
 
     template <typename T>
     static OperationKey KeyOf(void (T::*operation)());
-    void Add(const void* owner, OperationKey key, std::function<void()> run, float delay, float period);
+    template <typename T>
+    static void CallOperation(void* target, const OperationKey& key);
+    void Add(const void* owner, void* target, OperationKey key, Thunk run, float delay, float period);
     static void RefusePeriod(float period);
     void Cancel(const void* owner, const OperationKey& key);
     bool Has(const void* owner, const OperationKey& key) const;
@@ -73,9 +88,15 @@ Scheduler::OperationKey Scheduler::KeyOf(void (T::*operation)()) {
 }
 
 template <typename T>
+void Scheduler::CallOperation(void* target, const OperationKey& key) {
+    void (T::*operation)();
+    std::memcpy(&operation, key.bytes.data(), sizeof(operation));
+    (static_cast<T*>(target)->*operation)();
+}
+
+template <typename T>
 void Scheduler::Invoke(T* owner, void (T::*operation)(), float delay) {
-    Add(
-        owner, KeyOf(operation), [owner, operation] { (owner->*operation)(); }, delay, 0.0f);
+    Add(OwnerKey(owner), owner, KeyOf(operation), &CallOperation<T>, delay, 0.0f);
 }
 
 template <typename T>
@@ -84,18 +105,17 @@ void Scheduler::InvokeRepeating(T* owner, void (T::*operation)(), float delay, f
         RefusePeriod(period);
         return;
     }
-    Add(
-        owner, KeyOf(operation), [owner, operation] { (owner->*operation)(); }, delay, period);
+    Add(OwnerKey(owner), owner, KeyOf(operation), &CallOperation<T>, delay, period);
 }
 
 template <typename T>
 void Scheduler::CancelInvoke(T* owner, void (T::*operation)()) {
-    Cancel(owner, KeyOf(operation));
+    Cancel(OwnerKey(owner), KeyOf(operation));
 }
 
 template <typename T>
 bool Scheduler::IsInvoking(T* owner, void (T::*operation)()) const {
-    return Has(owner, KeyOf(operation));
+    return Has(OwnerKey(owner), KeyOf(operation));
 }
 
 }  // namespace engine

@@ -8,9 +8,7 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() {
-    engine::SetLogListener(std::move(previous_));
-}
+LogCapture::~LogCapture() { engine::SetLogListener(std::move(previous_)); }
 
 bool LogCapture::Contains(engine::LogLevel level, std::string_view text) const {
     for (const auto& entry : entries_) {

@@ -15,9 +15,7 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, const char* what) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
 }
 
-bool SameRotation(const Quat& a, const Quat& b) {
-    return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f;
-}
+bool SameRotation(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f; }
 
 TEST(Rotation, YawTurnsForwardTowardPlusX) {
     ExpectNear(engine::ForwardAtYaw(90.0f), {1, 0, 0}, "yaw 90");

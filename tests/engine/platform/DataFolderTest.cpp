@@ -51,9 +51,7 @@ private:
     fs::path saved_;
 };
 
-bool IsEmptyFolder(const fs::path& folder) {
-    return fs::is_directory(folder) && fs::is_empty(folder);
-}
+bool IsEmptyFolder(const fs::path& folder) { return fs::is_directory(folder) && fs::is_empty(folder); }
 
 TEST(DataFolderTest, DefaultFollowsXdgDataHomeOnlyWhenAbsolute) {
     const struct {

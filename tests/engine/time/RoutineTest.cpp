@@ -122,15 +122,26 @@ TEST_F(RoutineTest, StopDestroysTheRoutineAndItsLocals) {
     EXPECT_TRUE(std::find(events.begin(), events.end(), "tick") == events.end());
 }
 
+// State first and the Component part second, as the game's controller is built: the component
+// part then does not start at the object's address.
+struct GameState {
+    int score[4]{};
+    virtual ~GameState() = default;
+};
+struct Controller : GameState, engine::Component {
+    void Noop() {}
+};
+
 TEST_F(RoutineTest, RoutinesAndCallsEndWithTheirOwnerComponent) {
-    struct Owner : engine::Component {
-        void Noop() {}
-    };
     engine::GameObject& object = loop.engine.scenes.CreateObject("owner");
-    Owner& component = object.AddComponent<Owner>();
+    Controller& component = object.AddComponent<Controller>();
+    ASSERT_NE(static_cast<const void*>(&component),
+              static_cast<const void*>(static_cast<engine::Component*>(&component)));
     bool destroyed = false;
     engine::StartRoutine(&component, Forever(destroyed));
-    engine::Invoke(&component, &Owner::Noop, 1.0f);
+    engine::Invoke(&component, &Controller::Noop, 1.0f);
+    engine::InvokeRepeating(&component, &Controller::Noop, 0.5f, 0.5f);
+    EXPECT_TRUE(engine::IsInvoking(&component));
     loop.RunFrames(2);
     engine::Destroy(object);
     EXPECT_TRUE(destroyed);
