@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "engine/platform/Log.h"
-
 namespace engine {
 namespace {
 
@@ -25,9 +23,7 @@ std::filesystem::path HomeFolder() {
 std::string Reason(int err) { return std::generic_category().message(err); }
 
 DataFolderResult Failure(const std::filesystem::path& folder, const std::string& reason) {
-    DataFolderResult result{folder, "cannot use data folder \"" + folder.string() + "\": " + reason};
-    LogError("DataFolder: " + result.error);
-    return result;
+    return {folder, "cannot use data folder \"" + folder.string() + "\": " + reason};
 }
 
 // Returns 0 or the errno of the step that failed.
@@ -56,12 +52,9 @@ std::filesystem::path DefaultDataFolder() {
 DataFolderResult OpenDataFolder(const std::optional<std::filesystem::path>& override) {
     std::filesystem::path folder = override ? *override : DefaultDataFolder();
     if (folder.empty()) {
-        DataFolderResult result{{},
-                                override
-                                    ? "cannot use an empty data folder path"
-                                    : "cannot find a data folder: neither XDG_DATA_HOME nor HOME is set"};
-        LogError("DataFolder: " + result.error);
-        return result;
+        return {{},
+                override ? "cannot use an empty data folder path"
+                         : "cannot find a data folder: neither XDG_DATA_HOME nor HOME is set"};
     }
 
     std::error_code ec;

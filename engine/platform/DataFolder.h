@@ -20,7 +20,7 @@ std::filesystem::path DefaultDataFolder();
 
 // Opens the override, or the default when there is none, creating it and its parents when missing.
 // A relative override is made absolute so that a later change of working folder cannot move it.
-// A failure is also logged.
+// The caller reports a failure; nothing is logged here.
 DataFolderResult OpenDataFolder(const std::optional<std::filesystem::path>& override);
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/platform/DataFolder.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -123,13 +122,11 @@ TEST(DataFolderTest, PathBlockedByARegularFileFailsNamingTheFolder) {
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        support::LogCapture log;
         const engine::DataFolderResult result = engine::OpenDataFolder(c.path);
 
         EXPECT_FALSE(result.ok());
         const std::string expected = "cannot use data folder \"" + c.path.string() + "\": Not a directory";
         EXPECT_EQ(result.error, expected);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DataFolder: " + expected));
     }
     std::ifstream in(plain);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder");
@@ -140,13 +137,11 @@ TEST(DataFolderTest, PathBlockedByARegularFileFailsNamingTheFolder) {
 TEST(DataFolderTest, ExistingFolderThatTakesNoFilesFails) {
     const fs::path proc = "/proc/self";
     if (!fs::is_directory(proc)) GTEST_SKIP() << "needs Linux procfs";
-    support::LogCapture log;
 
     const engine::DataFolderResult result = engine::OpenDataFolder(proc);
 
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.error.rfind("cannot use data folder \"/proc/self\": ", 0), 0u) << result.error;
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DataFolder: cannot use data folder \"/proc/self\""));
 }
 
 }  // namespace
