@@ -99,7 +99,8 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsDescendantOf(*this))) {
-        LogError("Scene: cannot put \"" + Path() + "\" under its own descendant \"" + parent->Path() + "\"");
+        LogError("Scene: cannot put \"" + Path() + "\" under itself or its descendant \"" + parent->Path() +
+                 "\"");
         return;
     }
     const Vec3 worldPosition = transform_.position();

@@ -64,7 +64,6 @@ public:
     void SetActiveScene(Scene& scene) { active_ = &scene; }
     Scene* GetSceneByName(std::string_view name) const;
     std::size_t sceneCount() const { return scenes_.size(); }
-    Scene& sceneAt(std::size_t index) const { return *scenes_.at(index); }
 
     // Called after a scene's objects have woken, before any of them starts.
     int AddSceneLoadedListener(SceneLoadedListener listener);
