@@ -1,0 +1,30 @@
+#pragma once
+// Pixels as the CPU makes them: procedural textures, screenshots and pictures read back from the GPU.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Rgba8 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// Rows run from the top of the picture down, as image files store them.
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba8> pixels;
+
+    ImageData() = default;
+    ImageData(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {}
+    Rgba8& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Rgba8& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// The six faces of a cube map, in the order +x, -x, +y, -y, +z, -z.
+struct CubeImage {
+    std::array<ImageData, 6> faces;
+};
+
+}  // namespace engine
