@@ -10,6 +10,8 @@ namespace engine {
 
 App::App(Engine& engine, Window& window) : engine_(engine), window_(window) {
     engine_.screenSize = window_.size();
+    // SDL keeps the screen awake from the start; the game asks for that only while it needs it.
+    window_.SetKeepAwake(engine_.keepAwake());
 }
 
 void App::Run(std::uint64_t maxFrames) {
@@ -22,8 +24,8 @@ bool App::RunFrame() {
     engine_.clock.BeginFrame(window_.BeginFrame());
     engine_.scenes.BeginFrame();
 
-    engine_.input.BeginFrame();
     const bool open = window_.PollEvents(engine_.input);
+    engine_.input.BeginFrame(engine_.clock.time().unscaledDeltaTime);
     engine_.screenSize = window_.size();
 
     RunFixedSteps();
@@ -33,6 +35,7 @@ bool App::RunFrame() {
     engine_.scenes.RunLateUpdate();
     Render();
     engine_.routines.ResumeEndOfFrame();
+    window_.SetKeepAwake(engine_.keepAwake());
     window_.Present(engine_.clock.time().targetFrameRate);
 
     if (!firstFramePresented_) ReportFirstFrame();

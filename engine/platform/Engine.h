@@ -1,7 +1,8 @@
 #pragma once
 // The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
-// scenes, input, the random generator and the preference store. One Engine is current at a time;
-// game code reaches it through the free functions below, the way the game's code reads best.
+// scenes, input, the random generator, the preference store and the screen. One Engine is current
+// at a time; game code reaches it through the free functions below, the way the game's code reads
+// best.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/platform/LinkOpener.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +46,9 @@ public:
 
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // The game's wish; the frame loop passes it to the window at the end of each frame.
+    void SetKeepAwake(bool keepAwake) { keepAwake_ = keepAwake; }
+    bool keepAwake() const { return keepAwake_; }
 
     Clock clock;
     Scheduler scheduler{clock};
@@ -51,12 +56,14 @@ public:
     Random random;
     Input input;
     PreferenceStore prefs;
+    // The window's size in pixels, updated by the frame loop as the window changes.
     PixelSize screenSize;
     // Last, so that scenes unload while every other service is still here.
     SceneManager scenes;
 
 private:
     bool quitRequested_ = false;
+    bool keepAwake_ = false;
 };
 
 // The current engine's services, for game code.
@@ -66,6 +73,11 @@ inline void SetTargetFrameRate(int framesPerSecond) {
     Engine::Require().clock.SetTargetFrameRate(framesPerSecond);
 }
 inline void Quit() { Engine::Require().RequestQuit(); }
+inline int ScreenWidth() { return Engine::Require().screenSize.width; }
+inline int ScreenHeight() { return Engine::Require().screenSize.height; }
+// True keeps the screen from sleeping (while the computer plays); false lets it sleep as the
+// system's setting says.
+inline void SetKeepAwake(bool keepAwake) { Engine::Require().SetKeepAwake(keepAwake); }
 inline SceneManager& Scenes() { return Engine::Require().scenes; }
 inline GameObject& Find(std::string_view path) { return Engine::Require().scenes.Find(path); }
 inline Random& Rng() { return Engine::Require().random; }

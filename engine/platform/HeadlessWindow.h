@@ -18,6 +18,7 @@ public:
     double BeginFrame() override { return kFrameSeconds; }
     void Clear(const Vec4&) override {}
     void Present(int) override {}
+    void SetKeepAwake(bool) override {}
 
 private:
     PixelSize size_;

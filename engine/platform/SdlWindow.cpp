@@ -6,7 +6,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -25,29 +24,6 @@ SDL_Window* CreateGlWindow(const WindowSettings& settings) {
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             settings.size.width, settings.size.height, flags);
-}
-
-bool MapKey(SDL_Keycode code, Key& key) {
-    switch (code) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            key = Key::Escape;
-            return true;
-        case SDLK_RETURN:
-            key = Key::Return;
-            return true;
-        case SDLK_KP_ENTER:
-            key = Key::KeypadEnter;
-            return true;
-        case SDLK_BACKSPACE:
-            key = Key::Backspace;
-            return true;
-        case SDLK_SPACE:
-            key = Key::Space;
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace
@@ -77,7 +53,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, void* context)
-    : window_(window), context_(context), counterFrequency_(SDL_GetPerformanceFrequency()) {
+    : window_(window), context_(context), input_(window), counterFrequency_(SDL_GetPerformanceFrequency()) {
     frameStart_ = SDL_GetPerformanceCounter();
 }
 
@@ -98,20 +74,8 @@ bool SdlWindow::PollEvents(Input& input) {
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        Key key;
-        switch (event.type) {
-            case SDL_QUIT:
-                open = false;
-                break;
-            case SDL_KEYDOWN:
-                if (MapKey(event.key.keysym.sym, key)) input.PressKey(key);
-                break;
-            case SDL_KEYUP:
-                if (MapKey(event.key.keysym.sym, key)) input.ReleaseKey(key);
-                break;
-            default:
-                break;
-        }
+        if (event.type == SDL_QUIT) open = false;
+        input_.Handle(event, input);
     }
     return open;
 }
@@ -136,6 +100,14 @@ void SdlWindow::Present(int targetFrameRate) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                          static_cast<double>(counterFrequency_);
     if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+}
+
+void SdlWindow::SetKeepAwake(bool keepAwake) {
+    if (keepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/SdlInputBackend.h"
 #include "engine/platform/Window.h"
 
 struct SDL_Window;
@@ -31,12 +32,14 @@ public:
     double BeginFrame() override;
     void Clear(const Vec4& colour) override;
     void Present(int targetFrameRate) override;
+    void SetKeepAwake(bool keepAwake) override;
 
 private:
     SdlWindow(SDL_Window* window, void* context);
 
     SDL_Window* window_;
     void* context_;
+    SdlInputBackend input_;
     unsigned long long frameStart_ = 0;
     unsigned long long counterFrequency_ = 1;
 };

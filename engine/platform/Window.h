@@ -27,6 +27,8 @@ public:
     virtual void Clear(const Vec4& colour) = 0;
     // Shows the frame, then holds the pace at `targetFrameRate` where the display does not.
     virtual void Present(int targetFrameRate) = 0;
+    // True keeps the screen from dimming and locking; false leaves that to the system's setting.
+    virtual void SetKeepAwake(bool keepAwake) = 0;
 };
 
 }  // namespace engine

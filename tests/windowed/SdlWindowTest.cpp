@@ -1,10 +1,9 @@
 // The real SDL window on a virtual X server: what it reports and what it feeds the game.
-#include "engine/platform/SdlWindow.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/platform/SdlWindow.h"
 
 namespace {
 
@@ -43,19 +42,19 @@ TEST(SdlWindow, EscapeReachesTheGameAsTheBackKeyAndClosingEndsTheLoop) {
 
     Push(SDL_KEYDOWN, SDLK_ESCAPE);
     Push(SDL_KEYDOWN, SDLK_KP_ENTER);
-    input.BeginFrame();
     EXPECT_TRUE(window->PollEvents(input));
+    input.BeginFrame(window->BeginFrame());
     EXPECT_TRUE(input.backKeyDown());
     EXPECT_TRUE(input.GetKeyDown(engine::Key::KeypadEnter));
 
     // Held, not pressed again, on the next frame; then released.
-    input.BeginFrame();
     window->PollEvents(input);
+    input.BeginFrame(window->BeginFrame());
     EXPECT_FALSE(input.backKeyDown());
     EXPECT_TRUE(input.GetKey(engine::Key::Escape));
     Push(SDL_KEYUP, SDLK_ESCAPE);
-    input.BeginFrame();
     window->PollEvents(input);
+    input.BeginFrame(window->BeginFrame());
     EXPECT_TRUE(input.GetKeyUp(engine::Key::Escape));
     EXPECT_FALSE(input.GetKey(engine::Key::Escape));
 
