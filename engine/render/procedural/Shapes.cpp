@@ -89,6 +89,63 @@ MeshData MakeRoundedBox(const RoundedBoxSettings& settings) {
     return MakeBoxFaces(settings.size, radius, std::max((settings.cornerSegments + 1) / 2, 1));
 }
 
+MeshData MakeCylinder(const CylinderSettings& settings) {
+    const int segments = std::max(settings.segments, 3);
+    const float halfHeight = 0.5f * settings.height;
+    MeshBuilder builder;
+    builder.AddGrid(segments, 1, [&](int column, int row) {
+        const Vec2 uv{static_cast<float>(column) / segments, static_cast<float>(row)};
+        const Vec3 outward = SphereDirection(uv.x, 0.5f * kPi);
+        return Vertex{outward * settings.radius + kUp * (uv.y * settings.height - halfHeight), outward, uv};
+    });
+    if (!settings.capped) return builder.Take();
+    for (const float side : {1.0f, -1.0f}) {
+        const Vec3 normal = kUp * side;
+        std::vector<std::uint32_t> rim;
+        for (int column = 0; column < segments; ++column) {
+            const Vec3 outward = SphereDirection(static_cast<float>(column) / segments, 0.5f * kPi);
+            // Seen from below, +x is on the left.
+            const Vec2 uv{0.5f + 0.5f * outward.x * side, 0.5f + 0.5f * outward.z};
+            rim.push_back(builder.AddVertex({outward * settings.radius + normal * halfHeight, normal, uv}));
+        }
+        builder.AddConvexPolygon(rim, normal);
+    }
+    return builder.Take();
+}
+
+MeshData MakeCapsule(const CapsuleSettings& settings) {
+    const int segments = std::max(settings.segments, 3);
+    const int rings = std::max(settings.rings, 1);
+    const float radius = settings.radius;
+    const float height = std::max(settings.height, 2.0f * radius);
+    const float halfStraight = 0.5f * height - radius;
+    MeshBuilder builder;
+    // Rows 0..rings go round the lower hemisphere, rings+1..2·rings+1 the upper one; the two equators
+    // bound the straight part.
+    builder.AddGrid(segments, 2 * rings + 1, [&](int column, int row) {
+        const bool upper = row > rings;
+        const float fromSouth = 0.5f * kPi * static_cast<float>(upper ? row - 1 : row) / rings;
+        const Vec3 outward = SphereDirection(static_cast<float>(column) / segments, fromSouth);
+        const Vec3 position = outward * radius + kUp * (upper ? halfStraight : -halfStraight);
+        return Vertex{position, outward, {static_cast<float>(column) / segments, position.y / height + 0.5f}};
+    });
+    return builder.Take();
+}
+
+MeshData MakeTorus(const TorusSettings& settings) {
+    const int segments = std::max(settings.segments, 3);
+    const int sides = std::max(settings.sides, 3);
+    MeshBuilder builder;
+    builder.AddGrid(segments, sides, [&](int column, int row) {
+        const Vec2 uv{static_cast<float>(column) / segments, static_cast<float>(row) / sides};
+        const Vec3 radial = SphereDirection(uv.x, 0.5f * kPi);
+        const float aroundTube = 2.0f * kPi * uv.y;
+        const Vec3 outward = radial * std::cos(aroundTube) + kUp * std::sin(aroundTube);
+        return Vertex{radial * settings.majorRadius + outward * settings.minorRadius, outward, uv};
+    });
+    return builder.Take();
+}
+
 MeshData MakeQuad(const QuadSettings& settings) {
     const Vec3 normal = glm::normalize(settings.normal);
     const Vec3 right = glm::normalize(glm::cross(normal, FaceUp(normal)));

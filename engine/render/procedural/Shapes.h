@@ -27,6 +27,35 @@ struct RoundedBoxSettings {
 };
 MeshData MakeRoundedBox(const RoundedBoxSettings& settings = {});
 
+// Height along y, centred. The side's UVs run as the sphere's; a cap maps the picture flat across it,
+// u toward +x, seen from outside.
+struct CylinderSettings {
+    float radius = 0.5f;
+    float height = 1.0f;
+    int segments = 32;   // around; at least 3
+    bool capped = true;  // without caps it is an open tube
+};
+MeshData MakeCylinder(const CylinderSettings& settings = {});
+
+// `height` is the whole length, tip to tip, at least the diameter. v follows the height.
+struct CapsuleSettings {
+    float radius = 0.5f;
+    float height = 2.0f;
+    int segments = 32;  // around; at least 3
+    int rings = 8;      // per hemisphere, pole to equator; at least 1
+};
+MeshData MakeCapsule(const CapsuleSettings& settings = {});
+
+// A ring in the xz plane around +y. u runs around the ring as the sphere's does; v once around the
+// tube, starting on the outer equator and going up first.
+struct TorusSettings {
+    float majorRadius = 0.5f;  // centre to the middle of the tube
+    float minorRadius = 0.1f;  // the tube's own radius, less than majorRadius
+    int segments = 48;         // around the ring; at least 3
+    int sides = 16;            // around the tube; at least 3
+};
+MeshData MakeTorus(const TorusSettings& settings = {});
+
 // A rectangle of `size` (width along u, height along v) facing `normal`. Facing ±y its v runs
 // toward +z; otherwise v runs as near +y as the plane allows. With normal −z it faces a camera that
 // looks along +z, u to that camera's right.

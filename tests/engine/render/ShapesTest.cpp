@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/render/procedural/Shapes.h"
@@ -53,6 +55,30 @@ TEST(Shapes, AreWellFormedClosedAsIntendedAndFillTheirBounds) {
         {"rounded box with odd steps",
          engine::MakeRoundedBox({.size = {1, 1, 1}, .cornerRadius = 0.5f, .cornerSegments = 3}), true,
          Vec3{-0.5f}, Vec3{0.5f}},
+        {"cylinder",
+         engine::MakeCylinder({.radius = 1, .height = 3, .segments = 20}),
+         true,
+         {-1, -1.5f, -1},
+         {1, 1.5f, 1}},
+        {"open tube",
+         engine::MakeCylinder({.radius = 1, .height = 3, .segments = 20, .capped = false}),
+         false,
+         {-1, -1.5f, -1},
+         {1, 1.5f, 1}},
+        {"capsule",
+         engine::MakeCapsule({.radius = 0.5f, .height = 3, .segments = 16, .rings = 4}),
+         true,
+         {-0.5f, -1.5f, -0.5f},
+         {0.5f, 1.5f, 0.5f}},
+        // Shorter than its diameter: a sphere.
+        {"squashed capsule",
+         engine::MakeCapsule({.radius = 0.5f, .height = 0.2f, .segments = 16, .rings = 4}), true, Vec3{-0.5f},
+         Vec3{0.5f}},
+        {"torus",
+         engine::MakeTorus({.majorRadius = 2, .minorRadius = 0.5f, .segments = 24, .sides = 12}),
+         true,
+         {-2.5f, -0.5f, -2.5f},
+         {2.5f, 0.5f, 2.5f}},
         {"quad facing up", engine::MakeQuad({.size = {2, 4}}), false, {-1, 0, -2}, {1, 0, 2}},
         {"quad facing -z",
          engine::MakeQuad({.size = {2, 4}, .normal = -engine::kForward}),
@@ -93,6 +119,40 @@ TEST(Shapes, RoundedBoxEdgesKeepTheirDistanceFromTheInnerBox) {
         const Vec3 core = glm::clamp(vertex.position, -inner, inner);
         ASSERT_NEAR(glm::distance(vertex.position, core), 0.5f, 1e-5f);
         ASSERT_NEAR(glm::distance(vertex.normal, (vertex.position - core) / 0.5f), 0.0f, 1e-4f);
+    }
+}
+
+TEST(Shapes, RoundSurfacesKeepTheirDistanceFromTheirAxis) {
+    struct Case {
+        const char* what;
+        MeshData mesh;
+        std::function<Vec3(const Vec3&)> nearestOnAxis;
+        float radius;
+    };
+    const Case cases[] = {
+        {"capsule", engine::MakeCapsule({.radius = 0.5f, .height = 3, .segments = 16, .rings = 4}),
+         [](const Vec3& p) {
+             return Vec3{0, std::clamp(p.y, -1.0f, 1.0f), 0};
+         },
+         0.5f},
+        {"torus", engine::MakeTorus({.majorRadius = 2, .minorRadius = 0.5f, .segments = 24, .sides = 12}),
+         [](const Vec3& p) {
+             return 2.0f * glm::normalize(Vec3{p.x, 0, p.z});
+         },
+         0.5f},
+        {"tube", engine::MakeCylinder({.radius = 1, .height = 3, .segments = 20, .capped = false}),
+         [](const Vec3& p) {
+             return Vec3{0, p.y, 0};
+         },
+         1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& vertex : c.mesh.vertices) {
+            const Vec3 axis = c.nearestOnAxis(vertex.position);
+            ASSERT_NEAR(glm::distance(vertex.position, axis), c.radius, 1e-5f);
+            ASSERT_NEAR(glm::distance(vertex.normal, (vertex.position - axis) / c.radius), 0.0f, 1e-4f);
+        }
     }
 }
 
