@@ -13,6 +13,14 @@ bool HasArea(const Vec3& a, const Vec3& b, const Vec3& c) {
     return glm::length(glm::cross(ab, ac)) > kDegenerateSine * glm::length(ab) * glm::length(ac);
 }
 
+// Twice the area along the normal of a flat polygon wound as given.
+Vec3 AreaNormal(const std::vector<Vec3>& corners) {
+    Vec3 sum{0.0f};
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+        sum += glm::cross(corners[i] - corners[0], corners[i + 1] - corners[0]);
+    return sum;
+}
+
 }  // namespace
 
 std::uint32_t MeshBuilder::AddVertex(const Vertex& vertex) {
@@ -33,19 +41,25 @@ void MeshBuilder::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std
 
 void MeshBuilder::AddConvexPolygon(const std::vector<std::uint32_t>& corners, const Vec3& outward) {
     if (corners.size() < 3) return;
-    const auto& v = mesh_.vertices;
-    Vec3 areaNormal{0.0f};
-    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-        areaNormal += glm::cross(v[corners[i]].position - v[corners[0]].position,
-                                 v[corners[i + 1]].position - v[corners[0]].position);
-    }
-    const bool reversed = glm::dot(areaNormal, outward) < 0.0f;
+    std::vector<Vec3> positions;
+    for (std::uint32_t corner : corners) positions.push_back(mesh_.vertices[corner].position);
+    const bool reversed = glm::dot(AreaNormal(positions), outward) < 0.0f;
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         if (reversed)
             AddTriangle(corners[0], corners[i + 1], corners[i]);
         else
             AddTriangle(corners[0], corners[i], corners[i + 1]);
     }
+}
+
+void MeshBuilder::AddFlatPolygon(const std::vector<Vec3>& corners, const std::vector<Vec2>& uvs,
+                                 const Vec3& outward) {
+    Vec3 normal = glm::normalize(AreaNormal(corners));
+    if (glm::dot(normal, outward) < 0.0f) normal = -normal;
+    std::vector<std::uint32_t> indices;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        indices.push_back(AddVertex({corners[i], normal, uvs[i]}));
+    AddConvexPolygon(indices, normal);
 }
 
 void MeshBuilder::AddGrid(int columns, int rows, const std::function<Vertex(int column, int row)>& vertexAt) {

@@ -23,6 +23,9 @@ public:
     // A flat convex polygon, given in either order around, fanned so that it faces `outward`.
     void AddConvexPolygon(const std::vector<std::uint32_t>& corners, const Vec3& outward);
 
+    // A flat convex polygon of new vertices sharing its plane's normal, the side toward `outward`.
+    void AddFlatPolygon(const std::vector<Vec3>& corners, const std::vector<Vec2>& uvs, const Vec3& outward);
+
     // (columns + 1) × (rows + 1) vertices from `vertexAt(column, row)`, column running to the right
     // and row upward as seen from the side the normals point to.
     void AddGrid(int columns, int rows, const std::function<Vertex(int column, int row)>& vertexAt);
