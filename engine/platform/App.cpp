@@ -31,6 +31,7 @@ bool App::RunFrame() {
     engine_.scheduler.RunDue();
     engine_.routines.ResumeDue();
     engine_.scenes.RunLateUpdate();
+    engine_.audio.Update();
     Render();
     engine_.routines.ResumeEndOfFrame();
     window_.Present(engine_.clock.time().targetFrameRate);
