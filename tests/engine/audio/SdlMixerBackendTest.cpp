@@ -1,0 +1,128 @@
+// The real mixer on SDL's dummy driver, which consumes sound at the device's pace with no
+// hardware; and a driver that does not exist, which must leave the game running silent.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/synth/Render.h"
+#include "engine/audio/synth/Tone.h"
+#include "tests/engine/audio/AudioTestScene.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using audiotest::Clip;
+
+engine::AudioClipRef Beep(double seconds) {
+    return engine::synth::RenderClip(
+        engine::synth::Tone({.startHz = 880.0f, .seconds = seconds, .amplitude = 0.5f}), "beep");
+}
+
+// Sounds end on the device's clock; this only bounds how long a broken backend is waited for.
+constexpr std::chrono::seconds kPatience{5};
+
+bool EndsInTime(const engine::AudioBackend& backend, engine::VoiceId voice) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (backend.IsPlaying(voice)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class SdlMixerBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string error;
+        mixer = engine::SdlMixerBackend::Open(error);
+        ASSERT_NE(mixer, nullptr) << error;
+    }
+
+    std::unique_ptr<engine::SdlMixerBackend> mixer;
+};
+
+TEST_F(SdlMixerBackendTest, PlaysAGeneratedClipToItsEnd) {
+    EXPECT_GT(mixer->deviceFrequency(), 0);
+    EXPECT_GT(mixer->deviceChannels(), 0);
+    engine::AudioClipRef beep = Beep(0.05);
+    const engine::VoiceId voice = mixer->Start({beep, {0.5f, -0.5f}});
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(mixer->IsPlaying(voice));
+    // The clip may go while it plays: the converted copy lives on with the voice.
+    beep.reset();
+    mixer->Update();
+    EXPECT_TRUE(EndsInTime(*mixer, voice));
+    mixer->Update();
+}
+
+TEST_F(SdlMixerBackendTest, OverlappingSoundsGetChannelsOfTheirOwn) {
+    const engine::AudioClipRef click = Beep(0.5);
+    std::vector<engine::VoiceId> voices;
+    for (int i = 0; i < 40; ++i) voices.push_back(mixer->Start({click, {0.1f, 0.0f}, false, true}));
+    EXPECT_GE(mixer->mixerChannels(), 40);
+    for (const engine::VoiceId voice : voices) EXPECT_TRUE(mixer->IsPlaying(voice)) << voice;
+    mixer->Stop(voices.front());
+    EXPECT_FALSE(mixer->IsPlaying(voices.front()));
+    EXPECT_TRUE(mixer->IsPlaying(voices.back()));
+}
+
+TEST_F(SdlMixerBackendTest, ALongLoopingTrackPlaysUntilStopped) {
+    const engine::AudioClipRef track = Clip("track", 200.0, 44100);
+    const engine::VoiceId voice = mixer->Start({track, {0.8f, 0.0f}, true});
+    ASSERT_NE(voice, 0u);
+    mixer->SetMix(voice, {0.0f, 0.0f});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    mixer->Update();
+    EXPECT_TRUE(mixer->IsPlaying(voice));
+    mixer->Stop(voice);
+    EXPECT_FALSE(mixer->IsPlaying(voice));
+}
+
+// The game's path: the device opened for a windowed run, a source on it, the flag clearing as the
+// device finishes the sound.
+TEST(AudioDeviceTest, SourcesPlayThroughTheDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    support::HeadlessLoop loop;
+    engine::AudioBackend& backend = loop.engine.audio.UseBackend(engine::OpenAudioDevice(loop.engine.clock));
+    ASSERT_NE(dynamic_cast<engine::SdlMixerBackend*>(&backend), nullptr);
+    loop.engine.scenes.Register("room", [](engine::Scene& scene) {
+        scene.CreateObject("Effects").AddComponent<engine::AudioSource>();
+    });
+    loop.engine.scenes.LoadScene("room");
+    auto& effects = *engine::Find("Effects").GetComponent<engine::AudioSource>();
+    effects.PlayOneShot(Beep(0.05));
+    EXPECT_TRUE(effects.isPlaying());
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (effects.isPlaying() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        loop.RunFrames(1);
+    }
+    EXPECT_FALSE(effects.isPlaying());
+}
+
+TEST(AudioDeviceTest, WithoutADeviceTheGameGoesOnSilent) {
+    setenv("SDL_AUDIODRIVER", "nonexistent", 1);
+    support::LogCapture log;
+    support::HeadlessLoop loop;
+    engine::AudioBackend& backend = loop.engine.audio.UseBackend(engine::OpenAudioDevice(loop.engine.clock));
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "without sound"));
+    ASSERT_NE(dynamic_cast<engine::NullAudioBackend*>(&backend), nullptr);
+
+    loop.engine.scenes.Register("room", [](engine::Scene& scene) {
+        scene.CreateObject("Effects").AddComponent<engine::AudioSource>();
+    });
+    loop.engine.scenes.LoadScene("room");
+    auto& effects = *engine::Find("Effects").GetComponent<engine::AudioSource>();
+    effects.PlayOneShot(Beep(0.05));
+    EXPECT_TRUE(effects.isPlaying());
+    loop.RunFrames(4);
+    EXPECT_FALSE(effects.isPlaying());
+}
+
+}  // namespace
