@@ -22,6 +22,12 @@ constexpr double kCachedSeconds = 10.0;
 // Samples handed to the converter at a time, so that no size overflows an int.
 constexpr std::size_t kConvertBlock = 1 << 16;
 
+struct DeviceFormat {
+    int frequency;
+    Uint16 format;
+    int speakers;
+};
+
 Uint8 SideGain(float gain) { return static_cast<Uint8>(std::lround(std::clamp(gain, 0.0f, 1.0f) * 255.0f)); }
 
 void ApplyMix(int channel, const VoiceMix& mix) {
@@ -30,10 +36,85 @@ void ApplyMix(int channel, const VoiceMix& mix) {
     Mix_SetPanning(channel, SideGain(1.0f - mix.pan), SideGain(1.0f + mix.pan));
 }
 
+// Sound in the device's format. Not zeroed on allocation: a track is tens of megabytes, all of it
+// written straight after.
+struct DeviceBytes {
+    std::unique_ptr<Uint8[]> data;
+    std::size_t size = 0;
+
+    void Allocate(std::size_t bytes) {
+        data = std::make_unique_for_overwrite<Uint8[]>(bytes);
+        size = bytes;
+    }
+};
+
+// Loops simple enough for the compiler to vectorise: a track converts in the frame it starts.
+template <typename Sample, typename Encode>
+void Interleave(const AudioClip& clip, int speakers, Encode encode, DeviceBytes& bytes) {
+    const std::vector<float>& in = clip.samples();
+    const std::size_t frames = clip.frameCount();
+    bytes.Allocate(frames * static_cast<std::size_t>(speakers) * sizeof(Sample));
+    auto* out = reinterpret_cast<Sample*>(bytes.data.get());
+    if (clip.channels() == speakers) {
+        std::transform(in.begin(), in.end(), out, encode);
+    } else if (speakers == 2) {
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            out[2 * frame] = out[2 * frame + 1] = encode(in[frame]);
+    } else {
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            out[frame] = encode(0.5f * (in[2 * frame] + in[2 * frame + 1]));
+        }
+    }
+}
+
+// Truncated rather than rounded, which keeps the loop vectorised; the error is under one step in 32767.
+Sint16 ToS16(float sample) { return static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f); }
+float ToF32(float sample) { return std::clamp(sample, -1.0f, 1.0f); }
+
+// Generated clips come at the device's rate, and then a plain copy does in a fraction of the time
+// what the general converter does.
+bool CopyAtDeviceRate(const AudioClip& clip, const DeviceFormat& device, DeviceBytes& bytes) {
+    if (clip.frequency() != device.frequency || device.speakers > 2) return false;
+    if (device.format == AUDIO_S16SYS) {
+        Interleave<Sint16>(clip, device.speakers, ToS16, bytes);
+        return true;
+    }
+    if (device.format == AUDIO_F32SYS) {
+        Interleave<float>(clip, device.speakers, ToF32, bytes);
+        return true;
+    }
+    return false;
+}
+
+bool ConvertWithStream(const AudioClip& clip, const DeviceFormat& device, DeviceBytes& bytes) {
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), device.format,
+                           static_cast<Uint8>(device.speakers), device.frequency);
+    if (!stream) {
+        LogError("Audio: cannot convert clip '" + clip.name() + "': " + SDL_GetError());
+        return false;
+    }
+    const std::vector<float>& samples = clip.samples();
+    for (std::size_t at = 0; at < samples.size(); at += kConvertBlock) {
+        const std::size_t count = std::min(kConvertBlock, samples.size() - at);
+        SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(float)));
+    }
+    SDL_AudioStreamFlush(stream);
+    bytes.Allocate(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+    const int got = SDL_AudioStreamGet(stream, bytes.data.get(), static_cast<int>(bytes.size));
+    SDL_FreeAudioStream(stream);
+    if (got <= 0) {
+        LogError("Audio: clip '" + clip.name() + "' converted to nothing");
+        return false;
+    }
+    bytes.size = static_cast<std::size_t>(got);
+    return true;
+}
+
 }  // namespace
 
 struct SdlMixerBackend::Converted {
-    std::vector<Uint8> bytes;
+    DeviceBytes bytes;
     Mix_Chunk* chunk = nullptr;
 
     Converted() = default;
@@ -52,7 +133,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     }
     if (Mix_OpenAudio(kRequestedFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         error = std::string("cannot open an audio device: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio system is left started: stopping it waits out ALSA's device watcher, which
+        // sleeps 100 ms at a time, and here that would hold back the first frame.
         return nullptr;
     }
     int frequency = 0;
@@ -78,31 +160,14 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::Convert(const AudioClip& clip) const {
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), format_,
-                           static_cast<Uint8>(speakers_), frequency_);
-    if (!stream) {
-        LogError("Audio: cannot convert clip '" + clip.name() + "': " + SDL_GetError());
-        return nullptr;
-    }
-    const std::vector<float>& samples = clip.samples();
-    for (std::size_t at = 0; at < samples.size(); at += kConvertBlock) {
-        const std::size_t count = std::min(kConvertBlock, samples.size() - at);
-        SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(float)));
-    }
-    SDL_AudioStreamFlush(stream);
+    const DeviceFormat device{frequency_, format_, speakers_};
     auto converted = std::make_shared<Converted>();
-    converted->bytes.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
-    const int got =
-        SDL_AudioStreamGet(stream, converted->bytes.data(), static_cast<int>(converted->bytes.size()));
-    SDL_FreeAudioStream(stream);
-    if (got <= 0) {
-        LogError("Audio: clip '" + clip.name() + "' converted to nothing");
+    if (!CopyAtDeviceRate(clip, device, converted->bytes) &&
+        !ConvertWithStream(clip, device, converted->bytes)) {
         return nullptr;
     }
-    converted->bytes.resize(static_cast<std::size_t>(got));
     converted->chunk =
-        Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(converted->bytes.size()));
+        Mix_QuickLoad_RAW(converted->bytes.data.get(), static_cast<Uint32>(converted->bytes.size));
     if (!converted->chunk) {
         LogError("Audio: cannot load clip '" + clip.name() + "': " + Mix_GetError());
         return nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 // Sound on a real device through SDL2_mixer. Each voice gets a mixer channel of its own (more are
 // allocated as overlapping one-shots need them, up to 256); its volume goes to Mix_Volume and its
-// pan to Mix_SetPanning. Clips are converted to the device's format with SDL_AudioStream when they
-// first play; short ones stay converted while the clip lives, long ones (music) are converted per
-// play and let go when they end. Only one can be open at a time: the mixer's device is global.
+// pan to Mix_SetPanning. Clips are converted to the device's format when they first play (a plain
+// copy when they come at the device's rate, SDL_AudioStream otherwise); short ones stay converted
+// while the clip lives, long ones (music) are converted per play and let go when they end. Only
+// one can be open at a time: the mixer's device is global.
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -46,17 +46,27 @@ protected:
     std::unique_ptr<engine::SdlMixerBackend> mixer;
 };
 
-TEST_F(SdlMixerBackendTest, PlaysAGeneratedClipToItsEnd) {
-    EXPECT_GT(mixer->deviceFrequency(), 0);
-    EXPECT_GT(mixer->deviceChannels(), 0);
-    engine::AudioClipRef beep = Beep(0.05);
-    const engine::VoiceId voice = mixer->Start({beep, {0.5f, -0.5f}});
-    ASSERT_NE(voice, 0u);
-    EXPECT_TRUE(mixer->IsPlaying(voice));
-    // The clip may go while it plays: the converted copy lives on with the voice.
-    beep.reset();
-    mixer->Update();
-    EXPECT_TRUE(EndsInTime(*mixer, voice));
+// At the device's rate a clip is copied, at any other it goes through SDL's converter.
+TEST_F(SdlMixerBackendTest, PlaysClipsOfEveryShapeToTheirEnd) {
+    EXPECT_EQ(mixer->deviceFrequency(), engine::synth::kSampleRate);
+    EXPECT_EQ(mixer->deviceChannels(), 2);
+    const engine::synth::Signal beep =
+        engine::synth::Tone({.startHz = 880.0f, .seconds = 0.05, .amplitude = 0.5f});
+    const engine::synth::Signal low =
+        engine::synth::Tone({.startHz = 220.0f, .seconds = 0.05}, engine::synth::kSampleRate / 2);
+    engine::AudioClipRef clips[] = {engine::synth::RenderClip(beep, "mono"),
+                                    engine::synth::RenderStereoClip(beep, beep, "stereo"),
+                                    engine::synth::RenderClip(low, "half rate")};
+    for (engine::AudioClipRef& clip : clips) {
+        SCOPED_TRACE(clip->name());
+        const engine::VoiceId voice = mixer->Start({clip, {0.5f, -0.5f}});
+        ASSERT_NE(voice, 0u);
+        EXPECT_TRUE(mixer->IsPlaying(voice));
+        // The clip may go while it plays: the converted copy lives on with the voice.
+        clip.reset();
+        mixer->Update();
+        EXPECT_TRUE(EndsInTime(*mixer, voice));
+    }
     mixer->Update();
 }
 
@@ -73,7 +83,7 @@ TEST_F(SdlMixerBackendTest, OverlappingSoundsGetChannelsOfTheirOwn) {
 
 TEST_F(SdlMixerBackendTest, ALongLoopingTrackPlaysUntilStopped) {
     const engine::AudioClipRef track = Clip("track", 200.0, 44100);
-    const engine::VoiceId voice = mixer->Start({track, {0.8f, 0.0f}, true});
+    const engine::VoiceId voice = mixer->Start({track, {0.8f, 0.0f}, true, false});
     ASSERT_NE(voice, 0u);
     mixer->SetMix(voice, {0.0f, 0.0f});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
