@@ -39,12 +39,13 @@ public:
 
     // Where the current listener stands; nullopt when there is none.
     std::optional<ListenerPose> listenerPose() const;
-    // What a voice of `source` at volumeScale sounds like now.
-    VoiceMix MixFor(const AudioSource& source, float volumeScale) const;
 
 private:
     friend class AudioListener;
     friend class AudioSource;
+
+    // What a voice of `source` at volumeScale sounds like now.
+    VoiceMix MixFor(const AudioSource& source, float volumeScale) const;
 
     void Replace(std::unique_ptr<AudioBackend> backend);
     void Register(AudioSource& source);

@@ -51,9 +51,9 @@ TEST_F(SdlMixerBackendTest, PlaysClipsOfEveryShapeToTheirEnd) {
     EXPECT_EQ(mixer->deviceFrequency(), engine::synth::kSampleRate);
     EXPECT_EQ(mixer->deviceChannels(), 2);
     const engine::synth::Signal beep =
-        engine::synth::Tone({.startHz = 880.0f, .seconds = 0.05, .amplitude = 0.5f});
+        engine::synth::Tone({.startHz = 880.0f, .seconds = 0.25, .amplitude = 0.5f});
     const engine::synth::Signal low =
-        engine::synth::Tone({.startHz = 220.0f, .seconds = 0.05}, engine::synth::kSampleRate / 2);
+        engine::synth::Tone({.startHz = 220.0f, .seconds = 0.25}, engine::synth::kSampleRate / 2);
     engine::AudioClipRef clips[] = {engine::synth::RenderClip(beep, "mono"),
                                     engine::synth::RenderStereoClip(beep, beep, "stereo"),
                                     engine::synth::RenderClip(low, "half rate")};
@@ -62,9 +62,11 @@ TEST_F(SdlMixerBackendTest, PlaysClipsOfEveryShapeToTheirEnd) {
         const engine::VoiceId voice = mixer->Start({clip, {0.5f, -0.5f}});
         ASSERT_NE(voice, 0u);
         EXPECT_TRUE(mixer->IsPlaying(voice));
-        // The clip may go while it plays: the converted copy lives on with the voice.
+        // The clip may go while it plays: the converted copy lives on with the voice, which is not cut
+        // short when the backend lets go of the clips that are gone.
         clip.reset();
         mixer->Update();
+        EXPECT_TRUE(mixer->IsPlaying(voice));
         EXPECT_TRUE(EndsInTime(*mixer, voice));
     }
     mixer->Update();
