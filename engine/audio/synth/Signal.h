@@ -1,8 +1,8 @@
 #pragma once
 // The working buffer of the sound synthesis helpers: mono float samples at a sample rate. Effects
 // and music are built by generating signals (Noise, Tone), shaping them (Envelope, OnePole,
-// Biquad), mixing them (Mix) and rendering the result to a clip (Render). Nothing here is
-// real-time: a sound is made once, at start-up, and played many times.
+// Biquad), mixing them (Mix), measuring them (Analysis) and rendering the result to a clip
+// (Render). Nothing here is real-time: a sound is made once, at start-up, and played many times.
 #include <cstddef>
 #include <vector>
 
