@@ -42,8 +42,7 @@ void AudioSource::Play() {
         clipVoice_ = 0;
     }
     if (!clip) return;
-    StartVoice(clip, 1.0f, false);
-    if (!voices_.empty()) clipVoice_ = voices_.back().id;
+    clipVoice_ = StartVoice(clip, 1.0f, false);
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& shot, float volumeScale) {
@@ -51,10 +50,11 @@ void AudioSource::PlayOneShot(const AudioClipRef& shot, float volumeScale) {
     StartVoice(shot, volumeScale, true);
 }
 
-void AudioSource::StartVoice(const AudioClipRef& sound, float volumeScale, bool oneShot) {
+VoiceId AudioSource::StartVoice(const AudioClipRef& sound, float volumeScale, bool oneShot) {
     const VoiceId id =
         system_->backend().Start({sound, system_->MixFor(*this, volumeScale), loop && !oneShot, oneShot});
     if (id != 0) voices_.push_back({id, volumeScale});
+    return id;
 }
 
 void AudioSource::Stop() { StopVoices(); }

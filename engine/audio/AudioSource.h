@@ -48,7 +48,8 @@ private:
         float volumeScale = 1.0f;
     };
 
-    void StartVoice(const AudioClipRef& sound, float volumeScale, bool oneShot);
+    // 0 when the backend could not start it.
+    VoiceId StartVoice(const AudioClipRef& sound, float volumeScale, bool oneShot);
     // Once a frame: drops finished voices and brings the rest in line with the fields and position.
     void Refresh();
     void StopVoices();

@@ -72,14 +72,23 @@ TEST_F(SdlMixerBackendTest, PlaysClipsOfEveryShapeToTheirEnd) {
     mixer->Update();
 }
 
-TEST_F(SdlMixerBackendTest, OverlappingSoundsGetChannelsOfTheirOwn) {
-    const engine::AudioClipRef click = Beep(0.5);
+// Up to 256 at once; past that a new sound is dropped with a logged line, until one ends.
+TEST_F(SdlMixerBackendTest, OverlappingSoundsGetChannelsOfTheirOwnUpToACap) {
+    const engine::AudioClipRef click = Beep(1.0);
     std::vector<engine::VoiceId> voices;
-    for (int i = 0; i < 40; ++i) voices.push_back(mixer->Start({click, {0.1f, 0.0f}, false, true}));
-    EXPECT_GE(mixer->mixerChannels(), 40);
+    for (int i = 0; i < 256; ++i) voices.push_back(mixer->Start({click, {0.01f, 0.0f}, false, true}));
+    EXPECT_EQ(mixer->mixerChannels(), 256);
     for (const engine::VoiceId voice : voices) EXPECT_TRUE(mixer->IsPlaying(voice)) << voice;
+
+    support::LogCapture log;
+    EXPECT_EQ(mixer->Start({click, {0.01f, 0.0f}, false, true}), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'beep' dropped"));
+
     mixer->Stop(voices.front());
     EXPECT_FALSE(mixer->IsPlaying(voices.front()));
+    const engine::VoiceId next = mixer->Start({click, {0.01f, 0.0f}, false, true});
+    EXPECT_NE(next, 0u);
+    EXPECT_TRUE(mixer->IsPlaying(next));
     EXPECT_TRUE(mixer->IsPlaying(voices.back()));
 }
 
