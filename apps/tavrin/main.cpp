@@ -7,6 +7,7 @@
 
 #include "apps/tavrin/CommandLine.h"
 #include "content/Scenes.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Engine.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = options.seed.value_or(engine::FreshSeed());
     engine::Engine engine({seed, folder.path, window->size()});
     engine::LogInfo("App: seed " + std::to_string(seed) + ", data in " + folder.path.string());
+    // Headless runs keep the engine's silent backend.
+    if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
     content::RegisterScenes(engine.scenes);
 
     engine::App app(engine, *window);

@@ -33,6 +33,7 @@ bool App::RunFrame() {
     engine_.scheduler.RunDue();
     engine_.routines.ResumeDue();
     engine_.scenes.RunLateUpdate();
+    engine_.audio.Update();
     Render();
     engine_.routines.ResumeEndOfFrame();
     window_.SetKeepAwake(engine_.keepAwake());

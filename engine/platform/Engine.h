@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/LinkOpener.h"
@@ -58,6 +59,8 @@ public:
     PreferenceStore prefs;
     // The window's size in pixels, updated by the frame loop as the window changes.
     PixelSize screenSize;
+    // Before the scenes, so that their sources leave it as they unload.
+    AudioSystem audio{clock};
     // Last, so that scenes unload while every other service is still here.
     SceneManager scenes;
 
@@ -83,6 +86,7 @@ inline GameObject& Find(std::string_view path) { return Engine::Require().scenes
 inline Random& Rng() { return Engine::Require().random; }
 inline PreferenceStore& Prefs() { return Engine::Require().prefs; }
 inline const Input& GetInput() { return Engine::Require().input; }
+inline AudioSystem& Audio() { return Engine::Require().audio; }
 inline void Destroy(GameObject& object) { Engine::Require().scenes.Destroy(object); }
 inline void Destroy(Component& component) { Engine::Require().scenes.Destroy(component); }
 

@@ -1,0 +1,107 @@
+// What sound costs: generating a second of each kind of signal, the per-frame update of many
+// playing voices, and starting a music track on the mixer (its conversion to the device format
+// happens then, in the frame that starts it).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/synth/Analysis.h"
+#include "engine/audio/synth/Biquad.h"
+#include "engine/audio/synth/Noise.h"
+#include "engine/audio/synth/Tone.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/HeadlessWindow.h"
+
+namespace {
+
+using namespace engine::synth;
+
+void BM_SawSweepSecond(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            Tone({.waveform = Waveform::Saw, .startHz = 110.0f, .endHz = 880.0f, .seconds = 1.0}));
+    }
+    state.SetItemsProcessed(state.iterations() * kSampleRate);
+}
+BENCHMARK(BM_SawSweepSecond);
+
+void BM_PinkNoiseSecond(benchmark::State& state) {
+    engine::Random random(1);
+    for (auto _ : state) benchmark::DoNotOptimize(PinkNoise(1.0, random));
+    state.SetItemsProcessed(state.iterations() * kSampleRate);
+}
+BENCHMARK(BM_PinkNoiseSecond);
+
+void BM_BiquadSecond(benchmark::State& state) {
+    engine::Random random(1);
+    Signal noise = WhiteNoise(1.0, random);
+    const Biquad filter = Biquad::LowPass(kSampleRate, 800.0f, 2.0f);
+    for (auto _ : state) {
+        filter.Apply(noise);
+        benchmark::DoNotOptimize(noise.samples.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSampleRate);
+}
+BENCHMARK(BM_BiquadSecond);
+
+// The 65536-sample spectrum every brightness check takes.
+void BM_PowerSpectrum(benchmark::State& state) {
+    engine::Random random(1);
+    const Signal noise = WhiteNoise(1.5, random);
+    for (auto _ : state) benchmark::DoNotOptimize(PowerSpectrum(noise));
+}
+BENCHMARK(BM_PowerSpectrum);
+
+// A frame with `state.range(0)` looping sources sounding on the null backend, each panned and
+// attenuated anew.
+void BM_FrameWithPlayingSources(benchmark::State& state) {
+    engine::Engine engine;
+    engine::HeadlessWindow window;
+    engine::App app(engine, window);
+    const engine::AudioClipRef clip =
+        engine::AudioClip::FromFloat("hum", std::vector<float>(100, 0.1f), 1, 100);
+    const auto count = static_cast<int>(state.range(0));
+    engine.scenes.Register("room", [&](engine::Scene& scene) {
+        scene.CreateObject("Camera").AddComponent<engine::AudioListener>();
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject& object = scene.CreateObject("Source" + std::to_string(i));
+            object.transform().SetPosition({static_cast<float>(i), 0.0f, 10.0f});
+            auto& source = object.AddComponent<engine::AudioSource>();
+            source.spatialBlend = 1.0f;
+            source.loop = true;
+            source.clip = clip;
+        }
+    });
+    engine.scenes.LoadScene("room");
+    for (int i = 0; i < count; ++i) {
+        engine::Find("Source" + std::to_string(i)).GetComponent<engine::AudioSource>()->Play();
+    }
+    for (auto _ : state) app.RunFrame();
+}
+BENCHMARK(BM_FrameWithPlayingSources)->Arg(0)->Arg(64);
+
+// Starting a 3-minute stereo track on SDL's dummy driver, conversion included.
+void BM_StartThreeMinuteTrack(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto mixer = engine::SdlMixerBackend::Open(error);
+    if (!mixer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const engine::AudioClipRef track = engine::AudioClip::FromFloat(
+        "track", std::vector<float>(180 * kSampleRate * 2, 0.1f), 2, kSampleRate);
+    for (auto _ : state) {
+        const engine::VoiceId voice = mixer->Start({track, {}, false, false});
+        mixer->Stop(voice);
+    }
+}
+BENCHMARK(BM_StartThreeMinuteTrack)->Unit(benchmark::kMillisecond);
+
+}  // namespace
