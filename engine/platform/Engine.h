@@ -1,6 +1,6 @@
 #pragma once
 // The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
-// scenes, input, the random generator and the preference store. One Engine is current at a time;
+// physics, scenes, input, the random generator and the preference store. One Engine is current at a time;
 // game code reaches it through the free functions below, the way the game's code reads best.
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
@@ -52,6 +53,7 @@ public:
     Input input;
     PreferenceStore prefs;
     PixelSize screenSize;
+    PhysicsWorld physics;
     // Last, so that scenes unload while every other service is still here.
     SceneManager scenes;
 

@@ -1,0 +1,145 @@
+// The world's ray, sphere-cast and overlap queries. Each first reads the transforms, so it sees
+// objects where code has just put them.
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+namespace {
+
+// What a query may see: a collider on a layer of the mask, and a trigger only when asked.
+struct QueryFilter {
+    LayerMask mask;
+    QueryTriggers triggers;
+
+    bool Accepts(const btBroadphaseProxy* proxy) const {
+        const PhysicsEntry* entry = EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!entry || !(mask & (LayerMask{1} << entry->layer))) return false;
+        return triggers == QueryTriggers::Collide || !entry->collider->isTrigger();
+    }
+};
+
+class RayCallback final : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    RayCallback(const btVector3& from, const btVector3& to, QueryFilter filter)
+        : ClosestRayResultCallback(from, to), filter_(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Accepts(proxy); }
+
+private:
+    QueryFilter filter_;
+};
+
+class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SweepCallback(const btVector3& from, const btVector3& to, QueryFilter filter)
+        : ClosestConvexResultCallback(from, to), filter_(filter) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Accepts(proxy); }
+
+    // A shape the sphere already overlaps is met at once, at no distance: it is not in the way.
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        if (result.m_hitFraction <= 0.0f) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    QueryFilter filter_;
+};
+
+// Every collider that overlaps or touches the probe; points a little apart do not count.
+template <typename Visit>
+class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCallback(QueryFilter filter, Visit visit) : filter_(filter), visit_(visit) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return !done_ && filter_.Accepts(proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() > 0.0f) return 0.0f;
+        // One side is the probe, which has no entry.
+        const btCollisionObjectWrapper* hit = EntryOf(first->getCollisionObject()) ? first : second;
+        done_ = !visit_(*EntryOf(hit->getCollisionObject()));
+        return 0.0f;
+    }
+
+private:
+    QueryFilter filter_;
+    Visit visit_;
+    bool done_ = false;
+};
+
+template <typename Visit>
+void VisitOverlaps(btCollisionWorld& world, const Vec3& centre, float radius, QueryFilter filter,
+                   Visit visit) {
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
+    OverlapCallback<Visit> callback(filter, visit);
+    world.contactTest(&probe, callback);
+}
+
+RaycastHit MakeHit(const btVector3& point, const btVector3& normal, float fraction, float maxDistance,
+                   const btCollisionObject* object) {
+    return {FromBullet(point), glm::normalize(FromBullet(normal)), fraction * maxDistance,
+            EntryOf(object)->collider};
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                LayerMask mask, QueryTriggers triggers) {
+    if (maxDistance <= 0.0f || glm::dot(direction, direction) == 0.0f) return std::nullopt;
+    SyncTransforms();
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + glm::normalize(direction) * maxDistance);
+    RayCallback callback(from, to, {mask, triggers});
+    impl_->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld, callback.m_closestHitFraction,
+                   maxDistance, callback.m_collisionObject);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                                                   float maxDistance, LayerMask mask,
+                                                   QueryTriggers triggers) {
+    if (maxDistance <= 0.0f || radius <= 0.0f || glm::dot(direction, direction) == 0.0f) return std::nullopt;
+    SyncTransforms();
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + glm::normalize(direction) * maxDistance);
+    btSphereShape sphere(radius);
+    SweepCallback callback(from, to, {mask, triggers});
+    impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                 btTransform(btQuaternion::getIdentity(), to), callback);
+    if (!callback.hasHit()) return std::nullopt;
+    return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld, callback.m_closestHitFraction,
+                   maxDistance, callback.m_hitCollisionObject);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) {
+    SyncTransforms();
+    std::vector<const PhysicsEntry*> found;
+    VisitOverlaps(impl_->world, centre, radius, {mask, triggers}, [&found](const PhysicsEntry& entry) {
+        found.push_back(&entry);
+        return true;
+    });
+    std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<Collider*> colliders;
+    colliders.reserve(found.size());
+    for (const PhysicsEntry* entry : found) colliders.push_back(entry->collider);
+    return colliders;
+}
+
+bool PhysicsWorld::CheckSphere(const Vec3& centre, float radius, LayerMask mask, QueryTriggers triggers) {
+    SyncTransforms();
+    bool any = false;
+    VisitOverlaps(impl_->world, centre, radius, {mask, triggers}, [&any](const PhysicsEntry&) {
+        any = true;
+        return false;
+    });
+    return any;
+}
+
+}  // namespace engine
