@@ -24,7 +24,7 @@ enum class ShapeAxis { X, Y, Z };
 struct ColliderSettings {
     // A volume that reports what enters and leaves it and pushes nothing.
     bool isTrigger = false;
-    PhysicsMaterial material;
+    PhysicsMaterial material{};
     // A floor under bodies that ride at a frozen height: it takes no contact from a body whose
     // vertical position is frozen, only from one free to fall onto it. That saves a contact per
     // body and substep, and keeps the floor's friction off bodies that slide above it.
