@@ -103,6 +103,8 @@ protected:
         for (int i = 0; i < count; ++i) world().Step(kStep);
     }
 
+    // Before the loop: components' last calls at teardown may still write to it.
+    std::vector<std::string> journal;
     support::HeadlessLoop loop;
 };
 

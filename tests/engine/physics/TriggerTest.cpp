@@ -44,7 +44,6 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TriggerTest, ::testing::Values(1.0f, 30.0f, 100
 // Through the real frame loop: the entry arrives right after the FixedUpdate of the step that found
 // it, before the frame's Update.
 TEST_F(TriggerTest, EntriesArriveAfterTheStepsFixedUpdate) {
-    support::Journal journal;
     class Volume : public support::Recorder {
     public:
         using Recorder::Recorder;
