@@ -30,11 +30,20 @@ private:
     QueryFilter filter_;
 };
 
+// The first thing a swept sphere meets. A ball against a ball is solved in closed form, exactly and
+// at a fraction of GJK's cost: balls are most of what the guide and the computer cast against.
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SweepCallback(const btVector3& from, const btVector3& to, QueryFilter filter)
-        : ClosestConvexResultCallback(from, to), filter_(filter) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Accepts(proxy); }
+    SweepCallback(const btVector3& from, const btVector3& to, float radius, QueryFilter filter)
+        : ClosestConvexResultCallback(from, to), radius_(radius), filter_(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!filter_.Accepts(proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return true;
+        const_cast<SweepCallback*>(this)->SweepAgainstSphere(*object);
+        return false;
+    }
 
     // A shape the sphere already overlaps is met at once, at no distance: it is not in the way.
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -43,6 +52,29 @@ public:
     }
 
 private:
+    void SweepAgainstSphere(const btCollisionObject& object) {
+        const auto& sphere = static_cast<const btSphereShape&>(*object.getCollisionShape());
+        const btVector3 centre = object.getWorldTransform().getOrigin();
+        const btScalar reach = radius_ + sphere.getRadius();
+        const btVector3 path = m_convexToWorld - m_convexFromWorld;
+        const btVector3 apart = m_convexFromWorld - centre;
+        // |apart + t·path| = reach, for the first t in (0, 1].
+        const btScalar a = path.length2();
+        const btScalar b = apart.dot(path);
+        const btScalar c = apart.length2() - reach * reach;
+        if (c <= 0.0f || b >= 0.0f) return;  // overlapping at the start, or moving away
+        const btScalar discriminant = b * b - a * c;
+        if (discriminant < 0.0f) return;
+        const btScalar fraction = (-b - btSqrt(discriminant)) / a;
+        if (fraction > m_closestHitFraction) return;
+        const btVector3 normal = (apart + fraction * path) / reach;
+        m_closestHitFraction = fraction;
+        m_hitNormalWorld = normal;
+        m_hitPointWorld = centre + normal * sphere.getRadius();
+        m_hitCollisionObject = &object;
+    }
+
+    float radius_;
     QueryFilter filter_;
 };
 
@@ -108,7 +140,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vec3& origin, float rad
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + glm::normalize(direction) * maxDistance);
     btSphereShape sphere(radius);
-    SweepCallback callback(from, to, {mask, triggers});
+    SweepCallback callback(from, to, radius, {mask, triggers});
     impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
                                  btTransform(btQuaternion::getIdentity(), to), callback);
     if (!callback.hasHit()) return std::nullopt;

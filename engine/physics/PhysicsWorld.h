@@ -23,7 +23,7 @@ struct PhysicsEntry;
 
 class PhysicsWorld {
 public:
-    static constexpr int kSubsteps = 8;
+    static constexpr int kSubsteps = 4;
 
     PhysicsWorld();
     ~PhysicsWorld();

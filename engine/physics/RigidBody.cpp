@@ -105,8 +105,8 @@ void RigidBody::ApplySettings(btRigidBody& body, float innerRadius, const Vec3& 
     body.setCollisionFlags(flags);
     body.forceActivationState(DISABLE_DEACTIVATION);
 
-    const int worldGravity = settings_.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY;
-    body.setFlags((body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY) | worldGravity);
+    // No gyroscopic term: it is zero for a ball and costs a 3x3 solve per body and substep.
+    body.setFlags(settings_.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(settings_.useGravity && !kinematic ? ToBullet(gravity) : btVector3(0.0f, 0.0f, 0.0f));
     body.setLinearFactor(Factors(settings_.constraints, kFreezePositionX));
     body.setAngularFactor(Factors(settings_.constraints, kFreezeRotationX));
