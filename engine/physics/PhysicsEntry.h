@@ -28,6 +28,8 @@ struct PhysicsEntry {
     Vec3 simulatedPosition{0.0f};
     Quat simulatedRotation = kIdentityRotation;
     int layer = 0;
+    // The collider's inner radius at the object's scale.
+    float innerRadius = 0.0f;
     bool heightFrozen = false;
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }

@@ -40,9 +40,11 @@ public:
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!filter_.Accepts(proxy)) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return true;
-        const_cast<SweepCallback*>(this)->SweepAgainstSphere(*object);
-        return false;
+        if (object->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            const_cast<SweepCallback*>(this)->SweepAgainstSphere(*object);
+            return false;
+        }
+        return !BeyondClosestHit(*proxy);
     }
 
     // A shape the sphere already overlaps is met at once, at no distance: it is not in the way.
@@ -52,6 +54,23 @@ public:
     }
 
 private:
+    // Whether the sphere could only reach the proxy's bounds after the closest hit so far, which
+    // spares a GJK sweep against the far cushions once a ball on the way has been met.
+    bool BeyondClosestHit(const btBroadphaseProxy& proxy) const {
+        const btVector3 lower = proxy.m_aabbMin - btVector3(radius_, radius_, radius_);
+        const btVector3 upper = proxy.m_aabbMax + btVector3(radius_, radius_, radius_);
+        const btVector3 path = m_convexToWorld - m_convexFromWorld;
+        btScalar entry = 0.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            const btScalar from = m_convexFromWorld[axis];
+            if (btFabs(path[axis]) < SIMD_EPSILON) continue;
+            const btScalar t0 = (lower[axis] - from) / path[axis];
+            const btScalar t1 = (upper[axis] - from) / path[axis];
+            entry = btMax(entry, btMin(t0, t1));
+        }
+        return entry > m_closestHitFraction;
+    }
+
     void SweepAgainstSphere(const btCollisionObject& object) {
         const auto& sphere = static_cast<const btSphereShape&>(*object.getCollisionShape());
         const btVector3 centre = object.getWorldTransform().getOrigin();

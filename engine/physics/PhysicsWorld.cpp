@@ -197,7 +197,9 @@ void PhysicsWorld::Build(PhysicsEntry& entry, RigidBody* body) {
     Collider& collider = *entry.collider;
     const Transform& transform = collider.transform();
     entry.shape = collider.CreateShape();
-    entry.shape->setLocalScaling(ToBullet(transform.lossyScale()));
+    const Vec3 scale = glm::abs(transform.lossyScale());
+    entry.shape->setLocalScaling(ToBullet(scale));
+    entry.innerRadius = collider.InnerRadius() * std::min({scale.x, scale.y, scale.z});
     entry.position = transform.position();
     entry.rotation = transform.rotation();
     entry.layer = ValidLayer(collider.gameObject());
@@ -211,7 +213,7 @@ void PhysicsWorld::Build(PhysicsEntry& entry, RigidBody* body) {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, entry.shape.get());
         info.m_startWorldTransform = Pose(entry.position, entry.rotation);
         auto rigid = std::make_unique<btRigidBody>(info);
-        body->ApplySettings(*rigid, collider.InnerRadius(), gravity());
+        body->ApplySettings(*rigid, entry.innerRadius, gravity());
         rigid->setLinearVelocity(ToBullet(body->velocity_));
         rigid->setAngularVelocity(ToBullet(body->angularVelocity_));
         entry.heightFrozen = (body->constraints() & kFreezePositionY) != 0;
@@ -288,7 +290,7 @@ void PhysicsWorld::ApplyColliderSettings(Collider& collider) {
 void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
     PhysicsEntry* entry = body.entry_;
     if (!entry) return;
-    body.ApplySettings(*entry->rigid(), entry->collider->InnerRadius(), gravity());
+    body.ApplySettings(*entry->rigid(), entry->innerRadius, gravity());
     const bool frozen = (body.constraints() & kFreezePositionY) != 0;
     if (frozen != entry->heightFrozen) {
         entry->heightFrozen = frozen;

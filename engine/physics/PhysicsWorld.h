@@ -1,11 +1,12 @@
 #pragma once
 // The rigid-body world: one Bullet btDiscreteDynamicsWorld, stepped by the frame loop at the fixed
-// step in 8 equal substeps. At 100 units/s a ball then moves 0.25 per substep, half its radius, so
-// it cannot cross a cushion or a ball between two looks, and the continuous sweep catches what a
-// look would see too late. Contacts are solved only once shapes touch, and every overlap is pushed
-// apart without adding speed, so a contact returns exactly its restitution. Contact and trigger
-// events of the step's substeps are delivered after the step, in the order found. Queries see the
-// transforms as they are now. Not here: joints, compound bodies, sleeping.
+// step in 4 equal substeps. At 100 units/s a ball moves 0.5 per substep, one radius, so it cannot
+// cross a cushion between two looks; a body in a continuous mode also sweeps its path, which
+// catches a glancing ball or a thin jaw a look would miss. Contacts are solved only once shapes
+// touch, and every overlap is pushed apart by position alone, so a contact returns exactly its
+// restitution. Contact and trigger events of the substeps are delivered after the step, in the
+// order found. Queries see the transforms as they are now. Not here: joints, compound bodies,
+// sleeping (a still world is simply not stepped).
 #include <array>
 #include <memory>
 #include <optional>
