@@ -184,13 +184,13 @@ private:
     int cushionLayer_ = 0;
 };
 
-// Heap allocations per step, counted only around the steps themselves.
+// Heap allocations per run, counted only around the runs themselves.
 class AllocationCount {
 public:
     void Start() { before_ = allocations.load(); }
     void Stop() { counted_ += allocations.load() - before_; }
-    void Report(benchmark::State& state, std::int64_t steps) const {
-        state.counters["allocs_per_step"] = static_cast<double>(counted_) / static_cast<double>(steps);
+    void Report(benchmark::State& state, std::int64_t runs, const char* name) const {
+        state.counters[name] = static_cast<double>(counted_) / static_cast<double>(runs);
     }
 
 private:
@@ -224,7 +224,7 @@ void BM_PhysicsBreakStep(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    count.Report(state, steps);
+    count.Report(state, steps, "allocs_per_step");
 }
 BENCHMARK(BM_PhysicsBreakStep);
 
@@ -239,7 +239,7 @@ void BM_PhysicsRestStep(benchmark::State& state) {
         count.Stop();
         ++steps;
     }
-    count.Report(state, steps);
+    count.Report(state, steps, "allocs_per_step");
 }
 BENCHMARK(BM_PhysicsRestStep);
 
@@ -270,7 +270,7 @@ void BM_SphereCast(benchmark::State& state) {
         benchmark::DoNotOptimize(hit);
         ++casts;
     }
-    count.Report(state, casts);
+    count.Report(state, casts, "allocs_per_cast");
 }
 BENCHMARK(BM_SphereCast);
 

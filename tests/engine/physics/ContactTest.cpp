@@ -188,3 +188,36 @@ TEST_F(ContactTest, LayersThatIgnoreEachOtherPassThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// Eight balls scattered by a fast one, in a fresh world each time.
+std::vector<Vec3> ScatterAndRecord() {
+    support::HeadlessLoop loop;
+    loop.engine.scenes.Register("table", [](engine::Scene&) {});
+    loop.engine.scenes.LoadScene("table");
+    std::vector<engine::GameObject*> balls;
+    for (int i = 0; i < 9; ++i) {
+        engine::GameObject& ball = loop.engine.scenes.CreateObject(std::to_string(i));
+        ball.transform().SetPosition(i == 0 ? OnCloth(0.3f, -6.0f)
+                                            : OnCloth((i % 3) * 1.02f, (i / 3) * 1.02f));
+        ball.AddComponent<engine::RigidBody>(engine::RigidBodySettings{
+            .constraints = engine::kFreezePositionY,
+            .collisionDetection = engine::CollisionDetectionMode::ContinuousDynamic});
+        ball.AddComponent<engine::SphereCollider>(0.5f, engine::ColliderSettings{.material = {0.95f, 0.2f}});
+        balls.push_back(&ball);
+    }
+    balls[0]->GetComponent<engine::RigidBody>()->SetVelocity({0.0f, 0.0f, 100.0f});
+    loop.RunFrames(90);
+    std::vector<Vec3> positions;
+    for (engine::GameObject* ball : balls) positions.push_back(ball->transform().position());
+    return positions;
+}
+
+TEST(PhysicsDeterminism, TheSameShotPlaysOutTheSameTwice) {
+    const std::vector<Vec3> first = ScatterAndRecord();
+    EXPECT_EQ(ScatterAndRecord(), first);
+    EXPECT_NE(first[1], OnCloth(1.02f, 0.0f));  // the shot did scatter them
+}
+
+}  // namespace
