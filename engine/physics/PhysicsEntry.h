@@ -27,6 +27,8 @@ struct PhysicsEntry {
     // Bullet's pose as last pushed or written out, to see when the simulation has moved it.
     Vec3 simulatedPosition{0.0f};
     Quat simulatedRotation = kIdentityRotation;
+    // The object's layer as last seen, and the one it collides as (layer 0 when that is no layer).
+    int objectLayer = 0;
     int layer = 0;
     // The collider's inner radius at the object's scale.
     float innerRadius = 0.0f;

@@ -202,6 +202,7 @@ void PhysicsWorld::Build(PhysicsEntry& entry, RigidBody* body) {
     entry.innerRadius = collider.InnerRadius() * std::min({scale.x, scale.y, scale.z});
     entry.position = transform.position();
     entry.rotation = transform.rotation();
+    entry.objectLayer = collider.gameObject().layer;
     entry.layer = ValidLayer(collider.gameObject());
     if (body && entry.shape->isConcave()) {
         LogError("Physics: \"" + collider.gameObject().Path() +
@@ -305,7 +306,8 @@ void PhysicsWorld::SyncTransforms() {
     for (auto& owned : impl_->entries) {
         PhysicsEntry& entry = *owned;
         const GameObject& object = entry.collider->gameObject();
-        if (object.layer != entry.layer) {
+        if (object.layer != entry.objectLayer) {
+            entry.objectLayer = object.layer;
             entry.layer = ValidLayer(object);
             impl_->RefreshPairs(entry);
             impl_->changed = true;

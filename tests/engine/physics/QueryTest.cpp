@@ -1,4 +1,6 @@
 // Casts and overlaps against masks, with answers worked by hand.
+#include <algorithm>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -77,6 +79,19 @@ TEST_F(QueryTest, MasksLeaveOutTheLayersTheyDoNotName) {
     EXPECT_TRUE(engine::CheckSphere(OnCloth(0.0f, 5.0f), 0.5f, both));
     EXPECT_FALSE(engine::CheckSphere(OnCloth(0.0f, 5.0f), 0.5f, ballsOnly));
     EXPECT_TRUE(engine::OverlapSphere(OnCloth(0.0f, 5.0f), 0.5f, ballsOnly).empty());
+}
+
+TEST_F(QueryTest, AnObjectOnNoLayerIsReportedOnceAndCountsAsDefault) {
+    support::LogCapture log;
+    engine::GameObject& ball = Ball("lost", OnCloth(0.0f, 10.0f));
+    ball.layer = 40;
+    Steps(3);
+    EXPECT_TRUE(engine::SphereCast(OnCloth(0.0f, 0.0f), 0.5f, {0.0f, 0.0f, 1.0f}, 100.0f,
+                                   engine::Layers::GetMask({"Default"})));
+    const auto reports = std::count_if(log.entries().begin(), log.entries().end(), [](const auto& e) {
+        return e.message.find("layer 40") != std::string::npos;
+    });
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(QueryTest, TriggersAreSeenOnlyWhenAsked) {
