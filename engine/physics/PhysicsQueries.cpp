@@ -1,6 +1,7 @@
 // The world's ray, sphere-cast and overlap queries. Each first reads the transforms, so it sees
 // objects where code has just put them.
 #include <algorithm>
+#include <array>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -30,21 +31,44 @@ private:
     QueryFilter filter_;
 };
 
-// The first thing a swept sphere meets. A ball against a ball is solved in closed form, exactly and
-// at a fraction of GJK's cost: balls are most of what the guide and the computer cast against.
+// The first thing a swept sphere meets, in two passes. While Bullet walks its tree, a ball is solved
+// at once in closed form, exactly and at a fraction of GJK's cost (balls are most of what the guide
+// and the computer cast against), and any other shape is put aside. Then the shapes put aside are
+// swept with GJK, skipping those that lie beyond the closest hit, such as the far cushions.
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SweepCallback(const btVector3& from, const btVector3& to, float radius, QueryFilter filter)
-        : ClosestConvexResultCallback(from, to), radius_(radius), filter_(filter) {}
+    SweepCallback(const btConvexShape& sphere, const btTransform& from, const btTransform& to,
+                  QueryFilter filter)
+        : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()),
+          sphere_(sphere),
+          from_(from),
+          to_(to),
+          radius_(sphere.getMargin()),
+          filter_(filter) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!filter_.Accepts(proxy)) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        auto& self = const_cast<SweepCallback&>(*this);
         if (object->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-            const_cast<SweepCallback*>(this)->SweepAgainstSphere(*object);
+            self.SweepAgainstSphere(*object);
             return false;
         }
-        return !BeyondClosestHit(*proxy);
+        // Too many to put aside: swept now.
+        if (setAsideCount_ == setAside_.size()) return true;
+        self.setAside_[self.setAsideCount_++] = proxy;
+        return false;
+    }
+
+    void SweepSetAside() {
+        for (std::size_t i = 0; i < setAsideCount_; ++i) {
+            const btBroadphaseProxy& proxy = *setAside_[i];
+            if (BeyondClosestHit(proxy)) continue;
+            const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+            btCollisionWorld::objectQuerySingle(&sphere_, from_, to_, const_cast<btCollisionObject*>(object),
+                                                object->getCollisionShape(), object->getWorldTransform(),
+                                                *this, 0.0f);
+        }
     }
 
     // A shape the sphere already overlaps is met at once, at no distance: it is not in the way.
@@ -93,8 +117,13 @@ private:
         m_hitCollisionObject = &object;
     }
 
+    const btConvexShape& sphere_;
+    btTransform from_;
+    btTransform to_;
     float radius_;
     QueryFilter filter_;
+    std::array<const btBroadphaseProxy*, 64> setAside_{};
+    std::size_t setAsideCount_ = 0;
 };
 
 // Every collider that overlaps or touches the probe; points a little apart do not count.
@@ -159,9 +188,10 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vec3& origin, float rad
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + glm::normalize(direction) * maxDistance);
     btSphereShape sphere(radius);
-    SweepCallback callback(from, to, radius, {mask, triggers});
-    impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                 btTransform(btQuaternion::getIdentity(), to), callback);
+    const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
+    SweepCallback callback(sphere, start, end, {mask, triggers});
+    impl_->world.convexSweepTest(&sphere, start, end, callback);
+    callback.SweepSetAside();
     if (!callback.hasHit()) return std::nullopt;
     return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld, callback.m_closestHitFraction,
                    maxDistance, callback.m_hitCollisionObject);
