@@ -16,7 +16,7 @@ class PhysicsWorld;
 struct PhysicsEntry;
 
 // Axes along which the body does not move or turn, as bit flags.
-enum RigidbodyConstraints : std::uint32_t {
+enum RigidBodyConstraints : std::uint32_t {
     kFreezeNone = 0,
     kFreezePositionX = 1u << 0,
     kFreezePositionY = 1u << 1,
