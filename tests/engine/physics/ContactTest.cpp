@@ -16,12 +16,13 @@ class TunnellingTest : public physics_test::PhysicsTest,
                        public ::testing::WithParamInterface<std::tuple<float, float>> {};
 
 // A ball fired from 6 units away at a resting ball, off-centre by `offset`, along a heading of the
-// table: the target is always struck and the two never sink into each other.
+// table (0.99: a graze a hundredth deep): the target is always struck and the two never sink into
+// each other.
 TEST_P(TunnellingTest, AFiredBallNeverPassesThroughABall) {
     const auto [speed, headingDegrees] = GetParam();
     const Vec3 aim = Heading(headingDegrees);
     const Vec3 side = Heading(headingDegrees + 90.0f);
-    for (const float offset : {0.0f, 0.45f, 0.9f}) {
+    for (const float offset : {0.0f, 0.45f, 0.9f, 0.99f}) {
         SCOPED_TRACE("offset " + std::to_string(offset));
         const Vec3 target = OnCloth(0.0f, 0.0f) + offset * side;
         engine::GameObject& striker =
