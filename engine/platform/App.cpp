@@ -55,7 +55,7 @@ void App::ReportFirstFrame() {
 void App::RunFixedSteps() {
     while (engine_.clock.NextFixedStep()) {
         engine_.scenes.RunFixedUpdate();
-        if (hooks.physicsStep) hooks.physicsStep(engine_.clock.time().fixedDeltaTime);
+        engine_.physics.Step(engine_.clock.time().fixedDeltaTime);
     }
 }
 

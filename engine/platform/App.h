@@ -16,8 +16,6 @@ class Engine;
 class Window;
 
 struct FrameHooks {
-    // Steps the physics world by the fixed step and delivers its callbacks.
-    std::function<void(float fixedStep)> physicsStep;
     std::function<void()> render3D;
     std::function<void()> renderUI;
 };

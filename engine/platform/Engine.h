@@ -1,8 +1,8 @@
 #pragma once
 // The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
-// scenes, input, the random generator, the preference store and the screen. One Engine is current
-// at a time; game code reaches it through the free functions below, the way the game's code reads
-// best.
+// physics, sound, scenes, input, the random generator, the preference store and the screen. One
+// Engine is current at a time; game code reaches it through the free functions below, the way the
+// game's code reads best.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
@@ -59,7 +60,8 @@ public:
     PreferenceStore prefs;
     // The window's size in pixels, updated by the frame loop as the window changes.
     PixelSize screenSize;
-    // Before the scenes, so that their sources leave it as they unload.
+    // Before the scenes, so that their bodies and sources leave these as they unload.
+    PhysicsWorld physics;
     AudioSystem audio{clock};
     // Last, so that scenes unload while every other service is still here.
     SceneManager scenes;

@@ -1,0 +1,65 @@
+#pragma once
+// Internal to the physics module: the Bullet objects behind PhysicsWorld, shared by its step and its
+// queries.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsEntry.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+// Bullet's world, stepped in exactly `substeps` equal parts (its own accumulator can lose one to
+// rounding), with the contact tracker looking after each.
+class BulletWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // Gravity and added forces act over the whole step, as they would in one piece.
+    void StepInSubsteps(float seconds, int substeps, ContactTracker& tracker);
+
+protected:
+    // Speculative contacts are solved before shapes touch, with no bounce; ours are solved only
+    // once they touch, so Bullet's would be ignored. Skipping them saves a sweep per fast body.
+    void createPredictiveContacts(btScalar) override {}
+};
+
+// Which broadphase pairs are worth a narrowphase: layers that collide, not two static colliders,
+// and not a floor under a body whose height is frozen.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+struct PhysicsWorld::Impl {
+    Impl();
+
+    void Add(PhysicsEntry& entry);
+    void Remove(PhysicsEntry& entry);
+    // Drops and re-finds the entry's pairs, after something the pair filter looks at has changed.
+    void RefreshPairs(PhysicsEntry& entry);
+    bool HasFloor() const;
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    BulletWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+    ContactTracker tracker;
+    std::vector<std::unique_ptr<PhysicsEntry>> entries;
+    // One row per layer: the layers it collides with.
+    std::array<LayerMask, Layers::kCount> collides;
+    std::uint32_t nextId = 1;
+    // Something was set since the last step.
+    bool changed = true;
+    // The last step moved nothing and left every body still.
+    bool atRest = false;
+};
+
+}  // namespace engine
