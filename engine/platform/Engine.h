@@ -1,7 +1,7 @@
 #pragma once
 // The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
-// scenes, input, the random generator and the preference store. One Engine is current at a time;
-// game code reaches it through the free functions below, the way the game's code reads best.
+// scenes, input, the renderer's state, the random generator and the preference store. One Engine is current
+// at a time; game code reaches it through the free functions below, the way the game's code reads best.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -52,6 +53,8 @@ public:
     Input input;
     PreferenceStore prefs;
     PixelSize screenSize;
+    // Before the scenes, so that renderers leaving with their scene still find it.
+    RenderSystem render;
     // Last, so that scenes unload while every other service is still here.
     SceneManager scenes;
 
