@@ -49,7 +49,7 @@ void AppendLineRibbon(std::span<const Vec3> points, const LineStyle& style, cons
     for (std::uint32_t segment = 0; segment + 1 < points.size(); ++segment) {
         const std::uint32_t a = first + 2 * segment;
         // Outward (toward the viewer) by cross(b - a, c - a), as every mesh is wound.
-        indices.insert(indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+        indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
 }
 
