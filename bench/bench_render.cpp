@@ -43,15 +43,21 @@ struct Rig {
     bench::TableScene scene{};
     std::string renderer;
 
-    bool Open(std::string& error) {
+    bool Open(std::string& error, bool table = true, int samples = 4) {
         window = engine::SdlWindow::Open({kSize, false, "bench_render"}, error);
         if (!window) return false;
         engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
-        auto device = engine::gl::GlDevice::Create(error);
+        auto device = engine::gl::GlDevice::Create(error, {.samples = samples});
         if (!device) return false;
         renderer = device->description();
         engine->render.SetDevice(std::move(device));
-        scene = bench::BuildTableScene(engine->scenes);
+        if (table) {
+            scene = bench::BuildTableScene(engine->scenes);
+        } else {
+            auto& camera = engine->scenes.CreateObject("Camera").AddComponent<engine::Camera>();
+            scene = {&camera, &camera.gameObject().AddComponent<engine::BlurEffect>(), nullptr};
+            scene.blur->SetEnabled(false);
+        }
         app = std::make_unique<engine::App>(*engine, *window);
         // No pacing: every frame as fast as it can be drawn and shown.
         engine->clock.SetTargetFrameRate(100000);
@@ -59,17 +65,8 @@ struct Rig {
     }
 };
 
-void BM_TableFrame(benchmark::State& state) {
-    Rig rig;
-    std::string error;
-    if (!rig.Open(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    rig.scene.blur->SetEnabled(true);
-    rig.scene.blur->downsample = 2;
-    rig.scene.blur->blurSize = 5.0f;
-    rig.scene.blur->iterations = 2;
+// Frames of the rig, timed one by one.
+void MeasureFrames(benchmark::State& state, Rig& rig) {
     for (int warmUp = 0; warmUp < 10; ++warmUp) rig.app->RunFrame();
 
     std::vector<double> frameMs;
@@ -87,7 +84,35 @@ void BM_TableFrame(benchmark::State& state) {
     state.counters["cpu_ms_per_frame"] = cpuMsPerFrame;
     state.SetLabel(rig.renderer);
 }
-BENCHMARK(BM_TableFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// table: 1 for the full scene, 0 for an empty one (what clearing, resolving and showing a frame
+// costs by itself); blur: 1 with the screen blur of the pause panel; msaa: samples per pixel.
+void BM_TableFrame(benchmark::State& state) {
+    Rig rig;
+    std::string error;
+    if (!rig.Open(error, state.range(0) == 1, static_cast<int>(state.range(2)))) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    if (state.range(1) == 1) {
+        rig.scene.blur->SetEnabled(true);
+        rig.scene.blur->downsample = 2;
+        rig.scene.blur->blurSize = 5.0f;
+        rig.scene.blur->iterations = 2;
+    }
+    MeasureFrames(state, rig);
+}
+BENCHMARK(BM_TableFrame)
+    ->ArgNames({"table", "blur", "msaa"})
+    ->Args({1, 1, 4})
+    ->Args({1, 0, 4})
+    ->Args({0, 0, 4})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int WriteScreenshot(const char* path) {
     Rig rig;

@@ -63,7 +63,7 @@ struct CameraPass {
     Vec4 clearColour{0.0f};
     bool invertCulling = false;
     Lighting lighting;
-    // Opaque ones front to back, transparent ones back to front.
+    // Opaque ones nearest first, transparent ones farthest first.
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
     std::vector<LineVertex> lineVertices;

@@ -122,9 +122,10 @@ void RenderSystem::CollectMeshes(const std::vector<MeshRenderer*>& renderers, Ca
                             ViewDepth(pass.view, Vec3(model * Vec4(centre, 1.0f)))};
         (draw.material->transparent() ? pass.transparent : pass.opaque).push_back(draw);
     }
-    // Opaque: by material, so state changes are few; transparent: farthest first.
+    // Opaque nearest first, so hidden pixels fail the depth test before they are shaded; transparent
+    // farthest first, so they blend over what is behind them.
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.material < b.material; });
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth < b.viewDepth; });
     std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
 }

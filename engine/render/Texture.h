@@ -11,6 +11,7 @@ namespace engine {
 
 enum class TextureKind { Image2D, Cube, Render };
 enum class TextureWrap { Repeat, Clamp };
+// Pictures get mipmaps unless Point; Bilinear takes the nearest mipmap, Trilinear blends two.
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class ColourSpace { Srgb, Linear };
 
@@ -27,8 +28,9 @@ public:
     std::string name;
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Trilinear;
-    // Up to this much anisotropic filtering where the GPU has it: the cloth seen at a low angle.
-    int anisoLevel = 4;
+    // Anisotropic filtering up to this level where the GPU has it (the cloth seen at a low angle
+    // stays crisp); 1 is none. Software GL pays dearly for it, so it is asked for, not assumed.
+    int anisoLevel = 1;
     ColourSpace colourSpace = ColourSpace::Srgb;
 
     mutable GpuSlot gpu;

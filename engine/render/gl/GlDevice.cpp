@@ -12,8 +12,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kWantedSamples = 4;
-
 enum TextureUnit { kMainUnit = 0, kDetailUnit = 1, kCubeUnit = 2, kReflectionUnit = 3 };
 
 float SrgbToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
@@ -27,20 +25,15 @@ Vec4 ScaleOffset(const Material& material, std::string_view property) {
     return {scale.x, scale.y, offset.x, offset.y};
 }
 
-GLuint MakeSolidTexture(GLenum target, Rgba8 texel) {
+// What a material without a main texture samples, and what a plain UI quad does.
+GLuint MakeWhiteTexture() {
+    const Rgba8 white{255, 255, 255, 255};
     GLuint name = 0;
     glGenTextures(1, &name);
-    glBindTexture(target, name);
-    if (target == GL_TEXTURE_CUBE_MAP) {
-        for (int face = 0; face < 6; ++face) {
-            glTexImage2D(static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8, 1, 1, 0,
-                         GL_RGBA, GL_UNSIGNED_BYTE, &texel);
-        }
-    } else {
-        glTexImage2D(target, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &texel);
-    }
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return name;
 }
 
@@ -58,58 +51,79 @@ ImageData ReadBound(PixelSize size) {
 
 }  // namespace
 
-std::unique_ptr<GlDevice> GlDevice::Create(std::string& error) {
+// A material's lit features, leaving out the reflection picture while it is the target itself.
+unsigned LitFeatures(const Material& material, const CameraPass& pass) {
+    unsigned features = 0;
+    if (material.GetTexture("_MainTex")) features |= kLitMainTexture;
+    if (material.GetTexture("_Detail2")) features |= kLitDetail;
+    const Texture* cube = material.GetTexture("_Cube");
+    if (cube && cube->kind() == TextureKind::Cube) features |= kLitCube;
+    const Texture* reflection = material.GetTexture("_ReflectionTex");
+    if (reflection && reflection != pass.target) features |= kLitPlanar;
+    return features;
+}
+
+void AssignTextureUnits(GlProgram& program) {
+    program.Use();
+    program.Set("u_mainTex", static_cast<int>(kMainUnit));
+    program.Set("u_detailTex", static_cast<int>(kDetailUnit));
+    program.Set("u_cube", static_cast<int>(kCubeUnit));
+    program.Set("u_reflectionTex", static_cast<int>(kReflectionUnit));
+    program.Set("u_source", 0);
+}
+
+std::unique_ptr<GlDevice> GlDevice::Create(std::string& error, const GlDeviceSettings& settings) {
     if (epoxy_gl_version() < 30) {
         error = "OpenGL 3.3 or GLES 3.0 is needed";
         return nullptr;
     }
     std::unique_ptr<GlDevice> device(new GlDevice());
-    if (!device->Init(error)) return nullptr;
+    if (!device->Init(settings, error)) return nullptr;
     return device;
 }
 
 GlDevice::GlDevice() = default;
 
-bool GlDevice::Init(std::string& error) {
+GlProgram* GlDevice::LitProgram(unsigned features, std::string& error) {
+    std::unique_ptr<GlProgram>& slot = lit_[features % kLitFeatureSets];
+    if (!slot) {
+        slot = std::make_unique<GlProgram>("lit", kLitShader, error, LitDefines(features));
+        if (!slot->ok()) {
+            slot.reset();
+            return nullptr;
+        }
+        AssignTextureUnits(*slot);
+    }
+    return slot.get();
+}
+
+bool GlDevice::Init(const GlDeviceSettings& settings, std::string& error) {
+    // The plainest and the fullest lit programs now, so a broken shader shows at start-up.
+    if (!LitProgram(0, error) || !LitProgram(kLitFeatureSets - 1, error)) return false;
     const struct {
         std::unique_ptr<GlProgram>& slot;
         const char* name;
         const ShaderSource& source;
     } programs[] = {
-        {lit_, "lit", kLitShader},
-        {unlit_, "unlit", kUnlitShader},
-        {shadowBlob_, "shadow blob", kShadowBlobShader},
-        {copy_, "copy", kCopyShader},
-        {downsample_, "downsample", kDownsampleShader},
-        {blur_, "blur", kBlurShader},
-        {screenQuad_, "screen quad", kScreenQuadShader},
+        {unlit_, "unlit", kUnlitShader}, {shadowBlob_, "shadow blob", kShadowBlobShader},
+        {copy_, "copy", kCopyShader},    {downsample_, "downsample", kDownsampleShader},
+        {blur_, "blur", kBlurShader},    {screenQuad_, "screen quad", kScreenQuadShader},
     };
     for (const auto& program : programs) {
         program.slot = std::make_unique<GlProgram>(program.name, program.source, error);
         if (!program.slot->ok()) return false;
     }
-    for (GlProgram* program : {lit_.get(), unlit_.get(), shadowBlob_.get(), screenQuad_.get()}) {
-        program->Use();
-        program->Set("u_mainTex", static_cast<int>(kMainUnit));
-        program->Set("u_detailTex", static_cast<int>(kDetailUnit));
-        program->Set("u_cube", static_cast<int>(kCubeUnit));
-        program->Set("u_reflectionTex", static_cast<int>(kReflectionUnit));
-    }
-    for (GlProgram* program : {copy_.get(), downsample_.get(), blur_.get()}) {
-        program->Use();
-        program->Set("u_source", 0);
-    }
+    for (const auto& program : programs) AssignTextureUnits(*program.slot);
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::min(kWantedSamples, static_cast<int>(maxSamples));
+    samples_ = std::min(settings.samples, static_cast<int>(maxSamples));
     if (samples_ < 2) samples_ = 0;
     anisotropy_ = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                   epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
 
     glGenVertexArrays(1, &emptyVertexArray_);
-    whiteTexture_ = MakeSolidTexture(GL_TEXTURE_2D, {255, 255, 255, 255});
-    blackCube_ = MakeSolidTexture(GL_TEXTURE_CUBE_MAP, {0, 0, 0, 255});
+    whiteTexture_ = MakeWhiteTexture();
 
     glGenVertexArrays(1, &lineVertexArray_);
     glGenBuffers(1, &lineVertices_);
@@ -155,8 +169,7 @@ GlDevice::~GlDevice() {
     glDeleteVertexArrays(1, &quadVertexArray_);
     const GLuint buffers[] = {lineVertices_, lineIndices_, quadVertices_};
     glDeleteBuffers(3, buffers);
-    const GLuint textures[] = {whiteTexture_, blackCube_};
-    glDeleteTextures(2, textures);
+    glDeleteTextures(1, &whiteTexture_);
 }
 
 std::string GlDevice::description() const {
@@ -257,20 +270,18 @@ void GlDevice::DrawCamera(const CameraPass& pass) {
     glDisable(GL_BLEND);
 
     if (pass.target && pass.blur) {
-        const GLuint colour = Prepare(*pass.target).colour();
-        ColourTarget& blurred = Blur(colour, pass.targetSize, *pass.blur);
-        glBindFramebuffer(GL_FRAMEBUFFER, Prepare(*pass.target).framebuffer());
-        glViewport(0, 0, pass.targetSize.width, pass.targetSize.height);
-        copy_->Use();
-        copy_->Set("u_encodeSrgb", 0.0f);
-        DrawFullScreen(*copy_, blurred.texture());
+        const GlRenderTarget& target = Prepare(*pass.target);
+        Blur(target.colour(), pass.targetSize, *pass.blur, {target.framebuffer(), pass.targetSize, false});
     }
 }
 
-GlProgram& GlDevice::ProgramFor(const Material& material) {
+GlProgram& GlDevice::ProgramFor(const Material& material, const CameraPass& pass) {
     switch (material.shader) {
-        case ShaderKind::Lit:
-            return *lit_;
+        case ShaderKind::Lit: {
+            std::string error;
+            if (GlProgram* program = LitProgram(LitFeatures(material, pass), error)) return *program;
+            return *lit_[0];
+        }
         case ShaderKind::UnlitTransparent:
             return *unlit_;
         case ShaderKind::ShadowBlob:
@@ -309,19 +320,16 @@ void GlDevice::SetMaterial(GlProgram& program, const Material& material, const C
     program.Set("u_alpha", material.GetFloat("_AlphaVal"));
     if (material.shader != ShaderKind::Lit) return;
 
-    const Texture* detail = material.GetTexture("_Detail2");
-    BindTexture(kDetailUnit, GL_TEXTURE_2D, detail ? TextureName(*detail) : whiteTexture_);
-    program.Set("u_detailOn", detail ? 1.0f : 0.0f);
+    const unsigned features = LitFeatures(material, pass);
+    if (features & kLitDetail)
+        BindTexture(kDetailUnit, GL_TEXTURE_2D, TextureName(*material.GetTexture("_Detail2")));
     program.Set("u_detailTexST", ScaleOffset(material, "_Detail2"));
-    const Texture* cube = material.GetTexture("_Cube");
-    const bool hasCube = cube && cube->kind() == TextureKind::Cube;
-    BindTexture(kCubeUnit, GL_TEXTURE_CUBE_MAP, hasCube ? TextureName(*cube) : blackCube_);
-    program.Set("u_cubeOn", hasCube ? 1.0f : 0.0f);
-    const Texture* reflection = material.GetTexture("_ReflectionTex");
-    // A surface never samples the picture it is being drawn into.
-    const bool hasReflection = reflection && reflection != pass.target;
-    BindTexture(kReflectionUnit, GL_TEXTURE_2D, hasReflection ? TextureName(*reflection) : whiteTexture_);
-    program.Set("u_reflectionOn", hasReflection ? 1.0f : 0.0f);
+    if (features & kLitCube)
+        BindTexture(kCubeUnit, GL_TEXTURE_CUBE_MAP, TextureName(*material.GetTexture("_Cube")));
+    // A surface never samples the picture it is being drawn into: LitFeatures leaves it out then.
+    if (features & kLitPlanar) {
+        BindTexture(kReflectionUnit, GL_TEXTURE_2D, TextureName(*material.GetTexture("_ReflectionTex")));
+    }
     program.Set("u_reflStrength", material.GetFloat("_ReflStrength"));
     program.Set("u_reflColor", LinearWithAlpha(material.GetColor("_ReflColor")));
     program.Set("u_fresnel", material.GetFloat("_Fresnel"));
@@ -333,7 +341,7 @@ void GlDevice::SetMaterial(GlProgram& program, const Material& material, const C
 void GlDevice::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass) {
     for (const MeshDraw& draw : draws) {
         GlMesh& mesh = Prepare(*draw.mesh);
-        GlProgram& program = ProgramFor(*draw.material);
+        GlProgram& program = ProgramFor(*draw.material, pass);
         if (draw.material != boundMaterial_) {
             SetMaterial(program, *draw.material, pass);
             boundMaterial_ = draw.material;
@@ -365,7 +373,7 @@ void GlDevice::DrawLines(const CameraPass& pass) {
     // A ribbon is seen from its front by construction, mirrored or not.
     glDisable(GL_CULL_FACE);
     for (const LineDraw& line : pass.lines) {
-        GlProgram& program = ProgramFor(*line.material);
+        GlProgram& program = ProgramFor(*line.material, pass);
         if (line.material != boundMaterial_) {
             SetMaterial(program, *line.material, pass);
             boundMaterial_ = line.material;
@@ -387,55 +395,81 @@ void GlDevice::DrawFullScreen(GlProgram& program, GLuint source) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-ColourTarget& GlDevice::Blur(GLuint source, PixelSize size, const BlurSettings& blur) {
+void GlDevice::BindBlurOutput(GlProgram& program, const BlurOutput& output) {
+    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+    glViewport(0, 0, output.size.width, output.size.height);
+    if (output.window) {
+        glDisable(GL_FRAMEBUFFER_SRGB);
+    } else {
+        glEnable(GL_FRAMEBUFFER_SRGB);
+    }
+    program.Use();
+    program.Set("u_encodeSrgb", output.window ? 1.0f : 0.0f);
+}
+
+// Each framebuffer change costs a software rasteriser a full flush, so the passes are as few as the
+// settings allow: no shrinking pass at full size, and the last pass writes straight to the output.
+void GlDevice::Blur(GLuint source, PixelSize size, const BlurSettings& blur, const BlurOutput& output) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    glEnable(GL_FRAMEBUFFER_SRGB);
     const int scale = 1 << blur.downsample;
     const PixelSize small{std::max(1, size.width / scale), std::max(1, size.height / scale)};
     BlurPair& pair = blurPairs_.For(small);
 
-    // Each bilinear tap averages 2 × 2 source pixels; at a quarter size four taps cover 4 × 4.
-    const Vec2 sourceTexel(1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height));
-    glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
-    glViewport(0, 0, small.width, small.height);
-    downsample_->Use();
-    downsample_->Set("u_offset", sourceTexel * static_cast<float>(std::max(0, scale - 2)) * 0.5f);
-    DrawFullScreen(*downsample_, source);
+    GLuint current = source;
+    if (blur.downsample > 0) {
+        // Each bilinear tap averages 2 × 2 source pixels; at a quarter size four taps cover 4 × 4.
+        const Vec2 sourceTexel(1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height));
+        glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
+        glViewport(0, 0, small.width, small.height);
+        downsample_->Use();
+        downsample_->Set("u_offset", sourceTexel * static_cast<float>(std::max(0, scale - 2)) * 0.5f);
+        DrawFullScreen(*downsample_, source);
+        current = pair.a.texture();
+    }
 
     const Vec2 texel(1.0f / static_cast<float>(small.width), 1.0f / static_cast<float>(small.height));
-    blur_->Use();
     for (int iteration = 0; iteration < blur.iterations; ++iteration) {
         const float spread = blur.blurSize / static_cast<float>(scale) + static_cast<float>(iteration);
         glBindFramebuffer(GL_FRAMEBUFFER, pair.b.framebuffer());
+        glViewport(0, 0, small.width, small.height);
+        glEnable(GL_FRAMEBUFFER_SRGB);
+        blur_->Use();
+        blur_->Set("u_encodeSrgb", 0.0f);
         blur_->Set("u_step", Vec2(0.0f, texel.y * spread));
-        DrawFullScreen(*blur_, pair.a.texture());
-        glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
+        DrawFullScreen(*blur_, current);
+        if (iteration + 1 == blur.iterations) {
+            BindBlurOutput(*blur_, output);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
+        }
         blur_->Set("u_step", Vec2(texel.x * spread, 0.0f));
         DrawFullScreen(*blur_, pair.b.texture());
+        current = pair.a.texture();
     }
-    return pair.a;
+    if (blur.iterations > 0) return;
+    // Nothing blurred: the (shrunk) image itself, unless it already is the output.
+    if (current == source && !output.window) return;
+    BindBlurOutput(*copy_, output);
+    DrawFullScreen(*copy_, current);
 }
 
 void GlDevice::EndFrame() {
-    if (screenDrawn_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_->framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_->framebuffer());
-        glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        GLuint image = resolved_->texture();
-        if (screenBlur_) image = Blur(image, screen_, *screenBlur_).texture();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, screen_.width, screen_.height);
-        glDisable(GL_FRAMEBUFFER_SRGB);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        copy_->Use();
-        copy_->Set("u_encodeSrgb", 1.0f);
-        DrawFullScreen(*copy_, image);
-    }
+    if (screenDrawn_) ShowScene();
     EnterUiState();
+}
+
+void GlDevice::ShowScene() {
+    // With sRGB writes off a blit copies the stored (already encoded) values as they are: resolving
+    // straight onto the window is the cheap way when nothing is blurred.
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenBlur_ ? resolved_->framebuffer() : 0);
+    glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (screenBlur_) Blur(resolved_->texture(), screen_, *screenBlur_, {0, screen_, true});
 }
 
 void GlDevice::EnterUiState() {

@@ -21,8 +21,8 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint Compile(GLenum stage, const char* body, std::string& error) {
-    const std::string source = GlslHeader() + body;
+GLuint Compile(GLenum stage, const char* body, const std::string& defines, std::string& error) {
+    const std::string source = GlslHeader() + defines + body;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -40,10 +40,11 @@ GLuint Compile(GLenum stage, const char* body, std::string& error) {
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view name, const ShaderSource& source, std::string& error) {
+GlProgram::GlProgram(std::string_view name, const ShaderSource& source, std::string& error,
+                     const std::string& defines) {
     std::string stageError;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, source.vertex, stageError);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, source.fragment, stageError) : 0;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, source.vertex, defines, stageError);
+    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, source.fragment, defines, stageError) : 0;
     if (!vertex || !fragment) {
         if (vertex) glDeleteShader(vertex);
         error = std::string(name) + " " + stageError;

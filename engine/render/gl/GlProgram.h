@@ -14,7 +14,9 @@ namespace engine::gl {
 class GlProgram {
 public:
     // Check ok() afterwards; `error` names the program and the compiler's complaint.
-    GlProgram(std::string_view name, const ShaderSource& source, std::string& error);
+    // `defines` go between the version line and the source.
+    GlProgram(std::string_view name, const ShaderSource& source, std::string& error,
+              const std::string& defines = {});
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

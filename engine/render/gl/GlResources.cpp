@@ -27,7 +27,7 @@ void UploadImage(const Texture2D& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), image.width, image.height, 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    if (texture.filter == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.filter != TextureFilter::Point) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // A cube face's top row looks toward +y (toward -z on the ±y faces), as GL's cube lookup reads it.
@@ -39,7 +39,7 @@ void UploadCube(const Cubemap& cube) {
                      static_cast<GLint>(ColourFormat(cube)), image.width, image.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
     }
-    if (cube.filter == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    if (cube.filter != TextureFilter::Point) glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void GlResource::Retire() {
     DeleteNames();
 }
 
-void ApplySampling(GLenum target, const Texture& texture, bool anisotropy) {
+void ApplySampling(GLenum target, const Texture& texture, bool anisotropy, bool mipmapped) {
     const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
@@ -71,7 +71,8 @@ void ApplySampling(GLenum target, const Texture& texture, bool anisotropy) {
     GLint minFilter = GL_LINEAR;
     GLint magFilter = GL_LINEAR;
     if (texture.filter == TextureFilter::Point) minFilter = magFilter = GL_NEAREST;
-    if (texture.filter == TextureFilter::Trilinear) minFilter = GL_LINEAR_MIPMAP_LINEAR;
+    if (mipmapped && texture.filter == TextureFilter::Bilinear) minFilter = GL_LINEAR_MIPMAP_NEAREST;
+    if (mipmapped && texture.filter == TextureFilter::Trilinear) minFilter = GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magFilter);
     if (anisotropy && texture.filter == TextureFilter::Trilinear && texture.anisoLevel > 1) {
@@ -126,7 +127,7 @@ GlTexture::GlTexture(GlRegistry& registry, const Texture& texture, bool anisotro
     } else {
         UploadImage(static_cast<const Texture2D&>(texture));
     }
-    ApplySampling(target, texture, anisotropy);
+    ApplySampling(target, texture, anisotropy, texture.filter != TextureFilter::Point);
 }
 
 void GlTexture::DeleteNames() { glDeleteTextures(1, &texture_); }
@@ -137,7 +138,7 @@ GlRenderTarget::GlRenderTarget(GlRegistry& registry, const RenderTexture& textur
     glBindTexture(GL_TEXTURE_2D, colour_);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), texture.width(),
                  texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    ApplySampling(GL_TEXTURE_2D, texture, false);
+    ApplySampling(GL_TEXTURE_2D, texture, false, false);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);

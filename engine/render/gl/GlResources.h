@@ -94,6 +94,6 @@ private:
 };
 
 // Sampler state from the texture's settings, on the texture bound to `target`.
-void ApplySampling(GLenum target, const Texture& texture, bool anisotropy);
+void ApplySampling(GLenum target, const Texture& texture, bool anisotropy, bool mipmapped);
 
 }  // namespace engine::gl

@@ -30,6 +30,8 @@ void main() {
 }
 )";
 
+// Compiled once per set of the material's textures (HAS_MAIN_TEX, HAS_DETAIL, HAS_CUBE,
+// HAS_PLANAR): a software rasteriser pays for every sample a branch would skip.
 const char* const kLitFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
@@ -46,21 +48,26 @@ uniform vec3 u_ambientGround;
 uniform vec4 u_color;
 uniform vec4 u_specColor;
 uniform float u_shininess;
+uniform vec4 u_innerColor;
+uniform float u_alpha;
+#ifdef HAS_MAIN_TEX
 uniform sampler2D u_mainTex;
 uniform vec4 u_mainTexST;
+#endif
+#ifdef HAS_DETAIL
 uniform sampler2D u_detailTex;
 uniform vec4 u_detailTexST;
-uniform float u_detailOn;
+#endif
+#ifdef HAS_CUBE
 uniform samplerCube u_cube;
 uniform vec4 u_reflColor;
 uniform float u_fresnel;
-uniform float u_cubeOn;
+#endif
+#ifdef HAS_PLANAR
 uniform sampler2D u_reflectionTex;
-uniform float u_reflectionOn;
 uniform float u_reflStrength;
 uniform vec2 u_targetSize;
-uniform vec4 u_innerColor;
-uniform float u_alpha;
+#endif
 
 vec3 Ambient(vec3 n) {
     return n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y) : mix(u_ambientEquator, u_ambientGround, -n.y);
@@ -69,25 +76,29 @@ vec3 Ambient(vec3 n) {
 void main() {
     vec3 n = normalize(v_normal);
     vec3 v = normalize(u_eye - v_world);
-    vec4 base = texture(u_mainTex, v_uv * u_mainTexST.xy + u_mainTexST.zw) * u_color;
-    if (u_detailOn > 0.5) {
-        vec4 detail = texture(u_detailTex, v_uv * u_detailTexST.xy + u_detailTexST.zw);
-        base.rgb = mix(base.rgb, detail.rgb, detail.a);
-    }
+    vec4 base = u_color;
+#ifdef HAS_MAIN_TEX
+    base *= texture(u_mainTex, v_uv * u_mainTexST.xy + u_mainTexST.zw);
+#endif
+#ifdef HAS_DETAIL
+    vec4 detail = texture(u_detailTex, v_uv * u_detailTexST.xy + u_detailTexST.zw);
+    base.rgb = mix(base.rgb, detail.rgb, detail.a);
+#endif
     vec3 l = -u_lightDirection;
     float diffuse = max(dot(n, l), 0.0);
     vec3 colour = base.rgb * (Ambient(n) + u_lightColour * diffuse);
-    if (u_specularOn > 0.5 && diffuse > 0.0) {
-        vec3 h = normalize(l + v);
-        colour += u_specColor.rgb * u_lightColour * pow(max(dot(n, h), 0.0), u_shininess);
-    }
+    vec3 h = normalize(l + v);
+    float lit = diffuse > 0.0 ? u_specularOn : 0.0;
+    colour += lit * u_specColor.rgb * u_lightColour * pow(max(dot(n, h), 0.0), u_shininess);
+#ifdef HAS_CUBE
     // Schlick's approximation: surfaces mirror more at a glancing angle.
     float glance = pow(1.0 - max(dot(n, v), 0.0), 5.0);
     float fresnel = mix(1.0, 0.15 + 0.85 * glance, u_fresnel);
-    if (u_cubeOn > 0.5) colour += texture(u_cube, reflect(-v, n)).rgb * u_reflColor.rgb * fresnel;
-    if (u_reflectionOn > 0.5) {
-        colour += texture(u_reflectionTex, gl_FragCoord.xy / u_targetSize).rgb * u_reflStrength;
-    }
+    colour += texture(u_cube, reflect(-v, n)).rgb * u_reflColor.rgb * fresnel;
+#endif
+#ifdef HAS_PLANAR
+    colour += texture(u_reflectionTex, gl_FragCoord.xy / u_targetSize).rgb * u_reflStrength;
+#endif
     colour += u_innerColor.rgb * u_innerColor.a;
     o_colour = vec4(colour, base.a * u_alpha);
 }
@@ -142,27 +153,25 @@ void main() {
 }
 )";
 
-const char* const kCopyFragment = R"(
+// For the last pass onto the window, which stores display values: encode, with half a step of
+// 8-bit noise that hides the banding of smooth gradients on the cloth.
+#define ENCODE_SRGB                                                                                      \
+    "uniform float u_encodeSrgb;\n"                                                                      \
+    "vec4 Shown(vec4 colour) {\n"                                                                        \
+    "    if (u_encodeSrgb < 0.5) return colour;\n"                                                       \
+    "    vec3 c = clamp(colour.rgb, 0.0, 1.0);\n"                                                        \
+    "    vec3 high = 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055;\n"                                         \
+    "    vec3 encoded = mix(high, c * 12.92, vec3(lessThanEqual(c, vec3(0.0031308))));\n"                \
+    "    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));\n" \
+    "    return vec4(encoded + (noise - 0.5) / 255.0, 1.0);\n"                                           \
+    "}\n"
+
+const char* const kCopyFragment = ENCODE_SRGB R"(
 in vec2 v_uv;
 out vec4 o_colour;
 uniform sampler2D u_source;
-uniform float u_encodeSrgb;
-
-vec3 LinearToSrgb(vec3 c) {
-    c = clamp(c, 0.0, 1.0);
-    vec3 low = c * 12.92;
-    vec3 high = 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055;
-    return mix(high, low, vec3(lessThanEqual(c, vec3(0.0031308))));
-}
-
 void main() {
-    vec4 colour = texture(u_source, v_uv);
-    if (u_encodeSrgb > 0.5) {
-        // Half a step of 8-bit noise hides the banding of smooth gradients on the cloth.
-        float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-        colour.rgb = LinearToSrgb(colour.rgb) + (noise - 0.5) / 255.0;
-    }
-    o_colour = vec4(colour.rgb, 1.0);
+    o_colour = Shown(texture(u_source, v_uv));
 }
 )";
 
@@ -178,7 +187,7 @@ void main() {
 }
 )";
 
-const char* const kBlurFragment = R"(
+const char* const kBlurFragment = ENCODE_SRGB R"(
 in vec2 v_uv;
 out vec4 o_colour;
 uniform sampler2D u_source;
@@ -191,7 +200,7 @@ void main() {
         vec2 offset = u_step * float(i);
         sum += (texture(u_source, v_uv + offset) + texture(u_source, v_uv - offset)) * weights[i];
     }
-    o_colour = sum;
+    o_colour = Shown(sum);
 }
 )";
 
@@ -228,6 +237,15 @@ const ShaderSource kCopyShader{kFullScreenVertex, kCopyFragment};
 const ShaderSource kDownsampleShader{kFullScreenVertex, kDownsampleFragment};
 const ShaderSource kBlurShader{kFullScreenVertex, kBlurFragment};
 const ShaderSource kScreenQuadShader{kScreenQuadVertex, kScreenQuadFragment};
+
+std::string LitDefines(unsigned features) {
+    std::string defines;
+    if (features & kLitMainTexture) defines += "#define HAS_MAIN_TEX\n";
+    if (features & kLitDetail) defines += "#define HAS_DETAIL\n";
+    if (features & kLitCube) defines += "#define HAS_CUBE\n";
+    if (features & kLitPlanar) defines += "#define HAS_PLANAR\n";
+    return defines;
+}
 
 std::string GlslHeader() {
     if (!epoxy_is_desktop_gl()) return "#version 300 es\nprecision highp float;\n";

@@ -18,6 +18,16 @@ extern const ShaderSource kDownsampleShader;
 extern const ShaderSource kBlurShader;
 extern const ShaderSource kScreenQuadShader;
 
+// What a lit material samples; each set is its own program.
+enum LitFeature : unsigned {
+    kLitMainTexture = 1,
+    kLitDetail = 2,
+    kLitCube = 4,
+    kLitPlanar = 8,
+    kLitFeatureSets = 16,
+};
+std::string LitDefines(unsigned features);
+
 // The version line and default precision this context takes.
 std::string GlslHeader();
 
