@@ -1,5 +1,6 @@
 #include "bench/TableScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -122,7 +123,7 @@ support::MirrorReflection& AddCloth(engine::SceneManager& scenes) {
     cloth->SetTextureScale("_MainTex", {6.0f, 12.0f});
     cloth->SetColor("_SpecColor", {0.06f, 0.06f, 0.06f, 1.0f});
     cloth->SetFloat("_Shininess", 4.0f);
-    cloth->SetFloat("_ReflStrength", 0.10f);
+    cloth->SetFloat("_ReflStrength", 0.035f);
     const auto quad =
         MeshOf(engine::MakeQuad({.size = {2.0f * (kHalfPlay.x + 1.0f), 2.0f * (kHalfPlay.z + 1.0f)}}));
     engine::GameObject& bed = Place(scenes, "tableTop", quad, cloth, {0.0f, kBedY, 0.0f});
@@ -140,15 +141,24 @@ support::MirrorReflection& AddCloth(engine::SceneManager& scenes) {
     return mirror;
 }
 
-void AddBalls(engine::SceneManager& scenes, std::shared_ptr<engine::Texture> sky) {
+// Where a ball's shadow falls on the cloth: its centre moved along the light to the bed.
+Vec3 ShadowOffset(const Vec3& lightDirection) {
+    const float drop = kBallY - kBedY;
+    return Vec3(lightDirection.x, 0.0f, lightDirection.z) * (drop / std::max(-lightDirection.y, 0.2f));
+}
+
+void AddBalls(engine::SceneManager& scenes, std::shared_ptr<engine::Texture> sky,
+              const Vec3& lightDirection) {
     const auto sphere = MeshOf(engine::MakeSphere({.radius = 0.5f, .segments = 32, .rings = 16}));
     const auto blobQuad = MeshOf(engine::MakeQuad({.size = {1.5f, 1.5f}}));
     auto blob = std::make_shared<Material>(engine::ShaderKind::ShadowBlob, "shadow");
     blob->SetMainTexture(std::make_shared<engine::Texture2D>(engine::MakeShadowBlob({})));
-    blob->SetColor({0.0f, 0.0f, 0.0f, 0.85f});
+    blob->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
     for (const auto& [position, colour] : BallLayout()) {
         Place(scenes, "ball", sphere, BallMaterial(colour, sky), position);
-        Place(scenes, "shadow", blobQuad, blob, {position.x + 0.12f, kBedY + 0.01f, position.z + 0.1f});
+        const Vec3 offset = ShadowOffset(lightDirection);
+        Place(scenes, "shadow", blobQuad, blob,
+              {position.x + offset.x, kBedY + 0.01f, position.z + offset.z});
     }
 }
 
@@ -168,13 +178,14 @@ TableScene BuildTableScene(engine::SceneManager& scenes) {
     settings.ambientIntensity = 0.55f;
 
     engine::GameObject& sun = scenes.CreateObject("Light");
-    sun.transform().SetEulerAngles({62.0f, -25.0f, 0.0f});
-    sun.AddComponent<engine::Light>().intensity = 0.9f;
+    sun.transform().SetEulerAngles({78.0f, -25.0f, 0.0f});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.intensity = 0.9f;
 
     auto sky = std::make_shared<engine::Cubemap>(engine::MakeSkyCubeMap({}));
     AddTableBody(scenes, sky);
     support::MirrorReflection& mirror = AddCloth(scenes);
-    AddBalls(scenes, sky);
+    AddBalls(scenes, sky, light.direction());
     AddGuide(scenes);
 
     engine::GameObject& cameraObject = scenes.CreateObject("Camera");

@@ -3,7 +3,8 @@
 // frame loop, presented (no pacing). Reports the median and 95th-percentile frame time, the process's
 // CPU time per frame (every thread: software GL draws on several) and the GL renderer. Run it under
 // a display, e.g. `xvfb-run -a -s "-screen 0 1280x720x24" bench_render`.
-// `--screenshot FILE` writes one frame as a PNG (screen blur off) and exits.
+// `--screenshot FILE` writes one frame as a PNG (screen blur off) and exits; `--screenshot-close FILE`
+// does the same from low behind the cue ball.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,12 +115,16 @@ BENCHMARK(BM_TableFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-int WriteScreenshot(const char* path) {
+int WriteScreenshot(const char* path, bool close) {
     Rig rig;
     std::string error;
     if (!rig.Open(error)) {
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());
         return 1;
+    }
+    if (close) {
+        rig.scene.camera->transform().localPosition = {6.0f, 17.5f, -30.0f};
+        rig.scene.camera->transform().LookAt({2.0f, 13.95f, -20.0f});
     }
     for (int frame = 0; frame < 3; ++frame) rig.app->RunFrame();
     rig.app->Redraw();
@@ -134,7 +139,8 @@ int WriteScreenshot(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--screenshot") return WriteScreenshot(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--screenshot") return WriteScreenshot(argv[2], false);
+    if (argc == 3 && std::string(argv[1]) == "--screenshot-close") return WriteScreenshot(argv[2], true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
