@@ -248,4 +248,22 @@ TEST_F(RenderTest, ARunningSceneMakesNoNewGlObjects) {
     EXPECT_EQ(device->resourceCount(), made);
 }
 
+TEST_F(RenderTest, AssetsThatOutliveTheDeviceLetGoOfItsObjectsQuietly) {
+    LookFlat();
+    auto mesh = std::make_shared<engine::Mesh>(engine::MakeSphere());
+    auto material = Lit({1, 0, 0, 1});
+    material->SetMainTexture(std::make_shared<engine::Texture2D>(engine::ImageData(4, 4)));
+    engine->scenes.CreateObject("ball").AddComponent<engine::MeshRenderer>(mesh, material);
+    Draw();
+    EXPECT_EQ(device->resourceCount(), 2u);
+    engine->render.SetDevice(nullptr);
+    device = nullptr;
+    // The mesh and texture hold GL objects of a device that is gone: dropping them must not reach
+    // into its freed registry (the sanitizer build would catch it).
+    engine.reset();
+    EXPECT_EQ(mesh.use_count(), 1);
+    mesh.reset();
+    material.reset();
+}
+
 }  // namespace

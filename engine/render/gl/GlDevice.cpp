@@ -210,19 +210,24 @@ GLuint GlDevice::TextureName(const Texture& texture) {
 }
 
 void GlDevice::BeginFrame(PixelSize screen) {
-    screen_ = screen;
-    if (!scene_ || scene_->size() != screen) {
-        scene_ = std::make_unique<SceneTarget>(screen, samples_);
-        resolved_ = std::make_unique<ColourTarget>(screen);
-    }
+    EnsureScreenTargets(screen);
     screenDrawn_ = false;
     screenBlur_.reset();
+}
+
+void GlDevice::EnsureScreenTargets(PixelSize screen) {
+    screen_ = screen;
+    if (scene_ && scene_->size() == screen) return;
+    scene_ = std::make_unique<SceneTarget>(screen, samples_);
+    resolved_ = std::make_unique<ColourTarget>(screen);
 }
 
 void GlDevice::BindTarget(const CameraPass& pass) {
     if (pass.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, Prepare(*pass.target).framebuffer());
     } else {
+        // A screen camera rendered by hand before the first frame still has somewhere to draw.
+        if (!scene_) EnsureScreenTargets(pass.targetSize);
         glBindFramebuffer(GL_FRAMEBUFFER, scene_->framebuffer());
         screenDrawn_ = true;
         if (pass.blur) screenBlur_ = pass.blur;

@@ -52,6 +52,7 @@ private:
     GLuint TextureName(const Texture& texture);
     GlRenderTarget& Prepare(const RenderTexture& texture);
 
+    void EnsureScreenTargets(PixelSize screen);
     void BindTarget(const CameraPass& pass);
     void Clear(const CameraPass& pass);
     void SetPassUniforms(GlProgram& program, const CameraPass& pass);
