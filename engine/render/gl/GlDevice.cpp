@@ -412,8 +412,8 @@ void GlDevice::BindBlurOutput(GlProgram& program, const BlurOutput& output) {
     program.Set("u_encodeSrgb", output.window ? 1.0f : 0.0f);
 }
 
-// Each framebuffer change costs a software rasteriser a full flush, so the passes are as few as the
-// settings allow: no shrinking pass at full size, and the last pass writes straight to the output.
+// Every pass but the last runs on the shrunk image; the last one stretches it onto the output with
+// a single bilinear tap, which is what keeps a full-screen blur cheap on a software rasteriser.
 void GlDevice::Blur(GLuint source, PixelSize size, const BlurSettings& blur, const BlurOutput& output) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -436,26 +436,19 @@ void GlDevice::Blur(GLuint source, PixelSize size, const BlurSettings& blur, con
     }
 
     const Vec2 texel(1.0f / static_cast<float>(small.width), 1.0f / static_cast<float>(small.height));
+    glViewport(0, 0, small.width, small.height);
+    blur_->Use();
     for (int iteration = 0; iteration < blur.iterations; ++iteration) {
         const float spread = blur.blurSize / static_cast<float>(scale) + static_cast<float>(iteration);
         glBindFramebuffer(GL_FRAMEBUFFER, pair.b.framebuffer());
-        glViewport(0, 0, small.width, small.height);
-        glEnable(GL_FRAMEBUFFER_SRGB);
-        blur_->Use();
-        blur_->Set("u_encodeSrgb", 0.0f);
         blur_->Set("u_step", Vec2(0.0f, texel.y * spread));
         DrawFullScreen(*blur_, current);
-        if (iteration + 1 == blur.iterations) {
-            BindBlurOutput(*blur_, output);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
-        }
+        glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
         blur_->Set("u_step", Vec2(texel.x * spread, 0.0f));
         DrawFullScreen(*blur_, pair.b.texture());
         current = pair.a.texture();
     }
-    if (blur.iterations > 0) return;
-    // Nothing blurred: the (shrunk) image itself, unless it already is the output.
+    // Nothing was blurred or shrunk: the source already is the output's picture.
     if (current == source && !output.window) return;
     BindBlurOutput(*copy_, output);
     DrawFullScreen(*copy_, current);

@@ -187,7 +187,7 @@ void main() {
 }
 )";
 
-const char* const kBlurFragment = ENCODE_SRGB R"(
+const char* const kBlurFragment = R"(
 in vec2 v_uv;
 out vec4 o_colour;
 uniform sampler2D u_source;
@@ -200,7 +200,7 @@ void main() {
         vec2 offset = u_step * float(i);
         sum += (texture(u_source, v_uv + offset) + texture(u_source, v_uv - offset)) * weights[i];
     }
-    o_colour = Shown(sum);
+    o_colour = sum;
 }
 )";
 
