@@ -1,5 +1,7 @@
 #include "engine/render/procedural/MeshBuilder.h"
 
+#include <glm/gtc/constants.hpp>
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,11 @@ Vec3 AreaNormal(const std::vector<Vec3>& corners) {
 }
 
 }  // namespace
+
+Vec3 AroundY(float turns) {
+    const float angle = glm::two_pi<float>() * turns;
+    return {-std::sin(angle), 0.0f, std::cos(angle)};
+}
 
 std::uint32_t MeshBuilder::AddVertex(const Vertex& vertex) {
     mesh_.vertices.push_back(vertex);
@@ -75,24 +82,16 @@ void MeshBuilder::AddGrid(int columns, int rows, const std::function<Vertex(int 
             AddQuad(at(column, row), at(column, row + 1), at(column + 1, row + 1), at(column + 1, row));
 }
 
-void MeshBuilder::Append(const MeshData& mesh, const Mat4& transform) {
-    const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
-    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(transform)));
-    for (const Vertex& vertex : mesh.vertices) {
-        mesh_.vertices.push_back({Vec3(transform * Vec4(vertex.position, 1.0f)),
-                                  glm::normalize(normalMatrix * vertex.normal), vertex.uv});
+void MeshBuilder::AddLevelDisc(const Vec3& centre, float radius, int segments, bool facingUp) {
+    const Vec3 normal = facingUp ? kUp : -kUp;
+    const float flip = facingUp ? 1.0f : -1.0f;
+    std::vector<std::uint32_t> rim;
+    for (int side = 0; side < segments; ++side) {
+        const Vec3 radial = AroundY(static_cast<float>(side) / segments);
+        const Vec2 uv{0.5f + 0.5f * radial.x * flip, 0.5f + 0.5f * radial.z};
+        rim.push_back(AddVertex({centre + radial * radius, normal, uv}));
     }
-    // A mirroring transform turns every triangle inside out; swapping two corners turns it back.
-    const bool mirrored = glm::determinant(Mat3(transform)) < 0.0f;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const std::uint32_t a = first + mesh.indices[i];
-        const std::uint32_t b = first + mesh.indices[i + 1];
-        const std::uint32_t c = first + mesh.indices[i + 2];
-        if (mirrored)
-            mesh_.indices.insert(mesh_.indices.end(), {a, c, b});
-        else
-            mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
-    }
+    AddConvexPolygon(rim, normal);
 }
 
 }  // namespace engine

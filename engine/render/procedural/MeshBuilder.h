@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// The level direction `turns` of the way around +y from +z, growing to the right as seen from
+// outside: every round shape's u starts and runs the same way.
+Vec3 AroundY(float turns);
+
 class MeshBuilder {
 public:
     std::uint32_t AddVertex(const Vertex& vertex);
@@ -30,10 +34,10 @@ public:
     // and row upward as seen from the side the normals point to.
     void AddGrid(int columns, int rows, const std::function<Vertex(int column, int row)>& vertexAt);
 
-    // Another mesh, moved by `transform` (normals by its inverse transpose).
-    void Append(const MeshData& mesh, const Mat4& transform);
+    // A level disc of `segments` sides around `centre`, facing up or down, its picture laid flat
+    // with u toward +x seen from above (toward −x seen from below) and v toward +z.
+    void AddLevelDisc(const Vec3& centre, float radius, int segments, bool facingUp);
 
-    const MeshData& mesh() const { return mesh_; }
     MeshData Take() { return std::move(mesh_); }
 
 private:

@@ -12,9 +12,26 @@ namespace {
 // Quintic fade: the noise's slope is continuous across lattice lines, so no grid shows.
 float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
-int Wrap(int value, int period) {
-    const int wrapped = value % period;
-    return wrapped < 0 ? wrapped + period : wrapped;
+struct LatticeSpan {
+    int cell;    // the lattice point before the sample
+    int next;    // the one after it, wrapped
+    float fade;  // how far between them, faded
+};
+
+// The part of `value` past the integer below it. Sample positions stay far inside int's range, and
+// this keeps std::floor's library call out of the innermost loop of every texture.
+float FractionalPart(float value) {
+    const int truncated = static_cast<int>(value);
+    const int below = truncated - (value < static_cast<float>(truncated) ? 1 : 0);
+    return value - static_cast<float>(below);
+}
+
+// Wrapping in floating point first keeps the integer part small and needs no division per sample.
+LatticeSpan Span(float tiles, int period) {
+    const float periodF = static_cast<float>(period);
+    const float position = FractionalPart(tiles) * periodF;
+    const int cell = std::min(static_cast<int>(position), period - 1);
+    return {cell, cell + 1 == period ? 0 : cell + 1, Fade(position - static_cast<float>(cell))};
 }
 
 }  // namespace
@@ -26,23 +43,14 @@ TileableNoise::TileableNoise(std::uint64_t seed, int periodX, int periodY)
     for (float& value : values_) value = random.Value();
 }
 
-float TileableNoise::Lattice(int x, int y) const {
-    return values_[static_cast<std::size_t>(Wrap(y, periodY_)) * periodX_ + Wrap(x, periodX_)];
-}
-
 float TileableNoise::At(float u, float v) const {
-    const float x = u * static_cast<float>(periodX_);
-    const float y = v * static_cast<float>(periodY_);
-    const float cellX = std::floor(x);
-    const float cellY = std::floor(y);
-    const float fx = Fade(x - cellX);
-    const float fy = Fade(y - cellY);
-    // Whole tiles are taken off before the cast, so a large u cannot overflow the lattice index.
-    const int ix = Wrap(static_cast<int>(std::fmod(cellX, static_cast<float>(periodX_))), periodX_);
-    const int iy = Wrap(static_cast<int>(std::fmod(cellY, static_cast<float>(periodY_))), periodY_);
-    const float top = Lattice(ix, iy) + (Lattice(ix + 1, iy) - Lattice(ix, iy)) * fx;
-    const float bottom = Lattice(ix, iy + 1) + (Lattice(ix + 1, iy + 1) - Lattice(ix, iy + 1)) * fx;
-    return top + (bottom - top) * fy;
+    const LatticeSpan across = Span(u, periodX_);
+    const LatticeSpan down = Span(v, periodY_);
+    const float* row = &values_[static_cast<std::size_t>(down.cell) * periodX_];
+    const float* nextRow = &values_[static_cast<std::size_t>(down.next) * periodX_];
+    const float top = row[across.cell] + (row[across.next] - row[across.cell]) * across.fade;
+    const float bottom = nextRow[across.cell] + (nextRow[across.next] - nextRow[across.cell]) * across.fade;
+    return top + (bottom - top) * down.fade;
 }
 
 FractalNoise::FractalNoise(std::uint64_t seed, int periodX, int periodY, int octaves, float persistence)

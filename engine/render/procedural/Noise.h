@@ -15,8 +15,6 @@ public:
     float At(float u, float v) const;
 
 private:
-    float Lattice(int x, int y) const;
-
     int periodX_;
     int periodY_;
     std::vector<float> values_;

@@ -2,7 +2,6 @@
 // Colours as the procedural textures compute them: floats 0..1 in the picture's own (sRGB) values,
 // rounded to bytes only when a pixel is written.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Vector.h"
@@ -11,7 +10,7 @@
 namespace engine {
 
 inline std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 inline Rgba8 ToRgba8(const Vec3& colour, float alpha = 1.0f) {

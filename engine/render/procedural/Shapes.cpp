@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <vector>
 
 #include "engine/render/procedural/MeshBuilder.h"
@@ -10,14 +11,12 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = glm::pi<float>();
 
-// The outward direction at longitude `around` (a turn is 1) and polar angle `fromSouth` (radians):
-// around 0 is +z, and the longitude grows to the right as seen from outside.
+// The outward direction at longitude `around` (in turns, as AroundY) and polar angle `fromSouth`
+// (radians from the −y pole).
 Vec3 SphereDirection(float around, float fromSouth) {
-    const float longitude = 2.0f * kPi * around;
-    const float radial = std::sin(fromSouth);
-    return {-std::sin(longitude) * radial, -std::cos(fromSouth), std::cos(longitude) * radial};
+    return AroundY(around) * std::sin(fromSouth) - kUp * std::cos(fromSouth);
 }
 
 // Where a box face's grid lines fall along one axis of half-extent `half`. A rounded edge takes 45°
@@ -95,21 +94,12 @@ MeshData MakeCylinder(const CylinderSettings& settings) {
     MeshBuilder builder;
     builder.AddGrid(segments, 1, [&](int column, int row) {
         const Vec2 uv{static_cast<float>(column) / segments, static_cast<float>(row)};
-        const Vec3 outward = SphereDirection(uv.x, 0.5f * kPi);
+        const Vec3 outward = AroundY(uv.x);
         return Vertex{outward * settings.radius + kUp * (uv.y * settings.height - halfHeight), outward, uv};
     });
     if (!settings.capped) return builder.Take();
-    for (const float side : {1.0f, -1.0f}) {
-        const Vec3 normal = kUp * side;
-        std::vector<std::uint32_t> rim;
-        for (int column = 0; column < segments; ++column) {
-            const Vec3 outward = SphereDirection(static_cast<float>(column) / segments, 0.5f * kPi);
-            // Seen from below, +x is on the left.
-            const Vec2 uv{0.5f + 0.5f * outward.x * side, 0.5f + 0.5f * outward.z};
-            rim.push_back(builder.AddVertex({outward * settings.radius + normal * halfHeight, normal, uv}));
-        }
-        builder.AddConvexPolygon(rim, normal);
-    }
+    for (const bool top : {true, false})
+        builder.AddLevelDisc(kUp * (top ? halfHeight : -halfHeight), settings.radius, segments, top);
     return builder.Take();
 }
 
@@ -138,7 +128,7 @@ MeshData MakeTorus(const TorusSettings& settings) {
     MeshBuilder builder;
     builder.AddGrid(segments, sides, [&](int column, int row) {
         const Vec2 uv{static_cast<float>(column) / segments, static_cast<float>(row) / sides};
-        const Vec3 radial = SphereDirection(uv.x, 0.5f * kPi);
+        const Vec3 radial = AroundY(uv.x);
         const float aroundTube = 2.0f * kPi * uv.y;
         const Vec3 outward = radial * std::cos(aroundTube) + kUp * std::sin(aroundTube);
         return Vertex{radial * settings.majorRadius + outward * settings.minorRadius, outward, uv};

@@ -27,8 +27,8 @@ struct RoundedBoxSettings {
 };
 MeshData MakeRoundedBox(const RoundedBoxSettings& settings = {});
 
-// Height along y, centred. The side's UVs run as the sphere's; a cap maps the picture flat across it,
-// u toward +x, seen from outside.
+// Height along y, centred. The side's UVs run as the sphere's; a cap lays the picture flat across
+// itself, u to the right as seen from outside (+x from above, −x from below) and v toward +z.
 struct CylinderSettings {
     float radius = 0.5f;
     float height = 1.0f;

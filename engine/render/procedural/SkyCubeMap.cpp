@@ -14,8 +14,7 @@ Vec3 SkyColour(const SkySettings& settings, const Vec3& direction) {
                           ? glm::mix(settings.horizon, settings.zenith, std::pow(d.y, 0.6f))
                           : glm::mix(settings.horizon, settings.ground, glm::smoothstep(0.0f, 0.25f, -d.y));
     const float cosine = std::clamp(glm::dot(d, glm::normalize(settings.lampDirection)), -1.0f, 1.0f);
-    const float angle =
-        std::acos(cosine) / std::max(settings.lampRadiusDegrees * 3.14159265f / 180.0f, 1e-4f);
+    const float angle = std::acos(cosine) / std::max(glm::radians(settings.lampRadiusDegrees), 1e-4f);
     return base + settings.lampColour * (settings.lampStrength * std::exp(-angle * angle));
 }
 

@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
-
 // Where a cushion's nose line runs: `origin` at its start on the bed, `along` toward its end,
 // `outward` away from the playing area.
 struct NoseLine {
@@ -73,25 +71,14 @@ MeshData ExtrudeProfile(const std::vector<Vec2>& profile, const NoseLine& line, 
 // An open cup seen from inside: the wall faces its axis and the bottom faces up.
 MeshData MakePocketCup(const Vec3& topCentre, float radius, float depth, int segments) {
     MeshBuilder builder;
-    const float turn = 2.0f * 3.14159265358979f;
-    const auto radialAt = [&](float around) {
-        return Vec3{-std::sin(turn * around), 0.0f, std::cos(turn * around)};
-    };
     // Seen from inside, the way around that runs to the right is the opposite of outside's.
     builder.AddGrid(segments, 1, [&](int column, int row) {
         const float around = 1.0f - static_cast<float>(column) / segments;
-        const Vec3 radial = radialAt(around);
+        const Vec3 radial = AroundY(around);
         const Vec3 position = topCentre + radial * radius - kUp * (depth * (1.0f - static_cast<float>(row)));
         return Vertex{position, -radial, {static_cast<float>(column) / segments, static_cast<float>(row)}};
     });
-    std::vector<std::uint32_t> bottom;
-    for (int column = 0; column < segments; ++column) {
-        const Vec3 radial = radialAt(static_cast<float>(column) / segments);
-        bottom.push_back(builder.AddVertex({topCentre + radial * radius - kUp * depth,
-                                            kUp,
-                                            {0.5f + 0.5f * radial.x, 0.5f + 0.5f * radial.z}}));
-    }
-    builder.AddConvexPolygon(bottom, kUp);
+    builder.AddLevelDisc(topCentre - kUp * depth, radius, segments, true);
     return builder.Take();
 }
 
@@ -138,9 +125,7 @@ NoseLine NoseLineBetween(const PocketCorner& from, const PocketCorner& to) {
     return {from.meeting + along * JawInset(from), along, outward, length};
 }
 
-float JawSlope(const PocketCorner& pocket) {
-    return std::tan(pocket.shape->jawAngleDegrees * kDegreesToRadians);
-}
+float JawSlope(const PocketCorner& pocket) { return std::tan(glm::radians(pocket.shape->jawAngleDegrees)); }
 
 }  // namespace
 

@@ -32,7 +32,8 @@ ImageData MakeWoodTexture(const WoodSettings& settings) {
             const float v = (static_cast<float>(y) + 0.5f) / height;
             const float ring = v * rings + 3.0f * (wander.At(u, v) - 0.5f);
             // A ring darkens gradually through the season and ends sharply at the next one.
-            const float late = std::pow(glm::fract(ring), 4.0f);
+            const float season = glm::fract(ring);
+            const float late = season * season * season * season;
             const float fibre = fibres.At(u, v);
             const Vec3 colour = glm::mix(tones.early, tones.late, 0.8f * late + 0.2f * fibre);
             image.at(x, y) = ToRgba8(colour * (0.85f + 0.3f * fibre));

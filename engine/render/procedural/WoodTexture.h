@@ -14,7 +14,7 @@ struct WoodSettings {
     WoodStain stain = WoodStain::Dark;
     int width = 512;   // along the grain
     int height = 256;  // across it
-    int rings = 14;     // growth rings across the height
+    int rings = 14;    // growth rings across the height
     std::uint64_t seed = 1;
 };
 ImageData MakeWoodTexture(const WoodSettings& settings = {});

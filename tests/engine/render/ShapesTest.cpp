@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <glm/gtc/constants.hpp>
 #include <vector>
 
 #include "engine/render/procedural/Shapes.h"
@@ -100,7 +101,7 @@ TEST(Shapes, SphereUvRunsAroundAndFromPoleToPole) {
     const MeshData sphere = engine::MakeSphere({.radius = 1.0f, .segments = 8, .rings = 4});
     for (const auto& vertex : sphere.vertices) {
         // v follows the height; u = 0.5 faces a camera looking along +z, u = 0.25 lies to its left.
-        ASSERT_NEAR(vertex.uv.y, std::acos(-vertex.position.y) / 3.14159265f, 1e-4f);
+        ASSERT_NEAR(vertex.uv.y, std::acos(-vertex.position.y) / glm::pi<float>(), 1e-4f);
         if (std::abs(vertex.uv.y - 0.5f) > 1e-6f) continue;
         if (std::abs(vertex.uv.x - 0.5f) < 1e-6f) {
             EXPECT_NEAR(vertex.position.z, -1.0f, 1e-5f);

@@ -107,9 +107,8 @@ TEST(TableShapes, PocketMouthsAndThroatsHaveTheirWidths) {
             EXPECT_FLOAT_EQ(place.mouthWidth, shape.mouthWidth);
             EXPECT_EQ(place.corner, pocket % 3 != 1);
             // A corner's jaws at 45° run parallel; a middle pocket's narrow by the angle each side.
-            const float narrowing = place.corner
-                                        ? std::tan((shape.jawAngleDegrees - 45.0f) * 3.14159265f / 180.0f)
-                                        : std::tan(shape.jawAngleDegrees * 3.14159265f / 180.0f);
+            const float narrowing = place.corner ? std::tan(glm::radians(shape.jawAngleDegrees - 45.0f))
+                                                 : std::tan(glm::radians(shape.jawAngleDegrees));
             if (!place.corner || shape.jawAngleDegrees == 45.0f) {
                 EXPECT_NEAR(NearestApart(VerticesWhere(before, atBack), VerticesWhere(after, atBack)),
                             shape.mouthWidth - 2.0f * depth * narrowing, 1e-4f);
