@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
@@ -134,7 +135,10 @@ void RenderSystem::CollectLines(const Camera& camera, CameraPass& pass) {
     pass.lineVertices.clear();
     pass.lineIndices.clear();
     pass.lines.clear();
-    const LineViewer viewer{pass.eye, camera.transform().forward(), camera.orthographic};
+    // From the matrices, not the transform: a mirror camera or an explicit projection holds the truth.
+    const Vec3 forward(glm::inverse(pass.view) * Vec4(0.0f, 0.0f, -1.0f, 0.0f));
+    const bool orthographic = std::abs(pass.projection[2][3]) < 1e-6f;
+    const LineViewer viewer{pass.eye, glm::normalize(forward), orthographic};
     for (const LineRenderer* line : lines_) {
         if (!InMask(camera.cullingMask, line->gameObject().layer) || line->positionCount() < 2) continue;
         linePoints_ = line->WorldPoints();
