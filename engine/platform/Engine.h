@@ -1,7 +1,8 @@
 #pragma once
 // The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
-// scenes, input, the renderer's state, the random generator and the preference store. One Engine is current
-// at a time; game code reaches it through the free functions below, the way the game's code reads best.
+// scenes, input, the renderer's state, the random generator and the preference store. One Engine is
+// current at a time; game code reaches it through the free functions below, the way the game's code
+// reads best.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
