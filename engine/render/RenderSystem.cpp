@@ -5,6 +5,7 @@
 
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -29,6 +30,15 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 bool InMask(LayerMask mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 
 float ViewDepth(const Mat4& view, const Vec3& world) { return -(view * Vec4(world, 1.0f)).z; }
+
+// The mesh's bounds as a world sphere around their centre, grown by the largest scale.
+bool InView(const Frustum& frustum, const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh;
+    const Vec3 centre = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;
+    const Vec3 scale = glm::abs(renderer.transform().lossyScale());
+    const float radius = glm::length(mesh.boundsMax() - centre) * std::max({scale.x, scale.y, scale.z});
+    return frustum.IntersectsSphere(renderer.transform().TransformPoint(centre), radius);
+}
 
 }  // namespace
 
@@ -91,9 +101,11 @@ void RenderSystem::RenderCamera(Camera& camera) {
 }
 
 std::vector<MeshRenderer*> RenderSystem::VisibleRenderers(const Camera& camera) const {
+    const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
     std::vector<MeshRenderer*> visible;
     for (MeshRenderer* renderer : renderers_) {
-        if (renderer->mesh && renderer->sharedMaterial && InMask(camera.cullingMask, renderer->layer())) {
+        if (renderer->mesh && renderer->sharedMaterial && InMask(camera.cullingMask, renderer->layer()) &&
+            InView(frustum, *renderer)) {
             visible.push_back(renderer);
         }
     }

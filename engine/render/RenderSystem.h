@@ -2,8 +2,9 @@
 // The renderer's state, kept by the engine as `render`: scene-wide settings, the enabled cameras,
 // mesh renderers, lines and lights (they register themselves while enabled), and the device that
 // draws. Each frame every enabled camera is drawn in depth order: the renderers its culling mask
-// lets through are collected, their objects' WillRenderObjectListeners hear of the camera, and the
-// pass goes to the device. Without a GPU the null device takes the passes, so all of this still runs.
+// lets through and whose bounds touch its view volume are collected, their objects' WillRenderObjectListeners
+// hear of the camera, and the pass goes to the device. Without a GPU the null device takes the passes, so all
+// of this still runs.
 #include <memory>
 #include <span>
 #include <vector>

@@ -15,6 +15,8 @@
 
 namespace {
 
+using engine::Vec3;
+
 // Keeps what each pass held, as the null device would have drawn it.
 class RecordingDevice final : public engine::RenderDevice {
 public:
@@ -97,6 +99,28 @@ TEST_F(RenderSystemTest, ACullingMaskLeavesOutTheLayersItLacks) {
         loop.RunFrames(1);
         ASSERT_EQ(passes.size(), 1u);
         EXPECT_EQ(passes[0].meshes.size(), c.drawn) << c.mask;
+    }
+}
+
+TEST_F(RenderSystemTest, OnlyWhatTheViewVolumeTouchesIsDrawnOrHearsOfTheCamera) {
+    // The camera stands at the origin looking along +z.
+    const struct {
+        Vec3 position;
+        bool seen;
+    } cases[] = {{{0, 0, 10}, true},   {{0, 0, -10}, false},  {{0, 0, 0.1f}, true},
+                 {{40, 0, 10}, false}, {{6.2f, 0, 10}, true}, {{0, 0, 2000}, false}};
+    for (const auto& c : cases) {
+        engine::GameObject& ball = Ball("ball", 0);
+        ball.transform().localPosition = c.position;
+        auto& listener = ball.AddComponent<Mirror>();
+        listener.inside = true;
+        passes.clear();
+        loop.RunFrames(1);
+        ASSERT_EQ(passes.size(), 1u);
+        EXPECT_EQ(passes[0].meshes.size(), c.seen ? 1u : 0u) << c.position.x << " " << c.position.z;
+        EXPECT_EQ(listener.heard[&camera], c.seen ? 1 : 0);
+        engine::Destroy(ball);
+        loop.RunFrames(1);
     }
 }
 
