@@ -57,6 +57,12 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
              o.dataDir = std::filesystem::path(v);
              return std::string();
          }},
+        {"--screenshot",
+         [](std::string_view v, Options& o) {
+             if (v.empty()) return Bad("--screenshot", v, "a file name");
+             o.screenshot = std::filesystem::path(v);
+             return std::string();
+         }},
         {"--size",
          [](std::string_view v, Options& o) {
              return ParseSize(v, o.size) ? "" : Bad("--size", v, "WIDTHxHEIGHT, each from 160 to 16384");
@@ -106,6 +112,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         parsed.error = parser->second(value, parsed.options);
         if (!parsed.error.empty()) return parsed;
     }
+    if (parsed.options.headless && parsed.options.screenshot) {
+        parsed.error = "--screenshot needs a window: it cannot be used with --headless";
+    }
     return parsed;
 }
 
@@ -119,6 +128,7 @@ std::string UsageText() {
            "                      (default: $XDG_DATA_HOME/tavrin or ~/.local/share/tavrin)\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --fullscreen        fill the screen\n"
+           "  --screenshot FILE   write the last frame to FILE as a PNG at exit (not with --headless)\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n";
 }

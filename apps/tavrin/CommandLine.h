@@ -20,6 +20,8 @@ struct Options {
     std::uint64_t frames = 0;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    // Windowed only: the last frame is written there as a PNG at exit.
+    std::optional<std::filesystem::path> screenshot;
     engine::PixelSize size;
 };
 

@@ -14,6 +14,8 @@
 #include "engine/platform/HeadlessWindow.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/gl/GlDevice.h"
 #include "game/core/Config.h"
 
 namespace {
@@ -30,6 +32,22 @@ int Fail(int code, const std::string& message, bool hintHelp) {
 std::unique_ptr<engine::Window> OpenWindow(const app::Options& options, std::string& error) {
     if (options.headless) return std::make_unique<engine::HeadlessWindow>(options.size);
     return engine::SdlWindow::Open({options.size, options.fullscreen, "Tavrin"}, error);
+}
+
+// Windowed runs draw with the GPU; headless ones keep the null renderer.
+bool StartRenderer(const engine::Window& window, engine::Engine& engine, std::string& error) {
+    if (window.headless()) return true;
+    std::unique_ptr<engine::gl::GlDevice> device = engine::gl::GlDevice::Create(error);
+    if (!device) return false;
+    engine::LogInfo("Render: " + device->description());
+    engine.render.SetDevice(std::move(device));
+    return true;
+}
+
+bool WriteScreenshot(engine::App& app, engine::Engine& engine, const std::filesystem::path& path,
+                     std::string& error) {
+    app.Redraw();
+    return engine::WritePng(engine.render.device().ReadScreen(), path, error);
 }
 
 }  // namespace
@@ -59,6 +77,10 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = options.seed.value_or(engine::FreshSeed());
     engine::Engine engine({seed, folder.path, window->size()});
     engine::LogInfo("App: seed " + std::to_string(seed) + ", data in " + folder.path.string());
+    std::string renderError;
+    if (!StartRenderer(*window, engine, renderError)) {
+        return Fail(1, "cannot start the renderer: " + renderError + " (try --headless)", false);
+    }
     // Headless runs keep the engine's silent backend.
     if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
     content::RegisterScenes(engine.scenes);
@@ -66,5 +88,11 @@ int main(int argc, char** argv) {
     engine::App app(engine, *window);
     app.SetLaunchTime(launch);
     app.Run(options.frames);
+    if (options.screenshot) {
+        std::string screenshotError;
+        if (!WriteScreenshot(app, engine, *options.screenshot, screenshotError)) {
+            return Fail(1, screenshotError, false);
+        }
+    }
     return 0;
 }

@@ -61,6 +61,7 @@ void App::RunFixedSteps() {
 
 void App::Render() {
     window_.Clear(backgroundColour);
+    engine_.render.RenderFrame(window_.size());
     if (hooks.render3D) hooks.render3D();
     if (hooks.renderUI) hooks.renderUI();
 }

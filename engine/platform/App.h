@@ -16,6 +16,7 @@ class Engine;
 class Window;
 
 struct FrameHooks {
+    // After the render system has drawn every enabled camera.
     std::function<void()> render3D;
     std::function<void()> renderUI;
 };
@@ -31,6 +32,8 @@ public:
     void Run(std::uint64_t maxFrames = 0);
     // One frame; false once the loop should stop.
     bool RunFrame();
+    // Draws the current state again without presenting it: what a screenshot reads back.
+    void Redraw() { Render(); }
 
     // When the first frame was presented, counted from `launch`; set by the first frame.
     void SetLaunchTime(std::chrono::steady_clock::time_point launch) { launch_ = launch; }

@@ -1,8 +1,8 @@
 #pragma once
 // The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
-// physics, sound, scenes, input, the random generator, the preference store and the screen. One
-// Engine is current at a time; game code reaches it through the free functions below, the way the
-// game's code reads best.
+// physics, sound, the renderer's state, scenes, input, the random generator, the preference store
+// and the screen. One Engine is current at a time; game code reaches it through the free functions
+// below, the way the game's code reads best.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -60,9 +61,10 @@ public:
     PreferenceStore prefs;
     // The window's size in pixels, updated by the frame loop as the window changes.
     PixelSize screenSize;
-    // Before the scenes, so that their bodies and sources leave these as they unload.
+    // Before the scenes, so that their bodies, sources and renderers leave these as they unload.
     PhysicsWorld physics;
     AudioSystem audio{clock};
+    RenderSystem render;
     // Last, so that scenes unload while every other service is still here.
     SceneManager scenes;
 

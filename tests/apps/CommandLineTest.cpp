@@ -50,6 +50,8 @@ TEST(CommandLine, BadUsageExitsWithTwoAndNamesTheProblem) {
         {{"--size", "100x100"}, "'100x100' for --size"},
         {{"--size=1280x720x3"}, "for --size"},
         {{"--data-dir="}, "for --data-dir"},
+        {{"--screenshot"}, "missing value for --screenshot"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
     };
     for (const auto& c : cases) {
         const support::ProcessResult run = Tavrin(c.arguments);

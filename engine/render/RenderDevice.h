@@ -1,0 +1,92 @@
+#pragma once
+// What a GPU backend is given: one frame at a time, one camera pass at a time, everything already
+// collected and sorted by the render system. The GL device draws it; the null device drops it.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/platform/Window.h"
+#include "engine/render/ImageData.h"
+#include "engine/render/LineRibbon.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenQuad.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+class RenderTexture;
+class Texture;
+enum class CameraClearFlags;
+
+struct MeshDraw {
+    const Mesh* mesh;
+    const Material* material;
+    Mat4 model;
+    // Distance in front of the camera, for sorting.
+    float viewDepth;
+};
+
+struct LineDraw {
+    const Material* material;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+    float viewDepth;
+};
+
+struct BlurSettings {
+    int downsample;
+    float blurSize;
+    int iterations;
+};
+
+struct Lighting {
+    bool hasLight = false;
+    // The way the light travels.
+    Vec3 direction{0.0f, -1.0f, 0.0f};
+    // sRGB colour times intensity.
+    Vec4 colour{1.0f};
+    RenderSettings settings;
+};
+
+struct CameraPass {
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Vec3 eye{0.0f};
+    // nullptr: the screen.
+    const RenderTexture* target = nullptr;
+    PixelSize targetSize;
+    CameraClearFlags clearFlags;
+    Vec4 clearColour{0.0f};
+    bool invertCulling = false;
+    Lighting lighting;
+    // Opaque ones nearest first, transparent ones farthest first.
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> transparent;
+    std::vector<LineVertex> lineVertices;
+    std::vector<std::uint32_t> lineIndices;
+    std::vector<LineDraw> lines;
+    std::optional<BlurSettings> blur;
+};
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    // What draws: the GL renderer and version, or "null".
+    virtual std::string description() const = 0;
+    virtual void BeginFrame(PixelSize screen) = 0;
+    virtual void DrawCamera(const CameraPass& pass) = 0;
+    // Puts the frame's 3D image on the window, ready for the UI and the swap.
+    virtual void EndFrame() = 0;
+    // `texture` nullptr: plain colour.
+    virtual void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) = 0;
+    // The window's current image, rows from the top; empty without a GPU.
+    virtual ImageData ReadScreen() = 0;
+    virtual ImageData ReadTexture(const RenderTexture& texture) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullDevice.h"
+#include "engine/render/WillRenderObjectListener.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <typename T>
+void RemoveFrom(std::vector<T*>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+
+bool InMask(LayerMask mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
+
+float ViewDepth(const Mat4& view, const Vec3& world) { return -(view * Vec4(world, 1.0f)).z; }
+
+// The mesh's bounds as a world sphere around their centre, grown by the largest scale.
+bool InView(const Frustum& frustum, const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh;
+    const Vec3 centre = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;
+    const Vec3 scale = glm::abs(renderer.transform().lossyScale());
+    const float radius = glm::length(mesh.boundsMax() - centre) * std::max({scale.x, scale.y, scale.z});
+    return frustum.IntersectsSphere(renderer.transform().TransformPoint(centre), radius);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem()
+    : device_(std::make_unique<NullDevice>()),
+      defaultLineMaterial_(std::make_shared<Material>(ShaderKind::UnlitTransparent, "Default-Line")) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
+    device_ = device ? std::move(device) : std::make_unique<NullDevice>();
+}
+
+void RenderSystem::RenderFrame(PixelSize screen) {
+    device_->BeginFrame(screen);
+    std::vector<Camera*> ordered = cameras_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : ordered) {
+        // An earlier camera's listeners may have switched this one off.
+        if (camera->isActiveAndEnabled()) RenderCamera(*camera);
+    }
+    device_->EndFrame();
+}
+
+void RenderSystem::DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) {
+    device_->DrawScreenQuads(quads, texture);
+}
+
+CameraPass& RenderSystem::PassForDepth(std::size_t depth) {
+    while (passes_.size() <= depth) passes_.push_back(std::make_unique<CameraPass>());
+    return *passes_[depth];
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    const std::vector<MeshRenderer*> visible = VisibleRenderers(camera);
+    AnnounceToListeners(visible, camera);
+
+    CameraPass& pass = PassForDepth(nesting_);
+    ++nesting_;
+    pass.view = camera.worldToCameraMatrix();
+    pass.projection = camera.projectionMatrix();
+    pass.eye = Vec3(glm::inverse(pass.view)[3]);
+    pass.target = camera.targetTexture.get();
+    pass.targetSize = {camera.pixelWidth(), camera.pixelHeight()};
+    pass.clearFlags = camera.clearFlags;
+    pass.clearColour = camera.backgroundColor;
+    pass.invertCulling = invertCulling;
+    pass.lighting = CurrentLighting();
+    CollectMeshes(visible, pass);
+    CollectLines(camera, pass);
+    pass.blur.reset();
+    if (const BlurEffect* blur = camera.gameObject().GetComponent<BlurEffect>();
+        blur && blur->isActiveAndEnabled()) {
+        pass.blur =
+            BlurSettings{blur->clampedDownsample(), blur->clampedBlurSize(), blur->clampedIterations()};
+    }
+    device_->DrawCamera(pass);
+    --nesting_;
+}
+
+std::vector<MeshRenderer*> RenderSystem::VisibleRenderers(const Camera& camera) const {
+    const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    std::vector<MeshRenderer*> visible;
+    for (MeshRenderer* renderer : renderers_) {
+        if (renderer->mesh && renderer->sharedMaterial && InMask(camera.cullingMask, renderer->layer()) &&
+            InView(frustum, *renderer)) {
+            visible.push_back(renderer);
+        }
+    }
+    return visible;
+}
+
+void RenderSystem::AnnounceToListeners(const std::vector<MeshRenderer*>& renderers, Camera& camera) {
+    for (MeshRenderer* renderer : renderers) {
+        // A listener may switch renderers off, which takes them out of the registry.
+        if (std::find(renderers_.begin(), renderers_.end(), renderer) == renderers_.end()) continue;
+        for (const auto& component : renderer->gameObject().components()) {
+            auto* listener = dynamic_cast<WillRenderObjectListener*>(component.get());
+            if (listener && component->isActiveAndEnabled()) listener->OnWillRenderObject(camera);
+        }
+    }
+}
+
+void RenderSystem::CollectMeshes(const std::vector<MeshRenderer*>& renderers, CameraPass& pass) const {
+    pass.opaque.clear();
+    pass.transparent.clear();
+    for (MeshRenderer* renderer : renderers) {
+        if (std::find(renderers_.begin(), renderers_.end(), renderer) == renderers_.end()) continue;
+        if (!renderer->mesh || !renderer->sharedMaterial) continue;
+        const Mat4 model = renderer->transform().localToWorldMatrix();
+        const Vec3 centre = (renderer->mesh->boundsMin() + renderer->mesh->boundsMax()) * 0.5f;
+        const MeshDraw draw{renderer->mesh.get(), renderer->sharedMaterial.get(), model,
+                            ViewDepth(pass.view, Vec3(model * Vec4(centre, 1.0f)))};
+        (draw.material->transparent() ? pass.transparent : pass.opaque).push_back(draw);
+    }
+    // Opaque nearest first, so hidden pixels fail the depth test before they are shaded; transparent
+    // farthest first, so they blend over what is behind them.
+    std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth < b.viewDepth; });
+    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
+}
+
+void RenderSystem::CollectLines(const Camera& camera, CameraPass& pass) {
+    pass.lineVertices.clear();
+    pass.lineIndices.clear();
+    pass.lines.clear();
+    // From the matrices, not the transform: a mirror camera or an explicit projection holds the truth.
+    const Vec3 forward(glm::inverse(pass.view) * Vec4(0.0f, 0.0f, -1.0f, 0.0f));
+    const bool orthographic = std::abs(pass.projection[2][3]) < 1e-6f;
+    const LineViewer viewer{pass.eye, glm::normalize(forward), orthographic};
+    for (const LineRenderer* line : lines_) {
+        if (!InMask(camera.cullingMask, line->gameObject().layer) || line->positionCount() < 2) continue;
+        linePoints_ = line->WorldPoints();
+        const auto firstIndex = static_cast<std::uint32_t>(pass.lineIndices.size());
+        AppendLineRibbon(linePoints_, line->style(), viewer, pass.lineVertices, pass.lineIndices);
+        const Material* material =
+            line->sharedMaterial ? line->sharedMaterial.get() : defaultLineMaterial_.get();
+        pass.lines.push_back({material, firstIndex,
+                              static_cast<std::uint32_t>(pass.lineIndices.size()) - firstIndex,
+                              ViewDepth(pass.view, linePoints_.front())});
+    }
+    std::stable_sort(pass.lines.begin(), pass.lines.end(),
+                     [](const LineDraw& a, const LineDraw& b) { return a.viewDepth > b.viewDepth; });
+}
+
+Lighting RenderSystem::CurrentLighting() const {
+    Lighting lighting;
+    lighting.settings = settings;
+    if (const Light* sun = light()) {
+        lighting.hasLight = true;
+        lighting.direction = sun->direction();
+        lighting.colour = Vec4(Vec3(sun->color) * sun->intensity, 1.0f);
+    }
+    return lighting;
+}
+
+Camera* RenderSystem::mainCamera() const {
+    for (Camera* camera : cameras_) {
+        if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    }
+    return nullptr;
+}
+
+void RenderSystem::Register(Camera& camera) { AddOnce(cameras_, camera); }
+void RenderSystem::Unregister(Camera& camera) { RemoveFrom(cameras_, camera); }
+void RenderSystem::Register(MeshRenderer& renderer) { AddOnce(renderers_, renderer); }
+void RenderSystem::Unregister(MeshRenderer& renderer) { RemoveFrom(renderers_, renderer); }
+void RenderSystem::Register(LineRenderer& line) { AddOnce(lines_, line); }
+void RenderSystem::Unregister(LineRenderer& line) { RemoveFrom(lines_, line); }
+void RenderSystem::Register(Light& light) { AddOnce(lights_, light); }
+void RenderSystem::Unregister(Light& light) { RemoveFrom(lights_, light); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/Texture.h"
+
+#include <utility>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+int ValidDepth(int bits) {
+    if (bits == 0 || bits == 16 || bits == 24) return bits;
+    LogWarning("Render: a render texture depth of " + std::to_string(bits) + " bits is taken as 24");
+    return 24;
+}
+
+int FaceSize(const CubeImage& faces) {
+    const int size = faces.faces[0].width;
+    for (const ImageData& face : faces.faces) {
+        if (face.width != size || face.height != size) {
+            LogError("Render: cube map faces must be square and of one size");
+            return 0;
+        }
+    }
+    return size;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(ImageData image) : Texture(image.width, image.height), image_(std::move(image)) {}
+
+void Texture2D::SetImage(ImageData image) {
+    image_ = std::move(image);
+    Resize(image_.width, image_.height);
+    ++gpu.version;
+}
+
+Cubemap::Cubemap(CubeImage faces) : Texture(0, 0), faces_(std::move(faces)) {
+    const int size = FaceSize(faces_);
+    Resize(size, size);
+    wrap = TextureWrap::Clamp;
+    filter = TextureFilter::Bilinear;
+}
+
+RenderTexture::RenderTexture(int width, int height, int depthBits)
+    : Texture(width, height), depthBits_(ValidDepth(depthBits)) {
+    wrap = TextureWrap::Clamp;
+    filter = TextureFilter::Bilinear;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// Textures a material can sample: pictures from the CPU (2D and cube maps) and render textures a
+// camera draws into. Colour pictures are sRGB and are sampled as linear light; a Linear texture is
+// taken as it is (masks, the UI's own pictures, which are drawn in display space).
+#include <string>
+
+#include "engine/render/GpuResource.h"
+#include "engine/render/ImageData.h"
+
+namespace engine {
+
+enum class TextureKind { Image2D, Cube, Render };
+enum class TextureWrap { Repeat, Clamp };
+// Pictures get mipmaps unless Point; Bilinear takes the nearest mipmap, Trilinear blends two.
+enum class TextureFilter { Point, Bilinear, Trilinear };
+enum class ColourSpace { Srgb, Linear };
+
+class Texture {
+public:
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    virtual TextureKind kind() const = 0;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    std::string name;
+    TextureWrap wrap = TextureWrap::Repeat;
+    TextureFilter filter = TextureFilter::Trilinear;
+    // Anisotropic filtering up to this level where the GPU has it (the cloth seen at a low angle
+    // stays crisp); 1 is none. Software GL pays dearly for it, so it is asked for, not assumed.
+    int anisoLevel = 1;
+    ColourSpace colourSpace = ColourSpace::Srgb;
+
+    mutable GpuSlot gpu;
+
+protected:
+    Texture(int width, int height) : width_(width), height_(height) {}
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+
+private:
+    int width_;
+    int height_;
+};
+
+class Texture2D final : public Texture {
+public:
+    explicit Texture2D(ImageData image);
+
+    TextureKind kind() const override { return TextureKind::Image2D; }
+    const ImageData& image() const { return image_; }
+    // Replaces the picture; uploaded again before the next draw.
+    void SetImage(ImageData image);
+
+private:
+    ImageData image_;
+};
+
+class Cubemap final : public Texture {
+public:
+    // Every face must be square and of the same size.
+    explicit Cubemap(CubeImage faces);
+
+    TextureKind kind() const override { return TextureKind::Cube; }
+    const CubeImage& faces() const { return faces_; }
+
+private:
+    CubeImage faces_;
+};
+
+// A colour image with an optional depth buffer (0, 16 or 24 bits) that a camera renders into and a
+// material then samples.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height, int depthBits);
+
+    TextureKind kind() const override { return TextureKind::Render; }
+    int depth() const { return depthBits_; }
+
+private:
+    int depthBits_;
+};
+
+}  // namespace engine

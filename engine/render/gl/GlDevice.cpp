@@ -1,0 +1,517 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine::gl {
+namespace {
+
+enum TextureUnit { kMainUnit = 0, kDetailUnit = 1, kCubeUnit = 2, kReflectionUnit = 3 };
+
+float SrgbToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+Vec3 Linear(const Vec4& srgb) { return {SrgbToLinear(srgb.r), SrgbToLinear(srgb.g), SrgbToLinear(srgb.b)}; }
+Vec4 LinearWithAlpha(const Vec4& srgb) { return Vec4(Linear(srgb), srgb.a); }
+
+Vec4 ScaleOffset(const Material& material, std::string_view property) {
+    const Vec2 scale = material.GetTextureScale(property);
+    const Vec2 offset = material.GetTextureOffset(property);
+    return {scale.x, scale.y, offset.x, offset.y};
+}
+
+// What a material without a main texture samples, and what a plain UI quad does.
+GLuint MakeWhiteTexture() {
+    const Rgba8 white{255, 255, 255, 255};
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return name;
+}
+
+ImageData ReadBound(PixelSize size) {
+    ImageData image(size.width, size.height);
+    std::vector<Rgba8> rows(image.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (int y = 0; y < size.height; ++y) {
+        std::copy_n(&rows[static_cast<std::size_t>(size.height - 1 - y) * size.width], size.width,
+                    &image.at(0, y));
+    }
+    return image;
+}
+
+}  // namespace
+
+// A material's lit features, leaving out the reflection picture while it is the target itself.
+unsigned LitFeatures(const Material& material, const CameraPass& pass) {
+    unsigned features = 0;
+    if (material.GetTexture("_MainTex")) features |= kLitMainTexture;
+    if (material.GetTexture("_Detail2")) features |= kLitDetail;
+    const Texture* cube = material.GetTexture("_Cube");
+    if (cube && cube->kind() == TextureKind::Cube) features |= kLitCube;
+    const Texture* reflection = material.GetTexture("_ReflectionTex");
+    if (reflection && reflection != pass.target) features |= kLitPlanar;
+    return features;
+}
+
+void AssignTextureUnits(GlProgram& program) {
+    program.Use();
+    program.Set("u_mainTex", static_cast<int>(kMainUnit));
+    program.Set("u_detailTex", static_cast<int>(kDetailUnit));
+    program.Set("u_cube", static_cast<int>(kCubeUnit));
+    program.Set("u_reflectionTex", static_cast<int>(kReflectionUnit));
+    program.Set("u_source", 0);
+}
+
+std::unique_ptr<GlDevice> GlDevice::Create(std::string& error, const GlDeviceSettings& settings) {
+    if (epoxy_gl_version() < 30) {
+        error = "OpenGL 3.3 or GLES 3.0 is needed";
+        return nullptr;
+    }
+    std::unique_ptr<GlDevice> device(new GlDevice());
+    if (!device->Init(settings, error)) return nullptr;
+    return device;
+}
+
+GlDevice::GlDevice() = default;
+
+GlProgram* GlDevice::LitProgram(unsigned features, std::string& error) {
+    std::unique_ptr<GlProgram>& slot = lit_[features % kLitFeatureSets];
+    if (!slot) {
+        slot = std::make_unique<GlProgram>("lit", kLitShader, error, LitDefines(features));
+        if (!slot->ok()) {
+            slot.reset();
+            return nullptr;
+        }
+        AssignTextureUnits(*slot);
+    }
+    return slot.get();
+}
+
+bool GlDevice::Init(const GlDeviceSettings& settings, std::string& error) {
+    // The plainest and the fullest lit programs now, so a broken shader shows at start-up.
+    if (!LitProgram(0, error) || !LitProgram(kLitFeatureSets - 1, error)) return false;
+    const struct {
+        std::unique_ptr<GlProgram>& slot;
+        const char* name;
+        const ShaderSource& source;
+    } programs[] = {
+        {unlit_, "unlit", kUnlitShader}, {shadowBlob_, "shadow blob", kShadowBlobShader},
+        {copy_, "copy", kCopyShader},    {downsample_, "downsample", kDownsampleShader},
+        {blur_, "blur", kBlurShader},    {screenQuad_, "screen quad", kScreenQuadShader},
+    };
+    for (const auto& program : programs) {
+        program.slot = std::make_unique<GlProgram>(program.name, program.source, error);
+        if (!program.slot->ok()) return false;
+    }
+    for (const auto& program : programs) AssignTextureUnits(*program.slot);
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::min(settings.samples, static_cast<int>(maxSamples));
+    if (samples_ < 2) samples_ = 0;
+    anisotropy_ = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                  epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+
+    glGenVertexArrays(1, &emptyVertexArray_);
+    whiteTexture_ = MakeWhiteTexture();
+
+    glGenVertexArrays(1, &lineVertexArray_);
+    glGenBuffers(1, &lineVertices_);
+    glGenBuffers(1, &lineIndices_);
+    glBindVertexArray(lineVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lineIndices_);
+    const auto lineStride = static_cast<GLsizei>(sizeof(LineVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, lineStride,
+                          reinterpret_cast<void*>(offsetof(LineVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, lineStride,
+                          reinterpret_cast<void*>(offsetof(LineVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, lineStride,
+                          reinterpret_cast<void*>(offsetof(LineVertex, colour)));
+
+    glGenVertexArrays(1, &quadVertexArray_);
+    glGenBuffers(1, &quadVertices_);
+    glBindVertexArray(quadVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVertices_);
+    const auto quadStride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, quadStride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, quadStride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, quadStride,
+                          reinterpret_cast<void*>(offsetof(QuadVertex, colour)));
+    glBindVertexArray(0);
+
+    // Meshes carry no vertex colour: their attribute 3 reads this constant.
+    glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
+    return true;
+}
+
+GlDevice::~GlDevice() {
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+    glDeleteVertexArrays(1, &lineVertexArray_);
+    glDeleteVertexArrays(1, &quadVertexArray_);
+    const GLuint buffers[] = {lineVertices_, lineIndices_, quadVertices_};
+    glDeleteBuffers(3, buffers);
+    glDeleteTextures(1, &whiteTexture_);
+}
+
+std::string GlDevice::description() const {
+    const auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(value ? value : "?");
+    };
+    return text(GL_RENDERER) + ", OpenGL " + text(GL_VERSION) + ", " + std::to_string(samples_) + "x MSAA";
+}
+
+GlMesh& GlDevice::Prepare(const Mesh& mesh) {
+    auto* current = dynamic_cast<GlMesh*>(mesh.gpu.resource.get());
+    if (!current || !current->Current(registry_, mesh.gpu.version)) {
+        mesh.gpu.resource = std::make_unique<GlMesh>(registry_, mesh);
+        current = static_cast<GlMesh*>(mesh.gpu.resource.get());
+    }
+    return *current;
+}
+
+GlRenderTarget& GlDevice::Prepare(const RenderTexture& texture) {
+    auto* current = dynamic_cast<GlRenderTarget*>(texture.gpu.resource.get());
+    if (!current || !current->Current(registry_, texture.gpu.version)) {
+        texture.gpu.resource = std::make_unique<GlRenderTarget>(registry_, texture);
+        current = static_cast<GlRenderTarget*>(texture.gpu.resource.get());
+    }
+    return *current;
+}
+
+GLuint GlDevice::TextureName(const Texture& texture) {
+    if (texture.kind() == TextureKind::Render)
+        return Prepare(static_cast<const RenderTexture&>(texture)).colour();
+    auto* current = dynamic_cast<GlTexture*>(texture.gpu.resource.get());
+    if (!current || !current->Current(registry_, texture.gpu.version)) {
+        texture.gpu.resource = std::make_unique<GlTexture>(registry_, texture, anisotropy_);
+        current = static_cast<GlTexture*>(texture.gpu.resource.get());
+    }
+    return current->name();
+}
+
+void GlDevice::BeginFrame(PixelSize screen) {
+    EnsureScreenTargets(screen);
+    screenDrawn_ = false;
+    screenBlur_.reset();
+}
+
+void GlDevice::EnsureScreenTargets(PixelSize screen) {
+    screen_ = screen;
+    if (scene_ && scene_->size() == screen) return;
+    scene_ = std::make_unique<SceneTarget>(screen, samples_);
+    resolved_ = std::make_unique<ColourTarget>(screen);
+}
+
+void GlDevice::BindTarget(const CameraPass& pass) {
+    if (pass.target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Prepare(*pass.target).framebuffer());
+    } else {
+        // A screen camera rendered by hand before the first frame still has somewhere to draw.
+        if (!scene_) EnsureScreenTargets(pass.targetSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_->framebuffer());
+        screenDrawn_ = true;
+        if (pass.blur) screenBlur_ = pass.blur;
+    }
+    glViewport(0, 0, pass.targetSize.width, pass.targetSize.height);
+    glEnable(GL_FRAMEBUFFER_SRGB);
+}
+
+void GlDevice::Clear(const CameraPass& pass) {
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (pass.clearFlags == CameraClearFlags::Nothing) return;
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (pass.clearFlags == CameraClearFlags::SolidColor) {
+        const Vec4 colour = LinearWithAlpha(pass.clearColour);
+        glClearColor(colour.r, colour.g, colour.b, colour.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+}
+
+void GlDevice::DrawCamera(const CameraPass& pass) {
+    if (pass.targetSize.width <= 0 || pass.targetSize.height <= 0) return;
+    BindTarget(pass);
+    Clear(pass);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes are wound so that they look clockwise on screen from outside, once the view matrix has
+    // turned engine space into GL's.
+    glFrontFace(pass.invertCulling ? GL_CCW : GL_CW);
+    boundMaterial_ = nullptr;
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    DrawMeshes(pass.opaque, pass);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawMeshes(pass.transparent, pass);
+    DrawLines(pass);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+
+    if (pass.target && pass.blur) {
+        const GlRenderTarget& target = Prepare(*pass.target);
+        Blur(target.colour(), pass.targetSize, *pass.blur, {target.framebuffer(), pass.targetSize, false});
+    }
+}
+
+GlProgram& GlDevice::ProgramFor(const Material& material, const CameraPass& pass) {
+    switch (material.shader) {
+        case ShaderKind::Lit: {
+            std::string error;
+            if (GlProgram* program = LitProgram(LitFeatures(material, pass), error)) return *program;
+            return *lit_[0];
+        }
+        case ShaderKind::UnlitTransparent:
+            return *unlit_;
+        case ShaderKind::ShadowBlob:
+            return *shadowBlob_;
+    }
+    return *unlit_;
+}
+
+void GlDevice::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
+    program.Set("u_viewProjection", pass.projection * pass.view);
+    program.Set("u_eye", pass.eye);
+    const Lighting& lighting = pass.lighting;
+    const float ambient = lighting.settings.ambientIntensity;
+    program.Set("u_ambientSky", Linear(lighting.settings.ambientSkyColor) * ambient);
+    program.Set("u_ambientEquator", Linear(lighting.settings.ambientEquatorColor) * ambient);
+    program.Set("u_ambientGround", Linear(lighting.settings.ambientGroundColor) * ambient);
+    program.Set("u_lightDirection", glm::normalize(lighting.direction));
+    program.Set("u_lightColour", lighting.hasLight ? Linear(lighting.colour) : Vec3(0.0f));
+    program.Set("u_specularOn", lighting.hasLight && lighting.settings.pixelLightCount > 0 ? 1.0f : 0.0f);
+    program.Set("u_targetSize", Vec2(pass.targetSize.width, pass.targetSize.height));
+}
+
+void GlDevice::BindTexture(int unit, GLenum target, GLuint name) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(target, name);
+}
+
+void GlDevice::SetMaterial(GlProgram& program, const Material& material, const CameraPass& pass) {
+    program.Use();
+    SetPassUniforms(program, pass);
+    const Texture* main = material.GetTexture("_MainTex");
+    BindTexture(kMainUnit, GL_TEXTURE_2D, main ? TextureName(*main) : whiteTexture_);
+    program.Set("u_mainTexST", ScaleOffset(material, "_MainTex"));
+    program.Set("u_hasMainTex", main ? 1.0f : 0.0f);
+    program.Set("u_color", LinearWithAlpha(material.color()));
+    program.Set("u_alpha", material.GetFloat("_AlphaVal"));
+    if (material.shader != ShaderKind::Lit) return;
+
+    const unsigned features = LitFeatures(material, pass);
+    if (features & kLitDetail)
+        BindTexture(kDetailUnit, GL_TEXTURE_2D, TextureName(*material.GetTexture("_Detail2")));
+    program.Set("u_detailTexST", ScaleOffset(material, "_Detail2"));
+    if (features & kLitCube)
+        BindTexture(kCubeUnit, GL_TEXTURE_CUBE_MAP, TextureName(*material.GetTexture("_Cube")));
+    // A surface never samples the picture it is being drawn into: LitFeatures leaves it out then.
+    if (features & kLitPlanar) {
+        BindTexture(kReflectionUnit, GL_TEXTURE_2D, TextureName(*material.GetTexture("_ReflectionTex")));
+    }
+    program.Set("u_reflStrength", material.GetFloat("_ReflStrength"));
+    program.Set("u_reflColor", LinearWithAlpha(material.GetColor("_ReflColor")));
+    program.Set("u_fresnel", material.GetFloat("_Fresnel"));
+    program.Set("u_specColor", LinearWithAlpha(material.GetColor("_SpecColor")));
+    program.Set("u_shininess", std::max(material.GetFloat("_Shininess"), 1.0f));
+    program.Set("u_innerColor", LinearWithAlpha(material.GetColor("_InnerColor")));
+}
+
+void GlDevice::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass) {
+    for (const MeshDraw& draw : draws) {
+        GlMesh& mesh = Prepare(*draw.mesh);
+        GlProgram& program = ProgramFor(*draw.material, pass);
+        if (draw.material != boundMaterial_) {
+            SetMaterial(program, *draw.material, pass);
+            boundMaterial_ = draw.material;
+        }
+        program.Set("u_model", draw.model);
+        program.Set("u_normalMatrix", glm::transpose(glm::inverse(Mat3(draw.model))));
+        const bool blob = draw.material->shader == ShaderKind::ShadowBlob;
+        if (blob) {
+            // Flat on the cloth: pulled toward the eye so it never fights the cloth for depth.
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1.0f, -4.0f);
+        }
+        mesh.Draw();
+        if (blob) glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
+void GlDevice::DrawLines(const CameraPass& pass) {
+    if (pass.lines.empty()) return;
+    lineStaging_.assign(pass.lineVertices.begin(), pass.lineVertices.end());
+    for (LineVertex& vertex : lineStaging_) vertex.colour = LinearWithAlpha(vertex.colour);
+    glBindVertexArray(lineVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineStaging_.size() * sizeof(LineVertex)),
+                 lineStaging_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(pass.lineIndices.size() * sizeof(std::uint32_t)),
+                 pass.lineIndices.data(), GL_STREAM_DRAW);
+    // A ribbon is seen from its front by construction, mirrored or not.
+    glDisable(GL_CULL_FACE);
+    for (const LineDraw& line : pass.lines) {
+        GlProgram& program = ProgramFor(*line.material, pass);
+        if (line.material != boundMaterial_) {
+            SetMaterial(program, *line.material, pass);
+            boundMaterial_ = line.material;
+        }
+        program.Set("u_model", Mat4(1.0f));
+        program.Set("u_normalMatrix", Mat3(1.0f));
+        glBindVertexArray(lineVertexArray_);
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(line.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(line.firstIndex) * sizeof(std::uint32_t)));
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+void GlDevice::DrawFullScreen(GlProgram& program, GLuint source) {
+    program.Use();
+    BindTexture(0, GL_TEXTURE_2D, source);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlDevice::BindBlurOutput(GlProgram& program, const BlurOutput& output) {
+    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+    glViewport(0, 0, output.size.width, output.size.height);
+    if (output.window) {
+        glDisable(GL_FRAMEBUFFER_SRGB);
+    } else {
+        glEnable(GL_FRAMEBUFFER_SRGB);
+    }
+    program.Use();
+    program.Set("u_encodeSrgb", output.window ? 1.0f : 0.0f);
+}
+
+// Every pass but the last runs on the shrunk image; the last one stretches it onto the output with
+// a single bilinear tap, which is what keeps a full-screen blur cheap on a software rasteriser.
+void GlDevice::Blur(GLuint source, PixelSize size, const BlurSettings& blur, const BlurOutput& output) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_FRAMEBUFFER_SRGB);
+    const int scale = 1 << blur.downsample;
+    const PixelSize small{std::max(1, size.width / scale), std::max(1, size.height / scale)};
+    BlurPair& pair = blurPairs_.For(small);
+
+    GLuint current = source;
+    if (blur.downsample > 0) {
+        // Each bilinear tap averages 2 × 2 source pixels; at a quarter size four taps cover 4 × 4.
+        const Vec2 sourceTexel(1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height));
+        glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
+        glViewport(0, 0, small.width, small.height);
+        downsample_->Use();
+        downsample_->Set("u_offset", sourceTexel * static_cast<float>(std::max(0, scale - 2)) * 0.5f);
+        DrawFullScreen(*downsample_, source);
+        current = pair.a.texture();
+    }
+
+    const Vec2 texel(1.0f / static_cast<float>(small.width), 1.0f / static_cast<float>(small.height));
+    glViewport(0, 0, small.width, small.height);
+    blur_->Use();
+    for (int iteration = 0; iteration < blur.iterations; ++iteration) {
+        const float spread = blur.blurSize / static_cast<float>(scale) + static_cast<float>(iteration);
+        glBindFramebuffer(GL_FRAMEBUFFER, pair.b.framebuffer());
+        blur_->Set("u_step", Vec2(0.0f, texel.y * spread));
+        DrawFullScreen(*blur_, current);
+        glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
+        blur_->Set("u_step", Vec2(texel.x * spread, 0.0f));
+        DrawFullScreen(*blur_, pair.b.texture());
+        current = pair.a.texture();
+    }
+    // Nothing was blurred or shrunk: the source already is the output's picture.
+    if (current == source && !output.window) return;
+    BindBlurOutput(*copy_, output);
+    DrawFullScreen(*copy_, current);
+}
+
+void GlDevice::EndFrame() {
+    if (screenDrawn_) ShowScene();
+    EnterUiState();
+}
+
+void GlDevice::ShowScene() {
+    // With sRGB writes off a blit copies the stored (already encoded) values as they are: resolving
+    // straight onto the window is the cheap way when nothing is blurred.
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenBlur_ ? resolved_->framebuffer() : 0);
+    glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (screenBlur_) Blur(resolved_->texture(), screen_, *screenBlur_, {0, screen_, true});
+}
+
+void GlDevice::EnterUiState() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen_.width, screen_.height);
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlDevice::DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) {
+    if (quads.empty()) return;
+    quadStaging_.clear();
+    for (const ScreenQuad& quad : quads) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            quadStaging_.push_back({quad.corners[static_cast<std::size_t>(corner)],
+                                    quad.uvs[static_cast<std::size_t>(corner)], quad.colour});
+        }
+    }
+    EnterUiState();
+    screenQuad_->Use();
+    screenQuad_->Set("u_screenSize", Vec2(screen_.width, screen_.height));
+    BindTexture(0, GL_TEXTURE_2D, texture ? TextureName(*texture) : whiteTexture_);
+    glBindVertexArray(quadVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadStaging_.size() * sizeof(QuadVertex)),
+                 quadStaging_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quadStaging_.size()));
+}
+
+ImageData GlDevice::ReadScreen() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return ReadBound(screen_);
+}
+
+ImageData GlDevice::ReadTexture(const RenderTexture& texture) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Prepare(texture).framebuffer());
+    ImageData image = ReadBound({texture.width(), texture.height()});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,161 @@
+#include "engine/render/gl/GlResources.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace engine::gl {
+namespace {
+
+GLenum ColourFormat(const Texture& texture) {
+    return texture.colourSpace == ColourSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+}
+
+// GL's first row is the bottom one; pictures are stored top row first.
+std::vector<Rgba8> BottomUp(const ImageData& image) {
+    std::vector<Rgba8> rows(image.pixels.size());
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(&image.at(0, y), image.width,
+                    &rows[static_cast<std::size_t>(image.height - 1 - y) * image.width]);
+    }
+    return rows;
+}
+
+void UploadImage(const Texture2D& texture) {
+    const ImageData& image = texture.image();
+    const std::vector<Rgba8> rows = BottomUp(image);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), image.width, image.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    if (texture.filter != TextureFilter::Point) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// A cube face's top row looks toward +y (toward -z on the ±y faces), as GL's cube lookup reads it.
+void UploadCube(const Cubemap& cube) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int face = 0; face < 6; ++face) {
+        const ImageData& image = cube.faces().faces[static_cast<std::size_t>(face)];
+        glTexImage2D(static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0,
+                     static_cast<GLint>(ColourFormat(cube)), image.width, image.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
+    }
+    if (cube.filter != TextureFilter::Point) glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+}
+
+}  // namespace
+
+GlRegistry::~GlRegistry() {
+    for (GlResource* resource : live_) {
+        resource->DeleteNames();
+        resource->registry_ = nullptr;
+    }
+}
+
+GlResource::GlResource(GlRegistry& registry, std::uint64_t version)
+    : registry_(&registry), version_(version) {
+    registry.Add(*this);
+}
+
+void GlResource::Retire() {
+    if (!registry_) return;
+    registry_->Remove(*this);
+    registry_ = nullptr;
+    DeleteNames();
+}
+
+void ApplySampling(GLenum target, const Texture& texture, bool anisotropy, bool mipmapped) {
+    const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+    if (target == GL_TEXTURE_CUBE_MAP) glTexParameteri(target, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    GLint minFilter = GL_LINEAR;
+    GLint magFilter = GL_LINEAR;
+    if (texture.filter == TextureFilter::Point) minFilter = magFilter = GL_NEAREST;
+    if (mipmapped && texture.filter == TextureFilter::Bilinear) minFilter = GL_LINEAR_MIPMAP_NEAREST;
+    if (mipmapped && texture.filter == TextureFilter::Trilinear) minFilter = GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magFilter);
+    if (anisotropy && texture.filter == TextureFilter::Trilinear && texture.anisoLevel > 1) {
+        glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(texture.anisoLevel));
+    }
+}
+
+GlMesh::GlMesh(GlRegistry& registry, const Mesh& mesh) : GlResource(registry, mesh.gpu.version) {
+    const MeshData& data = mesh.data();
+    indexCount_ = static_cast<GLsizei>(data.indices.size());
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
+}
+
+void GlMesh::Draw() const {
+    glBindVertexArray(vertexArray_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlMesh::DeleteNames() {
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(1, &vertices_);
+    glDeleteBuffers(1, &indices_);
+}
+
+GlTexture::GlTexture(GlRegistry& registry, const Texture& texture, bool anisotropy)
+    : GlResource(registry, texture.gpu.version) {
+    const GLenum target = texture.kind() == TextureKind::Cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    glGenTextures(1, &texture_);
+    glBindTexture(target, texture_);
+    if (target == GL_TEXTURE_CUBE_MAP) {
+        UploadCube(static_cast<const Cubemap&>(texture));
+    } else {
+        UploadImage(static_cast<const Texture2D&>(texture));
+    }
+    ApplySampling(target, texture, anisotropy, texture.filter != TextureFilter::Point);
+}
+
+void GlTexture::DeleteNames() { glDeleteTextures(1, &texture_); }
+
+GlRenderTarget::GlRenderTarget(GlRegistry& registry, const RenderTexture& texture)
+    : GlResource(registry, texture.gpu.version) {
+    glGenTextures(1, &colour_);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), texture.width(),
+                 texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    ApplySampling(GL_TEXTURE_2D, texture, false, false);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+    if (texture.depth() > 0) {
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              texture.depth() == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+                              texture.width(), texture.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
+}
+
+void GlRenderTarget::DeleteNames() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &colour_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+}
+
+}  // namespace engine::gl

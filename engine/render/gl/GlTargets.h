@@ -1,0 +1,65 @@
+#pragma once
+// The device's own offscreen images: the multisampled scene target the screen cameras draw into, the
+// single-sampled image it resolves to, and pairs of images the blur ping-pongs between. Made when a
+// size is first needed and kept, so a running scene creates none.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/platform/Window.h"
+
+namespace engine::gl {
+
+// A linear-light colour texture (stored sRGB) with a framebuffer on it.
+class ColourTarget {
+public:
+    explicit ColourTarget(PixelSize size);
+    ~ColourTarget();
+    ColourTarget(const ColourTarget&) = delete;
+    ColourTarget& operator=(const ColourTarget&) = delete;
+
+    PixelSize size() const { return size_; }
+    GLuint texture() const { return texture_; }
+    GLuint framebuffer() const { return framebuffer_; }
+
+private:
+    PixelSize size_;
+    GLuint texture_ = 0;
+    GLuint framebuffer_ = 0;
+};
+
+// Colour and depth with `samples` samples a pixel (0: one, not multisampled).
+class SceneTarget {
+public:
+    SceneTarget(PixelSize size, int samples);
+    ~SceneTarget();
+    SceneTarget(const SceneTarget&) = delete;
+    SceneTarget& operator=(const SceneTarget&) = delete;
+
+    PixelSize size() const { return size_; }
+    GLuint framebuffer() const { return framebuffer_; }
+
+private:
+    PixelSize size_;
+    GLuint colour_ = 0;
+    GLuint depth_ = 0;
+    GLuint framebuffer_ = 0;
+};
+
+struct BlurPair {
+    explicit BlurPair(PixelSize size) : a(size), b(size) {}
+    ColourTarget a;
+    ColourTarget b;
+};
+
+// Blur pairs by size: one per down-sampling step of each image that is blurred.
+class BlurPairs {
+public:
+    BlurPair& For(PixelSize size);
+
+private:
+    std::vector<std::unique_ptr<BlurPair>> pairs_;
+};
+
+}  // namespace engine::gl

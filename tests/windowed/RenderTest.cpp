@@ -1,0 +1,269 @@
+// The GL renderer in a real window on a virtual X server (Mesa's software GL): pictures are read
+// back and checked at chosen pixels against the colours they must have, with a tolerance.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/platform/Engine.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/BlurEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/procedural/Shapes.h"
+#include "tests/support/MirrorReflection.h"
+
+namespace {
+
+using engine::Material;
+using engine::Rgba8;
+using engine::ShaderKind;
+using engine::Vec3;
+using engine::Vec4;
+
+constexpr engine::PixelSize kSize{320, 240};
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window = engine::SdlWindow::Open({kSize, false, "Tavrin render test"}, error);
+        ASSERT_TRUE(window) << error;
+        engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
+        auto created = engine::gl::GlDevice::Create(error);
+        ASSERT_TRUE(created) << error;
+        device = created.get();
+        engine->render.SetDevice(std::move(created));
+        cameraObject = &engine->scenes.CreateObject("Camera");
+        camera = &cameraObject->AddComponent<engine::Camera>();
+        camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    }
+
+    void TearDown() override {
+        engine.reset();
+        window.reset();
+    }
+
+    engine::ImageData Draw() {
+        engine->render.RenderFrame(window->size());
+        return device->ReadScreen();
+    }
+
+    // Where a world point lands in the picture read back (rows from the top).
+    Rgba8 PixelAt(const engine::ImageData& image, const Vec3& world) const {
+        const Vec3 screen = camera->WorldToScreenPoint(world);
+        return image.at(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
+    }
+
+    engine::GameObject& Add(const char* name, engine::MeshData mesh, std::shared_ptr<Material> material,
+                            const Vec3& position, int layer = 0) {
+        engine::GameObject& object = engine->scenes.CreateObject(name);
+        object.layer = layer;
+        object.transform().localPosition = position;
+        object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)),
+                                                  std::move(material));
+        return object;
+    }
+
+    static std::shared_ptr<Material> Flat(const Vec4& colour) {
+        auto material = std::make_shared<Material>(ShaderKind::UnlitTransparent);
+        material->SetColor(colour);
+        return material;
+    }
+
+    static std::shared_ptr<Material> Lit(const Vec4& colour) {
+        auto material = std::make_shared<Material>(ShaderKind::Lit);
+        material->SetColor(colour);
+        return material;
+    }
+
+    // An orthographic camera looking along +z at the z = 0 plane, 10 units high.
+    void LookFlat() {
+        camera->orthographic = true;
+        cameraObject->transform().localPosition = {0, 0, -10};
+    }
+
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::Engine> engine;
+    engine::gl::GlDevice* device = nullptr;
+    engine::GameObject* cameraObject = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+void ExpectColour(const Rgba8& actual, const Rgba8& expected, int tolerance, const char* what) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+}
+
+int Brightness(const Rgba8& pixel) { return (pixel.r + pixel.g + pixel.b) / 3; }
+
+TEST_F(RenderTest, ALitSphereOnAMirrorWithALine) {
+    cameraObject->transform().localPosition = {0, 3, -6};
+    cameraObject->transform().LookAt({0, 0.5f, 0});
+    camera->backgroundColor = {0.2f, 0.2f, 0.8f, 1.0f};
+    engine->scenes.CreateObject("Light").transform().SetEulerAngles({90, 0, 0});
+    engine->scenes.Find("Light").AddComponent<engine::Light>();
+
+    auto floor = Lit({0.0f, 0.25f, 0.0f, 1.0f});
+    floor->SetFloat("_ReflStrength", 1.0f);
+    engine::GameObject& mirrorFloor = Add("floor", engine::MakeQuad({.size = {8, 8}}), floor, {0, 0, 0});
+    auto& mirrorCamera = engine->scenes.CreateObject("CameraReflection").AddComponent<engine::Camera>();
+    mirrorCamera.SetEnabled(false);
+    mirrorCamera.backgroundColor = {0, 0, 0, 1};
+    mirrorFloor.AddComponent<support::MirrorReflection>().reflectionCamera = &mirrorCamera;
+    Add("ball", engine::MakeSphere({.radius = 1.0f}), Lit({0.8f, 0.05f, 0.05f, 1.0f}), {0, 1, 0});
+    auto& line = engine->scenes.CreateObject("line").AddComponent<engine::LineRenderer>();
+    line.positions = {{-3, 0.02f, -2.5f}, {3, 0.02f, -2.5f}};
+    line.startWidth = line.endWidth = 0.3f;
+
+    const engine::ImageData image = Draw();
+    ExpectColour(image.at(5, 5), {51, 51, 204}, 3, "background");
+    const Rgba8 top = PixelAt(image, {0, 1.9f, -0.3f});
+    EXPECT_GT(top.r, 150) << "lit top of the ball";
+    EXPECT_LT(top.g, 70);
+    const Rgba8 underside = PixelAt(image, {0, 0.35f, -0.75f});
+    EXPECT_LT(Brightness(underside), Brightness(top)) << "the ball is lit from above";
+    const Rgba8 floorPixel = PixelAt(image, {2.5f, 0, -1.5f});
+    EXPECT_GT(floorPixel.g, floorPixel.r + 60) << "plain floor";
+    ExpectColour(PixelAt(image, {-1.5f, 0.02f, -2.5f}), {255, 255, 255}, 3, "line");
+    // Where the eye's ray to the ball's mirror image meets the floor, the floor shows red.
+    const Rgba8 reflected = PixelAt(image, {0, 0, -1.5f});
+    EXPECT_GT(reflected.r, floorPixel.r + 60) << "reflection of the ball";
+}
+
+TEST_F(RenderTest, ACullingMaskLeavesOutTheLayersItLacks) {
+    LookFlat();
+    Add("left", engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, -1}}), Flat({1, 0, 0, 1}), {-3, 0, 0}, 8);
+    Add("right", engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, -1}}), Flat({0, 1, 0, 1}), {3, 0, 0}, 9);
+    const struct {
+        engine::LayerMask mask;
+        Rgba8 left;
+        Rgba8 right;
+    } cases[] = {
+        {engine::Layers::kEverything, {255, 0, 0}, {0, 255, 0}},
+        {1u << 8, {255, 0, 0}, {0, 0, 0}},
+        {1u << 9, {0, 0, 0}, {0, 255, 0}},
+        {1u << 0, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        camera->cullingMask = c.mask;
+        const engine::ImageData image = Draw();
+        ExpectColour(PixelAt(image, {-3, 0, 0}), c.left, 3, "left quad");
+        ExpectColour(PixelAt(image, {3, 0, 0}), c.right, 3, "right quad");
+    }
+}
+
+TEST_F(RenderTest, InvertedCullingDrawsTheFacesThatNormallyAreCulled) {
+    LookFlat();
+    // Facing the camera, and facing away from it.
+    Add("front", engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, -1}}), Lit({1, 1, 1, 1}), {-3, 0, 0});
+    Add("back", engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, 1}}), Lit({1, 1, 1, 1}), {3, 0, 0});
+    for (const bool inverted : {false, true}) {
+        engine->render.invertCulling = inverted;
+        const engine::ImageData image = Draw();
+        EXPECT_EQ(Brightness(PixelAt(image, {-3, 0, 0})) > 20, !inverted)
+            << "front face, inverted " << inverted;
+        EXPECT_EQ(Brightness(PixelAt(image, {3, 0, 0})) > 20, inverted) << "back face, inverted " << inverted;
+    }
+}
+
+// Pixels neither black nor white along the middle row: how wide the edge between them has become.
+int EdgeWidth(const engine::ImageData& image) {
+    int soft = 0;
+    for (int x = 0; x < image.width; ++x) {
+        const int value = image.at(x, image.height / 2).r;
+        if (value > 8 && value < 247) ++soft;
+    }
+    return soft;
+}
+
+TEST_F(RenderTest, TheBlurSoftensAnEdgeAsItsSettingsSay) {
+    LookFlat();
+    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0});
+    auto& blur = cameraObject->AddComponent<engine::BlurEffect>();
+    blur.SetEnabled(false);
+    const engine::ImageData sharp = Draw();
+    EXPECT_LE(EdgeWidth(sharp), 2);
+
+    blur.SetEnabled(true);
+    blur.downsample = 0;
+    blur.blurSize = 0;
+    blur.iterations = 1;
+    const engine::ImageData still = Draw();
+    EXPECT_LE(EdgeWidth(still), 2) << "size 0 and one pass at full size leave the image";
+    EXPECT_EQ(still.at(100, 120).r, sharp.at(100, 120).r);
+
+    int previous = EdgeWidth(still);
+    const struct {
+        int downsample;
+        float size;
+        int iterations;
+    } stronger[] = {{0, 2, 1}, {1, 3, 2}, {2, 5, 2}, {2, 8, 4}};
+    for (const auto& settings : stronger) {
+        blur.downsample = settings.downsample;
+        blur.blurSize = settings.size;
+        blur.iterations = settings.iterations;
+        const engine::ImageData image = Draw();
+        const int width = EdgeWidth(image);
+        EXPECT_GT(width, previous) << "size " << settings.size << ", iterations " << settings.iterations;
+        previous = width;
+        // Far from the edge the picture stays black and white.
+        EXPECT_GT(image.at(10, 120).r, 245);
+        EXPECT_LT(image.at(310, 120).r, 10);
+    }
+}
+
+TEST_F(RenderTest, ACameraDrawsIntoItsRenderTextureAndTheUiDrawsOnTop) {
+    LookFlat();
+    Add("green", engine::MakeQuad({.size = {40, 40}, .normal = {0, 0, -1}}), Flat({0, 1, 0, 1}), {0, 0, 0});
+    auto& offscreen = engine->scenes.CreateObject("Offscreen").AddComponent<engine::Camera>();
+    offscreen.SetEnabled(false);
+    offscreen.transform().localPosition = {0, 0, -10};
+    offscreen.targetTexture = std::make_shared<engine::RenderTexture>(64, 32, 16);
+    offscreen.Render();
+    const engine::ImageData texture = device->ReadTexture(*offscreen.targetTexture);
+    ASSERT_EQ(texture.width, 64);
+    ExpectColour(texture.at(32, 16), {0, 255, 0}, 3, "render texture");
+
+    engine->render.RenderFrame(window->size());
+    const engine::ScreenQuad quad = engine::ScreenQuad::Rect({0, 0}, {40, 30}, {1, 0, 0, 0.5f});
+    engine->render.DrawScreenQuads({&quad, 1});
+    const engine::ImageData screen = device->ReadScreen();
+    // Straight alpha over the green scene, in display values; the bottom-left corner is the last row.
+    ExpectColour(screen.at(10, screen.height - 10), {128, 128, 0}, 3, "half-transparent UI quad");
+    ExpectColour(screen.at(100, 100), {0, 255, 0}, 3, "scene beside the quad");
+}
+
+TEST_F(RenderTest, ARunningSceneMakesNoNewGlObjects) {
+    LookFlat();
+    Add("quad", engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, -1}}), Lit({1, 1, 1, 1}), {0, 0, 0});
+    Add("ball", engine::MakeSphere(), Lit({1, 0, 0, 1}), {2, 0, 0});
+    Draw();
+    const std::size_t made = device->resourceCount();
+    EXPECT_EQ(made, 2u);
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    EXPECT_EQ(device->resourceCount(), made);
+}
+
+TEST_F(RenderTest, AssetsThatOutliveTheDeviceLetGoOfItsObjectsQuietly) {
+    LookFlat();
+    auto mesh = std::make_shared<engine::Mesh>(engine::MakeSphere());
+    auto material = Lit({1, 0, 0, 1});
+    material->SetMainTexture(std::make_shared<engine::Texture2D>(engine::ImageData(4, 4)));
+    engine->scenes.CreateObject("ball").AddComponent<engine::MeshRenderer>(mesh, material);
+    Draw();
+    EXPECT_EQ(device->resourceCount(), 2u);
+    engine->render.SetDevice(nullptr);
+    device = nullptr;
+    // The mesh and texture hold GL objects of a device that is gone: dropping them must not reach
+    // into its freed registry (the sanitizer build would catch it).
+    engine.reset();
+    EXPECT_EQ(mesh.use_count(), 1);
+    mesh.reset();
+    material.reset();
+}
+
+}  // namespace
