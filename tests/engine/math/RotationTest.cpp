@@ -1,28 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Rotation.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
+
+using support::ExpectNear;
 
 using engine::EulerToQuat;
 using engine::Quat;
 using engine::QuatToEuler;
 using engine::Vec3;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
-
 bool SameRotation(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-5f; }
 
 TEST(Rotation, YawTurnsForwardTowardPlusX) {
-    ExpectNear(engine::ForwardAtYaw(90.0f), {1, 0, 0}, "yaw 90");
-    ExpectNear(engine::ForwardAtYaw(0.0f), {0, 0, 1}, "yaw 0");
-    ExpectNear(engine::ForwardAtYaw(-90.0f), {-1, 0, 0}, "yaw -90");
-    ExpectNear(EulerToQuat({0, 90, 0}) * engine::kForward, {1, 0, 0}, "quaternion at yaw 90");
-    ExpectNear(EulerToQuat({0, 30, 0}) * engine::kForward, engine::ForwardAtYaw(30.0f), "yaw 30");
+    ExpectNear(engine::ForwardAtYaw(90.0f), {1, 0, 0}, 1e-4f, "yaw 90");
+    ExpectNear(engine::ForwardAtYaw(0.0f), {0, 0, 1}, 1e-4f, "yaw 0");
+    ExpectNear(engine::ForwardAtYaw(-90.0f), {-1, 0, 0}, 1e-4f, "yaw -90");
+    ExpectNear(EulerToQuat({0, 90, 0}) * engine::kForward, {1, 0, 0}, 1e-4f, "quaternion at yaw 90");
+    ExpectNear(EulerToQuat({0, 30, 0}) * engine::kForward, engine::ForwardAtYaw(30.0f), 1e-4f, "yaw 30");
 }
 
 TEST(Rotation, AppliesZThenXThenY) {
@@ -40,7 +37,7 @@ TEST(Rotation, AppliesZThenXThenY) {
         // x first leaves right alone, then y: right → back.
         {"right under pitch and yaw", {90, 90, 0}, {1, 0, 0}, {0, 0, -1}},
     };
-    for (const Case& c : cases) ExpectNear(EulerToQuat(c.euler) * c.in, c.out, c.what);
+    for (const Case& c : cases) ExpectNear(EulerToQuat(c.euler) * c.in, c.out, 1e-4f, c.what);
 }
 
 TEST(Rotation, EulerReadBackIsWrappedAndRebuildsTheSameRotation) {
@@ -51,7 +48,7 @@ TEST(Rotation, EulerReadBackIsWrappedAndRebuildsTheSameRotation) {
         {{10, 20, 30}, {10, 20, 30}},   {{-10, -20, -30}, {350, 340, 330}}, {{0, 450, 0}, {0, 90, 0}},
         {{80, 200, 10}, {80, 200, 10}}, {{30, 0, 0}, {30, 0, 0}},           {{0, 0, 0}, {0, 0, 0}},
     };
-    for (const Case& c : cases) ExpectNear(QuatToEuler(EulerToQuat(c.euler)), c.readBack, "read back");
+    for (const Case& c : cases) ExpectNear(QuatToEuler(EulerToQuat(c.euler)), c.readBack, 1e-4f, "read back");
 
     // Pitch beyond 90 comes back as an equivalent triple, and straight up or down keeps its yaw.
     for (const Vec3& euler : {Vec3{120, 30, 40}, Vec3{90, 45, 0}, Vec3{-90, 60, 0}, Vec3{270, 10, 0}}) {
@@ -61,10 +58,10 @@ TEST(Rotation, EulerReadBackIsWrappedAndRebuildsTheSameRotation) {
 }
 
 TEST(Rotation, LookRotationFacesTheDirection) {
-    ExpectNear(QuatToEuler(engine::LookRotation({1, 0, 0})), {0, 90, 0}, "to +x");
-    ExpectNear(QuatToEuler(engine::LookRotation({0, -1, 0})), {90, 0, 0}, "straight down");
-    ExpectNear(QuatToEuler(engine::LookRotation({0, 1, 0})), {270, 0, 0}, "straight up");
-    ExpectNear(engine::LookRotation({0, -1, 1}) * engine::kForward, glm::normalize(Vec3{0, -1, 1}),
+    ExpectNear(QuatToEuler(engine::LookRotation({1, 0, 0})), {0, 90, 0}, 1e-4f, "to +x");
+    ExpectNear(QuatToEuler(engine::LookRotation({0, -1, 0})), {90, 0, 0}, 1e-4f, "straight down");
+    ExpectNear(QuatToEuler(engine::LookRotation({0, 1, 0})), {270, 0, 0}, 1e-4f, "straight up");
+    ExpectNear(engine::LookRotation({0, -1, 1}) * engine::kForward, glm::normalize(Vec3{0, -1, 1}), 1e-4f,
                "down and on");
     EXPECT_TRUE(SameRotation(engine::LookRotation({0, 0, 0}), engine::kIdentityRotation));
 }

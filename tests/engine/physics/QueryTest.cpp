@@ -6,19 +6,16 @@
 #include "engine/physics/MeshCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
+
+using support::ExpectNear;
 
 using engine::Vec3;
 using physics_test::OnCloth;
 
 constexpr float kTolerance = 2e-3f;
-
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 class QueryTest : public physics_test::PhysicsTest {
 protected:
@@ -38,8 +35,8 @@ TEST_F(QueryTest, ASphereCastMeetsABallWhereTheCentresAreOneApart) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, &ColliderOf(target));
     EXPECT_NEAR(hit->distance, 9.2f, kTolerance);
-    ExpectNear(hit->normal, {-0.6f, 0.0f, -0.8f});
-    ExpectNear(hit->point, OnCloth(0.6f, 10.0f) + 0.5f * Vec3(-0.6f, 0.0f, -0.8f));
+    ExpectNear(hit->normal, {-0.6f, 0.0f, -0.8f}, kTolerance);
+    ExpectNear(hit->point, OnCloth(0.6f, 10.0f) + 0.5f * Vec3(-0.6f, 0.0f, -0.8f), kTolerance);
 }
 
 // The box's near face is at z = 9: the sphere's centre stops half a unit before it.
@@ -49,14 +46,14 @@ TEST_F(QueryTest, ASphereCastAndARayMeetABoxFace) {
     ASSERT_TRUE(cast);
     EXPECT_EQ(cast->collider, &ColliderOf(cushion));
     EXPECT_NEAR(cast->distance, 8.5f, kTolerance);
-    ExpectNear(cast->normal, {0.0f, 0.0f, -1.0f});
-    ExpectNear(cast->point, OnCloth(0.5f, 9.0f));
+    ExpectNear(cast->normal, {0.0f, 0.0f, -1.0f}, kTolerance);
+    ExpectNear(cast->point, OnCloth(0.5f, 9.0f), kTolerance);
 
     const auto ray = engine::Raycast(OnCloth(1.0f, 0.0f), {0.0f, 0.0f, 1.0f}, 100.0f);
     ASSERT_TRUE(ray);
     EXPECT_NEAR(ray->distance, 9.0f, kTolerance);
-    ExpectNear(ray->normal, {0.0f, 0.0f, -1.0f});
-    ExpectNear(ray->point, OnCloth(1.0f, 9.0f));
+    ExpectNear(ray->normal, {0.0f, 0.0f, -1.0f}, kTolerance);
+    ExpectNear(ray->point, OnCloth(1.0f, 9.0f), kTolerance);
     EXPECT_FALSE(engine::Raycast(OnCloth(1.0f, 0.0f), {0.0f, 0.0f, 1.0f}, 8.9f));
 }
 

@@ -6,16 +6,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProjectionMath.h"
 #include "tests/support/HeadlessLoop.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
-using engine::Vec3;
+using support::ExpectNear;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float kTolerance = 1e-3f;
+
+using engine::Vec3;
 
 class CameraTest : public ::testing::Test {
 protected:
@@ -38,25 +37,26 @@ TEST_F(CameraTest, PerspectiveMapsTheFrustumEdgesToTheViewportEdges) {
         {{5 * tanHalfFov * aspect, 0, 5}, {1, 0.5f, 5}},
     };
     for (const auto& c : cases) {
-        ExpectNear(camera.WorldToViewportPoint(c.world), c.viewport);
-        ExpectNear(camera.ViewportToWorldPoint(c.viewport), c.world);
+        ExpectNear(camera.WorldToViewportPoint(c.world), c.viewport, kTolerance);
+        ExpectNear(camera.ViewportToWorldPoint(c.viewport), c.world, kTolerance);
     }
-    ExpectNear(camera.WorldToScreenPoint({0, 10 * tanHalfFov, 10}), {640, 720, 10});
-    ExpectNear(camera.ViewportToScreenPoint({0.25f, 0.5f, 3}), {320, 360, 3});
+    ExpectNear(camera.WorldToScreenPoint({0, 10 * tanHalfFov, 10}), {640, 720, 10}, kTolerance);
+    ExpectNear(camera.ViewportToScreenPoint({0.25f, 0.5f, 3}), {320, 360, 3}, kTolerance);
 }
 
 TEST_F(CameraTest, OrthographicMapsItsBoxAndCastsParallelRays) {
     camera.orthographic = true;
     camera.orthographicSize = 25;
-    ExpectNear(camera.WorldToViewportPoint({25 * aspect, 25, 7}), {1, 1, 7});
-    ExpectNear(camera.WorldToViewportPoint({0, -25, 700}), {0.5f, 0, 700});
+    ExpectNear(camera.WorldToViewportPoint({25 * aspect, 25, 7}), {1, 1, 7}, kTolerance);
+    ExpectNear(camera.WorldToViewportPoint({0, -25, 700}), {0.5f, 0, 700}, kTolerance);
 
     for (const Vec3 screen : {Vec3(0, 0, 0), Vec3(1280, 720, 0), Vec3(300, 100, 0)}) {
         const engine::Ray ray = camera.ScreenPointToRay(screen);
-        ExpectNear(ray.direction, {0, 0, 1});
+        ExpectNear(ray.direction, {0, 0, 1}, kTolerance);
         EXPECT_NEAR(ray.origin.z, camera.nearClipPlane, 1e-3f);
     }
-    ExpectNear(camera.ScreenPointToRay({1280, 720, 0}).origin, {25 * aspect, 25, camera.nearClipPlane});
+    ExpectNear(camera.ScreenPointToRay({1280, 720, 0}).origin, {25 * aspect, 25, camera.nearClipPlane},
+               kTolerance);
 }
 
 TEST_F(CameraTest, RaysStartOnTheNearPlaneAndPassThroughTheirPointFromAnyPose) {
@@ -71,7 +71,7 @@ TEST_F(CameraTest, RaysStartOnTheNearPlaneAndPassThroughTheirPointFromAnyPose) {
     ExpectNear(along, target, 1e-2f);
     EXPECT_NEAR(camera.WorldToViewportPoint(ray.origin).z, camera.nearClipPlane, 1e-3f);
     const engine::Ray fromScreen = camera.ScreenPointToRay(camera.ViewportToScreenPoint(viewport));
-    ExpectNear(fromScreen.direction, ray.direction);
+    ExpectNear(fromScreen.direction, ray.direction, kTolerance);
     ExpectNear(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(target)), target, 1e-2f);
 }
 
@@ -81,8 +81,8 @@ TEST_F(CameraTest, AnExplicitProjectionHoldsUntilReset) {
     camera.fieldOfView = 20;
     EXPECT_EQ(camera.projectionMatrix(), top);
     // (10, 5) is the corner of the explicit box at any distance.
-    ExpectNear(camera.WorldToViewportPoint({10, 5, 50}), {1, 1, 50});
-    ExpectNear(camera.ViewportPointToRay({1, 1, 0}).direction, {0, 0, 1});
+    ExpectNear(camera.WorldToViewportPoint({10, 5, 50}), {1, 1, 50}, kTolerance);
+    ExpectNear(camera.ViewportPointToRay({1, 1, 0}).direction, {0, 0, 1}, kTolerance);
 
     camera.ResetProjectionMatrix();
     EXPECT_EQ(camera.projectionMatrix(), engine::PerspectiveProjection(20, aspect, 0.3f, 1000));
@@ -96,15 +96,15 @@ TEST_F(CameraTest, AnExplicitViewHoldsUntilResetAndFollowsTheTransformAfter) {
     object.transform().localPosition = {0, 0, -10};
     const engine::Mat4 followed = camera.worldToCameraMatrix();
     // Engine space looks down +z; GL's camera space down -z.
-    ExpectNear(Vec3(followed * engine::Vec4(0, 0, 0, 1)), {0, 0, -10});
+    ExpectNear(Vec3(followed * engine::Vec4(0, 0, 0, 1)), {0, 0, -10}, kTolerance);
 
     const engine::Mat4 fixed = glm::scale(engine::Mat4(1.0f), Vec3(1, -1, -1));
     camera.SetWorldToCameraMatrix(fixed);
     object.transform().localPosition = {100, 0, 0};
     EXPECT_EQ(camera.worldToCameraMatrix(), fixed);
-    ExpectNear(camera.WorldToViewportPoint({0, -10 * tanHalfFov, 10}), {0.5f, 1, 10});
+    ExpectNear(camera.WorldToViewportPoint({0, -10 * tanHalfFov, 10}), {0.5f, 1, 10}, kTolerance);
     camera.ResetWorldToCameraMatrix();
-    ExpectNear(Vec3(camera.worldToCameraMatrix() * engine::Vec4(100, 0, 5, 1)), {0, 0, -5});
+    ExpectNear(Vec3(camera.worldToCameraMatrix() * engine::Vec4(100, 0, 5, 1)), {0, 0, -5}, kTolerance);
 }
 
 TEST_F(CameraTest, ARenderTextureGivesTheCameraItsSizeAndAspect) {
@@ -112,7 +112,7 @@ TEST_F(CameraTest, ARenderTextureGivesTheCameraItsSizeAndAspect) {
     EXPECT_EQ(camera.pixelWidth(), 256);
     EXPECT_EQ(camera.pixelHeight(), 128);
     EXPECT_FLOAT_EQ(camera.aspect(), 2.0f);
-    ExpectNear(camera.ViewportToScreenPoint({1, 1, 0}), {256, 128, 0});
+    ExpectNear(camera.ViewportToScreenPoint({1, 1, 0}), {256, 128, 0}, kTolerance);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include "engine/render/ProjectionMath.h"
 #include "engine/render/ReflectionMath.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
+
+using support::ExpectNear;
 
 using engine::Mat4;
 using engine::Vec3;
@@ -15,12 +18,6 @@ Vec3 Point(const Mat4& m, const Vec3& p) { return Vec3(m * Vec4(p, 1.0f)); }
 float NdcDepth(const Mat4& viewProjection, const Vec3& world) {
     const Vec4 clip = viewProjection * Vec4(world, 1.0f);
     return clip.z / clip.w;
-}
-
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 TEST(ReflectionMath, MirrorsPointsInThePlaneAndUndoesItself) {

@@ -3,16 +3,13 @@
 #include "engine/math/Rotation.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/HeadlessLoop.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
-using engine::Vec3;
+using support::ExpectNear;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::Vec3;
 
 class TransformTest : public ::testing::Test {
 protected:
