@@ -2,23 +2,13 @@
 // frame loop.
 #include <gtest/gtest.h>
 
-#include "engine/input/ScriptedInput.h"
-#include "tests/support/HeadlessLoop.h"
+#include "tests/engine/input/ScriptedFrames.h"
 
 namespace {
 
 using engine::Key;
 
-class KeysMouseTextTest : public ::testing::Test {
-protected:
-    const engine::Input& Frame() {
-        loop.RunFrames(1);
-        return loop.engine.input;
-    }
-
-    support::HeadlessLoop loop;
-    engine::ScriptedInput script{loop.engine.input};
-};
+using KeysMouseTextTest = input_test::ScriptedFrames;
 
 TEST_F(KeysMouseTextTest, AKeyGoesDownForOneFrameIsHeldThenGoesUpForOneFrame) {
     script.PressKey(Key::Backspace);

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/ScriptedInput.h"
-#include "tests/support/HeadlessLoop.h"
+#include "tests/engine/input/ScriptedFrames.h"
 
 namespace {
 
@@ -16,17 +15,7 @@ using engine::Vec2;
 
 constexpr float kFrame = static_cast<float>(engine::HeadlessWindow::kFrameSeconds);
 
-class TouchTest : public ::testing::Test {
-protected:
-    // Runs one frame and returns what the game reads in it.
-    const engine::Input& Frame() {
-        loop.RunFrames(1);
-        return loop.engine.input;
-    }
-
-    support::HeadlessLoop loop;
-    engine::ScriptedInput script{loop.engine.input};
-};
+using TouchTest = input_test::ScriptedFrames;
 
 struct Seen {
     TouchPhase phase;
