@@ -104,6 +104,15 @@ TEST_F(SdlMixerBackendTest, ALongLoopingTrackPlaysUntilStopped) {
     EXPECT_FALSE(mixer->IsPlaying(voice));
 }
 
+// A loaded scene with one source on it, as the game's effects channel is.
+engine::AudioSource& EffectsSource(support::HeadlessLoop& loop) {
+    loop.engine.scenes.Register("room", [](engine::Scene& scene) {
+        scene.CreateObject("Effects").AddComponent<engine::AudioSource>();
+    });
+    loop.engine.scenes.LoadScene("room");
+    return *engine::Find("Effects").GetComponent<engine::AudioSource>();
+}
+
 // The game's path: the device opened for a windowed run, a source on it, the flag clearing as the
 // device finishes the sound.
 TEST(AudioDeviceTest, SourcesPlayThroughTheDevice) {
@@ -111,11 +120,7 @@ TEST(AudioDeviceTest, SourcesPlayThroughTheDevice) {
     support::HeadlessLoop loop;
     engine::AudioBackend& backend = loop.engine.audio.UseBackend(engine::OpenAudioDevice(loop.engine.clock));
     ASSERT_NE(dynamic_cast<engine::SdlMixerBackend*>(&backend), nullptr);
-    loop.engine.scenes.Register("room", [](engine::Scene& scene) {
-        scene.CreateObject("Effects").AddComponent<engine::AudioSource>();
-    });
-    loop.engine.scenes.LoadScene("room");
-    auto& effects = *engine::Find("Effects").GetComponent<engine::AudioSource>();
+    engine::AudioSource& effects = EffectsSource(loop);
     effects.PlayOneShot(Beep(0.05));
     EXPECT_TRUE(effects.isPlaying());
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -135,11 +140,7 @@ TEST(AudioDeviceTest, WithoutADeviceTheGameGoesOnSilent) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "without sound"));
     ASSERT_NE(dynamic_cast<engine::NullAudioBackend*>(&backend), nullptr);
 
-    loop.engine.scenes.Register("room", [](engine::Scene& scene) {
-        scene.CreateObject("Effects").AddComponent<engine::AudioSource>();
-    });
-    loop.engine.scenes.LoadScene("room");
-    auto& effects = *engine::Find("Effects").GetComponent<engine::AudioSource>();
+    engine::AudioSource& effects = EffectsSource(loop);
     effects.PlayOneShot(Beep(0.05));
     EXPECT_TRUE(effects.isPlaying());
     loop.RunFrames(4);
