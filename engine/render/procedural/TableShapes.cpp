@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/render/procedural/MeshBuilder.h"
 
@@ -82,6 +83,290 @@ MeshData MakePocketCup(const Vec3& topCentre, float radius, float depth, int seg
     return builder.Take();
 }
 
+// A round opening, in the level plane, that the bed and the rails leave clear.
+struct Hole {
+    Vec3 centre;
+    float radius;
+};
+
+// The cup's top edge: the same points, in the same order, that MakePocketCup puts round its rim.
+std::vector<Vec3> RimPoints(const Hole& hole, int segments) {
+    std::vector<Vec3> rim;
+    for (int k = 0; k < segments; ++k)
+        rim.push_back(hole.centre + AroundY(static_cast<float>(k) / segments) * hole.radius);
+    return rim;
+}
+
+int CupSegments(const TableShapeSettings& settings) { return std::max(settings.cupSegments, 3); }
+
+// The bed is gridded in cells about a ball across; each hole takes out the block of cells round it
+// and is stitched to that block's edge.
+constexpr float kBedCell = 1.0f;
+// Cloth left beyond a hole where it comes nearest the bed's edge, so no stitch there is a sliver.
+constexpr float kClothBeyondHoles = 0.3f;
+
+struct BedGrid {
+    Vec2 halfSize;
+    int columns, rows;
+    float y;
+    Vec3 Node(int column, int row) const {
+        return {-halfSize.x + 2.0f * halfSize.x * static_cast<float>(column) / static_cast<float>(columns), y,
+                -halfSize.y + 2.0f * halfSize.y * static_cast<float>(row) / static_cast<float>(rows)};
+    }
+    int NodeIndex(int column, int row) const { return row * (columns + 1) + column; }
+};
+
+BedGrid GridUnder(const TableShapeSettings& settings, const std::vector<Hole>& holes) {
+    Vec2 half = settings.playAreaHalfSize + Vec2{settings.cushion.depth};
+    for (const Hole& hole : holes)
+        half =
+            glm::max(half, glm::abs(Vec2{hole.centre.x, hole.centre.z}) + (hole.radius + kClothBeyondHoles));
+    const auto cellsOver = [](float length) {
+        return std::max(1, static_cast<int>(std::ceil(length / kBedCell)));
+    };
+    return {half, cellsOver(2.0f * half.x), cellsOver(2.0f * half.y), settings.bedHeight};
+}
+
+// Cells [column0, column1) × [row0, row1): those reaching within kClothBeyondHoles of the hole.
+struct CellBlock {
+    int column0, column1, row0, row1;
+    bool HasCell(int column, int row) const {
+        return column >= column0 && column < column1 && row >= row0 && row < row1;
+    }
+};
+
+CellBlock BlockAround(const BedGrid& grid, const Hole& hole) {
+    const float reach = hole.radius + kClothBeyondHoles;
+    const auto cellAt = [](float offset, float half, int cells) {
+        return (offset + half) / (2.0f * half) * static_cast<float>(cells);
+    };
+    const auto first = [&](float offset, float half, int cells) {
+        return std::clamp(static_cast<int>(std::floor(cellAt(offset, half, cells))), 0, cells);
+    };
+    const auto last = [&](float offset, float half, int cells) {
+        return std::clamp(static_cast<int>(std::ceil(cellAt(offset, half, cells))), 0, cells);
+    };
+    return {first(hole.centre.x - reach, grid.halfSize.x, grid.columns),
+            last(hole.centre.x + reach, grid.halfSize.x, grid.columns),
+            first(hole.centre.z - reach, grid.halfSize.y, grid.rows),
+            last(hole.centre.z + reach, grid.halfSize.y, grid.rows)};
+}
+
+std::vector<int> BlockEdgeNodes(const BedGrid& grid, const CellBlock& block) {
+    std::vector<int> nodes;
+    for (int column = block.column0; column <= block.column1; ++column) {
+        nodes.push_back(grid.NodeIndex(column, block.row0));
+        nodes.push_back(grid.NodeIndex(column, block.row1));
+    }
+    for (int row = block.row0 + 1; row < block.row1; ++row) {
+        nodes.push_back(grid.NodeIndex(block.column0, row));
+        nodes.push_back(grid.NodeIndex(block.column1, row));
+    }
+    return nodes;
+}
+
+// A ring of vertices round a point, in order of angle.
+struct Ring {
+    std::vector<std::uint32_t> vertices;
+    std::vector<float> angles;
+    float AngleAt(std::size_t k) const {
+        return angles[k % angles.size()] + (k >= angles.size() ? glm::two_pi<float>() : 0.0f);
+    }
+    std::uint32_t At(std::size_t k) const { return vertices[k % vertices.size()]; }
+};
+
+Ring RingAround(const Vec3& centre, const std::vector<std::pair<std::uint32_t, Vec3>>& points) {
+    std::vector<std::pair<float, std::uint32_t>> byAngle;
+    for (const auto& [vertex, position] : points)
+        byAngle.emplace_back(std::atan2(position.z - centre.z, position.x - centre.x), vertex);
+    std::sort(byAngle.begin(), byAngle.end());
+    Ring ring;
+    for (const auto& [angle, vertex] : byAngle) {
+        ring.angles.push_back(angle);
+        ring.vertices.push_back(vertex);
+    }
+    return ring;
+}
+
+// Joins two rings round the same centre, taking whichever ring's next vertex comes first by angle,
+// so that every triangle spans one step of one ring and none cross.
+void StitchRings(MeshBuilder& builder, const Ring& inner, const Ring& outer) {
+    std::size_t i = 0, o = 0;
+    while (i < inner.vertices.size() || o < outer.vertices.size()) {
+        const bool innerNext = o == outer.vertices.size() ||
+                               (i < inner.vertices.size() && inner.AngleAt(i + 1) <= outer.AngleAt(o + 1));
+        if (innerNext) {
+            builder.AddTriangle(inner.At(i), inner.At(i + 1), outer.At(o));
+            ++i;
+        } else {
+            builder.AddTriangle(inner.At(i), outer.At(o + 1), outer.At(o));
+            ++o;
+        }
+    }
+}
+
+MeshData MakeBed(const TableShapeSettings& settings, const std::vector<Hole>& holes) {
+    const BedGrid grid = GridUnder(settings, holes);
+    MeshBuilder builder;
+    const auto clothVertex = [&](const Vec3& position) {
+        return Vertex{position, kUp, Vec2{position.x, position.z} / settings.clothTile};
+    };
+    for (int row = 0; row <= grid.rows; ++row)
+        for (int column = 0; column <= grid.columns; ++column)
+            builder.AddVertex(clothVertex(grid.Node(column, row)));
+    std::vector<CellBlock> blocks;
+    for (const Hole& hole : holes) blocks.push_back(BlockAround(grid, hole));
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if (std::any_of(blocks.begin(), blocks.end(),
+                            [&](const CellBlock& block) { return block.HasCell(column, row); }))
+                continue;
+            const auto node = [&](int c, int r) { return static_cast<std::uint32_t>(grid.NodeIndex(c, r)); };
+            builder.AddQuad(node(column, row), node(column, row + 1), node(column + 1, row + 1),
+                            node(column + 1, row));
+        }
+    }
+    for (std::size_t h = 0; h < holes.size(); ++h) {
+        std::vector<std::pair<std::uint32_t, Vec3>> rim, edge;
+        for (const Vec3& point : RimPoints(holes[h], CupSegments(settings)))
+            rim.emplace_back(builder.AddVertex(clothVertex(point)), point);
+        for (int node : BlockEdgeNodes(grid, blocks[h])) {
+            const int column = node % (grid.columns + 1);
+            edge.emplace_back(static_cast<std::uint32_t>(node), grid.Node(column, node / (grid.columns + 1)));
+        }
+        StitchRings(builder, RingAround(holes[h].centre, rim), RingAround(holes[h].centre, edge));
+    }
+    return builder.Take();
+}
+
+// A straight stretch of rail: `s` runs along it, `t` outward from the table's centre line, with
+// along = up × outward so that its surfaces grid up the way MeshBuilder winds them.
+struct RailRun {
+    Vec3 outward;
+    Vec3 along;
+    float start, end;  // s
+    float inner;       // t of the cushions' back
+    float outer;       // t of the outer face
+};
+
+RailRun MakeRailRun(const Vec3& outward, float halfLength, float inner, float width) {
+    return {outward, glm::cross(kUp, outward), -halfLength, halfLength, inner, inner + width};
+}
+
+// Straight stretches of rail get a column this often; round an opening, one per cup rim point.
+constexpr float kRailStep = 4.0f;
+
+// The rail's inner edge at `s`: the cushions' back, or the far side of an opening that reaches it.
+float RailInnerEdge(const RailRun& run, const std::vector<Hole>& openings, float s) {
+    float t = run.inner;
+    for (const Hole& opening : openings) {
+        const float across = s - glm::dot(opening.centre, run.along);
+        if (std::abs(across) < opening.radius)
+            t = std::max(t, glm::dot(opening.centre, run.outward) +
+                                std::sqrt(opening.radius * opening.radius - across * across));
+    }
+    return t;
+}
+
+// Where the columns fall along the rail: its ends, every rim point of an opening that cuts into it and
+// the two points where the opening leaves the cushions' back, then evenly between.
+std::vector<float> RailColumns(const RailRun& run, const std::vector<Hole>& openings, int segments) {
+    std::vector<float> cuts{run.start, run.end};
+    const auto within = [&](float s) { return s > run.start && s < run.end; };
+    for (const Hole& opening : openings) {
+        for (const Vec3& point : RimPoints(opening, segments)) {
+            const float s = glm::dot(point, run.along);
+            if (glm::dot(point, run.outward) > run.inner && within(s)) cuts.push_back(s);
+        }
+        const float backToCentre = run.inner - glm::dot(opening.centre, run.outward);
+        if (std::abs(backToCentre) >= opening.radius) continue;
+        const float halfChord = std::sqrt(opening.radius * opening.radius - backToCentre * backToCentre);
+        for (float s : {glm::dot(opening.centre, run.along) - halfChord,
+                        glm::dot(opening.centre, run.along) + halfChord})
+            if (within(s)) cuts.push_back(s);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<float> columns{cuts.front()};
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        const float gap = cuts[k] - columns.back();
+        if (gap < 1e-4f) continue;
+        const int steps = static_cast<int>(std::ceil(gap / kRailStep));
+        const float from = columns.back();
+        for (int step = 1; step <= steps; ++step)
+            columns.push_back(from + gap * static_cast<float>(step) / steps);
+    }
+    return columns;
+}
+
+// The fixed part of the cross-section, from where the top levels off at the outer edge round the
+// bevel and down the apron: (t, y) with its (outward, up) normal.
+struct RailPoint {
+    Vec2 at;
+    Vec2 normal;
+};
+
+std::vector<RailPoint> OuterProfile(const RailShape& rail, float outer, float top, float bottom) {
+    std::vector<RailPoint> points;
+    const int segments = std::max(rail.bevelSegments, 1);
+    for (int k = 0; k <= segments; ++k) {
+        const float angle = glm::half_pi<float>() * static_cast<float>(k) / segments;
+        const Vec2 normal{std::sin(angle), std::cos(angle)};
+        points.push_back({Vec2{outer - rail.bevel, top - rail.bevel} + normal * rail.bevel, normal});
+    }
+    points.push_back({{outer, bottom}, {1.0f, 0.0f}});
+    return points;
+}
+
+MeshData MakeRail(const TableShapeSettings& settings, const RailRun& run, const std::vector<Hole>& openings) {
+    const float top = settings.bedHeight + settings.cushion.topHeight + settings.rail.aboveCushion;
+    const float bottom = settings.bedHeight - settings.rail.apronDrop;
+    const std::vector<float> columns = RailColumns(run, openings, CupSegments(settings));
+    const std::vector<RailPoint> outerProfile = OuterProfile(settings.rail, run.outer, top, bottom);
+    std::vector<float> innerEdge;
+    for (float s : columns) innerEdge.push_back(RailInnerEdge(run, openings, s));
+    const auto at = [&](float s, float t, float y) { return run.along * s + run.outward * t + kUp * y; };
+    const int last = static_cast<int>(columns.size()) - 1;
+
+    MeshBuilder builder;
+    // The top from the inner edge out, round the bevel and down the apron; v from the apron's foot.
+    std::vector<float> heightUp{0.0f};
+    for (std::size_t k = outerProfile.size() - 1; k > 0; --k)
+        heightUp.insert(heightUp.begin(),
+                        heightUp.front() + glm::distance(outerProfile[k].at, outerProfile[k - 1].at));
+    builder.AddGrid(last, static_cast<int>(outerProfile.size()), [&](int column, int row) {
+        const float s = columns[column];
+        if (row == 0) {
+            const float t = innerEdge[column];
+            return Vertex{at(s, t, top), kUp, {s, heightUp.front() + outerProfile.front().at.x - t}};
+        }
+        const RailPoint& point = outerProfile[row - 1];
+        const Vec3 normal = run.outward * point.normal.x + kUp * point.normal.y;
+        return Vertex{at(s, point.at.x, point.at.y), normal, {s, heightUp[row - 1]}};
+    });
+    // The inner wall: behind the cushion, or the opening's wall carrying the cup's up to the top.
+    builder.AddGrid(last, 1, [&](int column, int row) {
+        const float s = columns[column];
+        const Vec3 before = at(columns[std::max(column - 1, 0)], innerEdge[std::max(column - 1, 0)], 0.0f);
+        const Vec3 after =
+            at(columns[std::min(column + 1, last)], innerEdge[std::min(column + 1, last)], 0.0f);
+        const Vec3 facing = glm::normalize(glm::cross(kUp, after - before));
+        const float y = row == 0 ? settings.bedHeight : top;
+        return Vertex{at(s, innerEdge[column], y), facing, {s, y - settings.bedHeight}};
+    });
+    for (int column : {0, last}) {
+        const float s = columns[column];
+        const float t = innerEdge[column];
+        std::vector<Vec3> corners{at(s, t, settings.bedHeight), at(s, t, top)};
+        std::vector<Vec2> uvs{{t, settings.bedHeight}, {t, top}};
+        for (const RailPoint& point : outerProfile) {
+            corners.push_back(at(s, point.at.x, point.at.y));
+            uvs.push_back(point.at);
+        }
+        builder.AddFlatPolygon(corners, uvs, run.along * (column == 0 ? -1.0f : 1.0f));
+    }
+    return builder.Take();
+}
+
 struct PocketCorner {
     Vec3 meeting;  // where the nose lines on either side meet (or cross the pocket, for a middle one)
     const PocketShape* shape;
@@ -127,6 +412,24 @@ NoseLine NoseLineBetween(const PocketCorner& from, const PocketCorner& to) {
 
 float JawSlope(const PocketCorner& pocket) { return std::tan(glm::radians(pocket.shape->jawAngleDegrees)); }
 
+void AddBedAndRails(const TableShapeSettings& settings, TableShapes& shapes) {
+    std::vector<Hole> cups, openings;
+    for (const PocketPlace& pocket : shapes.pockets) {
+        const float radius = (pocket.corner ? settings.cornerPocket : settings.middlePocket).cupRadius;
+        cups.push_back({pocket.cupCentre, radius});
+        openings.push_back({pocket.cupCentre, radius + settings.rail.pocketClearance});
+    }
+    shapes.bed = MakeBed(settings, cups);
+    const Vec2 back = settings.playAreaHalfSize + Vec2{settings.cushion.depth};
+    const float width = settings.rail.width;
+    for (const float side : {-1.0f, 1.0f})
+        shapes.rails.push_back(
+            MakeRail(settings, MakeRailRun(kRight * side, back.y + width, back.x, width), openings));
+    for (const float side : {-1.0f, 1.0f})
+        shapes.rails.push_back(
+            MakeRail(settings, MakeRailRun(kForward * side, back.x, back.y, width), openings));
+}
+
 }  // namespace
 
 TableShapes MakeTableShapes(const TableShapeSettings& settings) {
@@ -144,8 +447,9 @@ TableShapes MakeTableShapes(const TableShapeSettings& settings) {
         shapes.jaws.push_back(
             ExtrudeProfile(profile, line, line.length - jaw, line.length, 0.0f, JawSlope(to)));
         shapes.pocketCups.push_back(MakePocketCup(shapes.pockets.back().cupCentre, from.shape->cupRadius,
-                                                  settings.cupDepth, std::max(settings.cupSegments, 3)));
+                                                  settings.cupDepth, CupSegments(settings)));
     }
+    AddBedAndRails(settings, shapes);
     return shapes;
 }
 

@@ -2,7 +2,8 @@
 // The snooker table's cushions, pocket jaws and pocket cups, built in scene units and placed where
 // the table stands, so that one set of triangles serves both drawing and the static colliders. The
 // cushion is a profile extruded along its nose line; the jaws are its last stretch before a pocket
-// with the end cut at an angle. Curved jaws, the cloth bed and the wooden frame are not built here.
+// with the end cut at an angle. The cloth bed is level with a round hole over each cup, and the wooden
+// rails behind the cushions leave each pocket open. Curved jaws are not built here.
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -29,6 +30,17 @@ struct PocketShape {
     float cupSetback;  // from where the nose lines meet to the cup's axis, outward along the pocket's axis
 };
 
+// The wooden frame's cross-section, from the cushion's back outward. Its opening round each pocket
+// continues the cup's wall upward, `pocketClearance` wider.
+struct RailShape {
+    float width = 2.6f;          // cushion back to the outer face
+    float aboveCushion = 0.15f;  // top of the wood over the top of the rubber
+    float bevel = 0.35f;         // radius of the rounded outer edge
+    int bevelSegments = 4;
+    float apronDrop = 2.0f;  // how far the outer face reaches below the bed
+    float pocketClearance = 0.0f;
+};
+
 struct TableShapeSettings {
     Vec2 playAreaHalfSize{16.42f, 33.35f};  // x, z: the cushion nose lines
     float bedHeight = 13.45f;               // top of the cloth: ball centres at 13.95
@@ -41,6 +53,8 @@ struct TableShapeSettings {
         .mouthWidth = 2.0f, .jawAngleDegrees = 10.0f, .cupRadius = 1.0f, .cupSetback = 1.0f};
     float cupDepth = 2.5f;  // below the bed
     int cupSegments = 32;
+    float clothTile = 6.0f;  // scene units one repeat of the cloth picture covers: bed uv = xz / clothTile
+    RailShape rail;
 };
 
 struct PocketPlace {
@@ -59,6 +73,12 @@ struct TableShapes {
     std::vector<MeshData> cushions;    // 6, the straight faces
     std::vector<MeshData> jaws;        // 12, the end pieces at the pocket mouths
     std::vector<MeshData> pocketCups;  // 6, open at the top, seen from inside
+    // The cloth at bed height out to the cushions' back (further where a hole needs cloth round it),
+    // facing up, with a hole whose rim is each cup's top edge. Open: its edge and the holes' rims.
+    MeshData bed;
+    // 4: the long rails at −x and +x running the full length, then the short ones at −z and +z between
+    // them. u runs along each rail in scene units, for the grain; v across it. Open only underneath.
+    std::vector<MeshData> rails;
 };
 TableShapes MakeTableShapes(const TableShapeSettings& settings = {});
 

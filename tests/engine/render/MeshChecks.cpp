@@ -33,31 +33,67 @@ testing::AssertionResult IsWellFormed(const MeshData& mesh) {
     return testing::AssertionSuccess();
 }
 
-EdgeReport CheckEdges(const MeshData& mesh) {
+namespace {
+
+// Vertices welded by position, and how many times each directed edge between them occurs.
+struct WeldedEdges {
+    std::vector<Vec3> positions;
+    std::map<std::pair<int, int>, int> directed;
+};
+
+WeldedEdges WeldEdges(const MeshData& mesh) {
     // A tenth of a thousandth of a unit welds seams computed by different formulas.
     constexpr float kWeldScale = 1e4f;
+    WeldedEdges edges;
     std::map<std::array<long, 3>, int> welded;
     std::vector<int> weldedIndex(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vec3& p = mesh.vertices[i].position;
         const std::array<long, 3> key{std::lround(p.x * kWeldScale), std::lround(p.y * kWeldScale),
                                       std::lround(p.z * kWeldScale)};
-        weldedIndex[i] = welded.emplace(key, static_cast<int>(welded.size())).first->second;
+        const auto [entry, added] = welded.emplace(key, static_cast<int>(welded.size()));
+        if (added) edges.positions.push_back(p);
+        weldedIndex[i] = entry->second;
     }
-    std::map<std::pair<int, int>, int> directed;
     for (std::size_t t = 0; t < mesh.triangleCount(); ++t) {
         for (int corner = 0; corner < 3; ++corner) {
             const int from = weldedIndex[mesh.indices[3 * t + corner]];
             const int to = weldedIndex[mesh.indices[3 * t + (corner + 1) % 3]];
-            ++directed[{from, to}];
+            ++edges.directed[{from, to}];
         }
     }
+    return edges;
+}
+
+}  // namespace
+
+EdgeReport CheckEdges(const MeshData& mesh) {
+    const WeldedEdges edges = WeldEdges(mesh);
     EdgeReport report;
-    for (const auto& [edge, count] : directed) {
+    for (const auto& [edge, count] : edges.directed) {
         if (count > 1) ++report.doubled;
-        if (!directed.contains({edge.second, edge.first})) ++report.boundary;
+        if (!edges.directed.contains({edge.second, edge.first})) ++report.boundary;
     }
     return report;
+}
+
+std::vector<std::vector<Vec3>> BoundaryLoops(const MeshData& mesh) {
+    const WeldedEdges edges = WeldEdges(mesh);
+    std::map<int, int> next;
+    for (const auto& [edge, count] : edges.directed)
+        if (!edges.directed.contains({edge.second, edge.first})) next[edge.first] = edge.second;
+    std::vector<std::vector<Vec3>> loops;
+    while (!next.empty()) {
+        std::vector<Vec3> loop;
+        for (auto step = next.begin(); step != next.end();) {
+            loop.push_back(edges.positions[step->first]);
+            const int to = step->second;
+            next.erase(step);
+            step = next.find(to);
+        }
+        loops.push_back(std::move(loop));
+    }
+    return loops;
 }
 
 Bounds BoundsOf(const MeshData& mesh) {

@@ -2,6 +2,8 @@
 // What every procedural mesh must satisfy, checked the same way for all of them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/MeshData.h"
 
 namespace support {
@@ -18,6 +20,9 @@ struct EdgeReport {
     bool closed() const { return boundary == 0 && doubled == 0; }
 };
 EdgeReport CheckEdges(const engine::MeshData& mesh);
+
+// The mesh's open edges chained into loops, each as the positions it runs through.
+std::vector<std::vector<engine::Vec3>> BoundaryLoops(const engine::MeshData& mesh);
 
 struct Bounds {
     engine::Vec3 min{0.0f}, max{0.0f};

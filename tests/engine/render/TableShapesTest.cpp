@@ -33,12 +33,41 @@ float NearestApart(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
     return nearest;
 }
 
+float LevelDistance(const Vec3& a, const Vec3& b) {
+    return glm::distance(engine::Vec2{a.x, a.z}, engine::Vec2{b.x, b.z});
+}
+
+float CupRadius(const engine::PocketPlace& place, const TableShapeSettings& settings) {
+    return (place.corner ? settings.cornerPocket : settings.middlePocket).cupRadius;
+}
+
+// Whether (x, z) lies inside triangle t seen from above, edges included.
+bool LiesOver(const MeshData& mesh, std::size_t t, const Vec3& p) {
+    const auto side = [&](const Vec3& a, const Vec3& b) {
+        return (b.x - a.x) * (p.z - a.z) - (b.z - a.z) * (p.x - a.x);
+    };
+    const Vec3& a = mesh.vertices[mesh.indices[3 * t]].position;
+    const Vec3& b = mesh.vertices[mesh.indices[3 * t + 1]].position;
+    const Vec3& c = mesh.vertices[mesh.indices[3 * t + 2]].position;
+    const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+    constexpr float kOnEdge = 1e-5f;
+    return (ab >= -kOnEdge && bc >= -kOnEdge && ca >= -kOnEdge) ||
+           (ab <= kOnEdge && bc <= kOnEdge && ca <= kOnEdge);
+}
+
 TableShapeSettings NarrowPockets() {
     TableShapeSettings settings;
     settings.cornerPocket.mouthWidth = 1.6f;
     settings.middlePocket = {
         .mouthWidth = 1.8f, .jawAngleDegrees = 20.0f, .cupRadius = 0.9f, .cupSetback = 0.9f};
     settings.cushion.noseHeight = 0.6f;
+    settings.cupSegments = 24;
+    settings.rail = {.width = 3.0f,
+                     .aboveCushion = 0.1f,
+                     .bevel = 0.5f,
+                     .bevelSegments = 2,
+                     .apronDrop = 1.5f,
+                     .pocketClearance = 0.1f};
     return settings;
 }
 
@@ -138,6 +167,107 @@ TEST(TableShapes, PocketsSitAtTheCornersAndMiddlesWithCupsBehindTheirMouths) {
         EXPECT_NEAR(cup.min.y, settings.bedHeight - settings.cupDepth, 1e-4f);
         EXPECT_NEAR(cup.max.x - cup.min.x, 2.0f * shape.cupRadius, 1e-3f);
         EXPECT_NEAR(0.5f * (cup.max.z + cup.min.z), place.cupCentre.z, 1e-3f);
+    }
+}
+
+TEST(TableShapes, TheBedIsLevelClothWithAHoleAtEveryCupsTopEdge) {
+    for (const TableShapeSettings& settings : kSettings) {
+        const TableShapes table = engine::MakeTableShapes(settings);
+        EXPECT_TRUE(support::IsWellFormed(table.bed));
+        EXPECT_EQ(support::CheckEdges(table.bed).doubled, 0);
+        for (const auto& vertex : table.bed.vertices) {
+            EXPECT_FLOAT_EQ(vertex.position.y, settings.bedHeight);
+            EXPECT_EQ(vertex.normal, engine::kUp);
+            EXPECT_NEAR(glm::distance(vertex.uv, engine::Vec2{vertex.position.x, vertex.position.z} /
+                                                     settings.clothTile),
+                        0.0f, 1e-5f);
+        }
+        // The outer edge reaches under the cushions to their back; every other loop is a hole.
+        const support::Bounds bounds = support::BoundsOf(table.bed);
+        EXPECT_GE(bounds.max.x, settings.playAreaHalfSize.x + settings.cushion.depth);
+        EXPECT_GE(bounds.max.z, settings.playAreaHalfSize.y + settings.cushion.depth);
+        std::vector<std::vector<Vec3>> loops = support::BoundaryLoops(table.bed);
+        ASSERT_EQ(loops.size(), 7u);
+        std::erase_if(loops, [&](const std::vector<Vec3>& loop) {
+            return std::any_of(loop.begin(), loop.end(), [&](const Vec3& p) { return p.x == bounds.max.x; });
+        });
+        ASSERT_EQ(loops.size(), 6u);
+        for (std::size_t pocket = 0; pocket < 6; ++pocket) {
+            SCOPED_TRACE(pocket);
+            const engine::PocketPlace& place = table.pockets[pocket];
+            const auto hole = std::find_if(loops.begin(), loops.end(), [&](const std::vector<Vec3>& loop) {
+                return LevelDistance(loop.front(), place.cupCentre) < CupRadius(place, settings) + 1e-3f;
+            });
+            ASSERT_NE(hole, loops.end());
+            EXPECT_EQ(hole->size(), static_cast<std::size_t>(settings.cupSegments));
+            const auto cupTop = [&](const Vec3& p) { return std::abs(p.y - settings.bedHeight) < 1e-4f; };
+            const std::vector<Vec3> cupRim = VerticesWhere(table.pocketCups[pocket], cupTop);
+            for (const Vec3& p : *hole) {
+                EXPECT_NEAR(LevelDistance(p, place.cupCentre), CupRadius(place, settings), 1e-4f);
+                EXPECT_NEAR(NearestApart({p}, cupRim), 0.0f, 1e-4f);
+            }
+        }
+    }
+}
+
+TEST(TableShapes, TheBedLiesUnderEveryBallOnThePlayAndNowhereOverACup) {
+    for (const TableShapeSettings& settings : kSettings) {
+        const TableShapes table = engine::MakeTableShapes(settings);
+        const MeshData& bed = table.bed;
+        const auto overCup = [&](const Vec3& p, float shrink) {
+            return std::any_of(
+                table.pockets.begin(), table.pockets.end(), [&](const engine::PocketPlace& place) {
+                    return LevelDistance(p, place.cupCentre) < CupRadius(place, settings) * shrink;
+                });
+        };
+        // A triangle's centre is inside the hole only if the triangle covers some of it.
+        const float chord = std::cos(glm::pi<float>() / static_cast<float>(settings.cupSegments)) - 1e-4f;
+        for (std::size_t t = 0; t < bed.triangleCount(); ++t) {
+            const Vec3 centre =
+                (bed.vertices[bed.indices[3 * t]].position + bed.vertices[bed.indices[3 * t + 1]].position +
+                 bed.vertices[bed.indices[3 * t + 2]].position) /
+                3.0f;
+            EXPECT_FALSE(overCup(centre, chord)) << "triangle " << t;
+        }
+        const engine::Vec2 half = settings.playAreaHalfSize;
+        constexpr int kSamples = 40;
+        for (int i = 0; i <= kSamples; ++i) {
+            for (int j = 0; j <= kSamples; ++j) {
+                const Vec3 ball{half.x * (2.0f * i / kSamples - 1.0f), settings.bedHeight,
+                                half.y * (2.0f * j / kSamples - 1.0f)};
+                if (overCup(ball, 1.0f)) continue;
+                bool covered = false;
+                for (std::size_t t = 0; t < bed.triangleCount() && !covered; ++t)
+                    covered = LiesOver(bed, t, ball);
+                EXPECT_TRUE(covered) << ball.x << ", " << ball.z;
+            }
+        }
+    }
+}
+
+TEST(TableShapes, RailsStandBehindTheCushionsAndLeaveThePocketsOpen) {
+    for (const TableShapeSettings& settings : kSettings) {
+        const TableShapes table = engine::MakeTableShapes(settings);
+        ASSERT_EQ(table.rails.size(), 4u);
+        const float top = settings.bedHeight + settings.cushion.topHeight + settings.rail.aboveCushion;
+        for (std::size_t r = 0; r < 4; ++r) {
+            SCOPED_TRACE(r);
+            const MeshData& rail = table.rails[r];
+            EXPECT_TRUE(support::IsWellFormed(rail));
+            EXPECT_EQ(support::CheckEdges(rail).doubled, 0);
+            // Open only underneath: along the foot of its inner wall and of its apron.
+            for (const auto& loop : support::BoundaryLoops(rail))
+                for (const Vec3& p : loop) EXPECT_LE(p.y, settings.bedHeight + 1e-4f);
+            const support::Bounds bounds = support::BoundsOf(rail);
+            EXPECT_NEAR(bounds.max.y, top, 1e-4f);
+            EXPECT_NEAR(bounds.min.y, settings.bedHeight - settings.rail.apronDrop, 1e-4f);
+            for (const auto& vertex : rail.vertices) {
+                EXPECT_GE(BeyondNoseLines(vertex.position, settings), settings.cushion.depth - 1e-4f);
+                for (const engine::PocketPlace& place : table.pockets)
+                    EXPECT_GE(LevelDistance(vertex.position, place.cupCentre),
+                              CupRadius(place, settings) + settings.rail.pocketClearance - 1e-4f);
+            }
+        }
     }
 }
 
