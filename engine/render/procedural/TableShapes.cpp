@@ -240,17 +240,21 @@ MeshData MakeBed(const TableShapeSettings& settings, const std::vector<Hole>& ho
 }
 
 // A straight stretch of rail: `s` runs along it, `t` outward from the table's centre line, with
-// along = up × outward so that its surfaces grid up the way MeshBuilder winds them.
+// along = up × outward so that its surfaces grid up the way MeshBuilder winds them. Its ends are
+// mitred at 45° from the inner corner, where the neighbouring rail's inner edge crosses this one's.
 struct RailRun {
     Vec3 outward;
     Vec3 along;
-    float start, end;  // s
-    float inner;       // t of the cushions' back
-    float outer;       // t of the outer face
+    float corner;  // s of the inner corners: the neighbouring cushions' back
+    float inner;   // t of the cushions' back
+    float outer;   // t of the outer face
+    float end() const { return corner + outer - inner; }
+    // How far along the rail a point `t` across reaches before the mitre.
+    float MitreAt(float t) const { return corner + t - inner; }
 };
 
-RailRun MakeRailRun(const Vec3& outward, float halfLength, float inner, float width) {
-    return {outward, glm::cross(kUp, outward), -halfLength, halfLength, inner, inner + width};
+RailRun MakeRailRun(const Vec3& outward, float corner, float inner, float width) {
+    return {outward, glm::cross(kUp, outward), corner, inner, inner + width};
 }
 
 // Straight stretches of rail get a column this often; round an opening, one per cup rim point.
@@ -268,34 +272,19 @@ float RailInnerEdge(const RailRun& run, const std::vector<Hole>& openings, float
     return t;
 }
 
-// Where the columns fall along the rail: its ends, every rim point of an opening that cuts into it and
-// the two points where the opening leaves the cushions' back, then evenly between.
-std::vector<float> RailColumns(const RailRun& run, const std::vector<Hole>& openings, int segments) {
-    std::vector<float> cuts{run.start, run.end};
-    const auto within = [&](float s) { return s > run.start && s < run.end; };
-    for (const Hole& opening : openings) {
-        for (const Vec3& point : RimPoints(opening, segments)) {
-            const float s = glm::dot(point, run.along);
-            if (glm::dot(point, run.outward) > run.inner && within(s)) cuts.push_back(s);
-        }
-        const float backToCentre = run.inner - glm::dot(opening.centre, run.outward);
-        if (std::abs(backToCentre) >= opening.radius) continue;
-        const float halfChord = std::sqrt(opening.radius * opening.radius - backToCentre * backToCentre);
-        for (float s : {glm::dot(opening.centre, run.along) - halfChord,
-                        glm::dot(opening.centre, run.along) + halfChord})
-            if (within(s)) cuts.push_back(s);
+// How far along the rail, toward `side` (±1), its inner edge meets the mitre: past the inner corner
+// when a corner pocket's opening bites into it there. Found by halving, as the edge falls away and
+// the mitre moves out.
+float InnerEdgeMeetsMitre(const RailRun& run, const std::vector<Hole>& openings, float side) {
+    float low = run.corner, high = run.end();
+    for (int step = 0; step < 40; ++step) {
+        const float middle = 0.5f * (low + high);
+        if (RailInnerEdge(run, openings, side * middle) - run.inner > middle - run.corner)
+            low = middle;
+        else
+            high = middle;
     }
-    std::sort(cuts.begin(), cuts.end());
-    std::vector<float> columns{cuts.front()};
-    for (std::size_t k = 1; k < cuts.size(); ++k) {
-        const float gap = cuts[k] - columns.back();
-        if (gap < 1e-4f) continue;
-        const int steps = static_cast<int>(std::ceil(gap / kRailStep));
-        const float from = columns.back();
-        for (int step = 1; step <= steps; ++step)
-            columns.push_back(from + gap * static_cast<float>(step) / steps);
-    }
-    return columns;
+    return side * low;
 }
 
 // The fixed part of the cross-section, from where the top levels off at the outer edge round the
@@ -317,14 +306,60 @@ std::vector<RailPoint> OuterProfile(const RailShape& rail, float outer, float to
     return points;
 }
 
+// Where the columns fall along the rail: its ends, every rim point of an opening that cuts into it,
+// the points where an opening leaves the cushions' back and where each part of the cross-section
+// meets the mitre, then evenly between.
+std::vector<float> RailColumns(const RailRun& run, const std::vector<Hole>& openings,
+                               const std::vector<RailPoint>& outerProfile, const Vec2& innerCorners,
+                               int segments) {
+    std::vector<float> cuts{-run.end(), run.end(), innerCorners.x, innerCorners.y};
+    for (const RailPoint& point : outerProfile)
+        for (float side : {-1.0f, 1.0f}) cuts.push_back(side * run.MitreAt(point.at.x));
+    const auto within = [&](float s) { return s > innerCorners.x && s < innerCorners.y; };
+    for (const Hole& opening : openings) {
+        for (const Vec3& point : RimPoints(opening, segments)) {
+            const float s = glm::dot(point, run.along);
+            if (glm::dot(point, run.outward) > run.inner && within(s)) cuts.push_back(s);
+        }
+        const float backToCentre = run.inner - glm::dot(opening.centre, run.outward);
+        if (std::abs(backToCentre) >= opening.radius) continue;
+        const float halfChord = std::sqrt(opening.radius * opening.radius - backToCentre * backToCentre);
+        for (float s : {glm::dot(opening.centre, run.along) - halfChord,
+                        glm::dot(opening.centre, run.along) + halfChord})
+            if (within(s)) cuts.push_back(s);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<float> columns{cuts.front()};
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+        const float gap = cuts[k] - columns.back();
+        if (gap < 1e-4f) continue;
+        const int steps = static_cast<int>(std::ceil(gap / kRailStep));
+        const float from = columns.back();
+        for (int step = 1; step < steps; ++step)
+            columns.push_back(from + gap * static_cast<float>(step) / steps);
+        columns.push_back(cuts[k]);
+    }
+    return columns;
+}
+
 MeshData MakeRail(const TableShapeSettings& settings, const RailRun& run, const std::vector<Hole>& openings) {
     const float top = settings.bedHeight + settings.cushion.topHeight + settings.rail.aboveCushion;
     const float bottom = settings.bedHeight - settings.rail.apronDrop;
-    const std::vector<float> columns = RailColumns(run, openings, CupSegments(settings));
     const std::vector<RailPoint> outerProfile = OuterProfile(settings.rail, run.outer, top, bottom);
-    std::vector<float> innerEdge;
-    for (float s : columns) innerEdge.push_back(RailInnerEdge(run, openings, s));
+    const Vec2 innerCorners{InnerEdgeMeetsMitre(run, openings, -1.0f),
+                            InnerEdgeMeetsMitre(run, openings, 1.0f)};
+    const std::vector<float> columns =
+        RailColumns(run, openings, outerProfile, innerCorners, CupSegments(settings));
+    // The inner edge as (s, t), held at the mitre beyond it.
+    std::vector<Vec2> innerEdge;
+    for (float s : columns) {
+        const float held = std::clamp(s, innerCorners.x, innerCorners.y);
+        innerEdge.push_back({held, RailInnerEdge(run, openings, held)});
+    }
     const auto at = [&](float s, float t, float y) { return run.along * s + run.outward * t + kUp * y; };
+    const auto mitred = [&](float s, float t) {
+        return std::copysign(std::min(std::abs(s), run.MitreAt(t)), s);
+    };
     const int last = static_cast<int>(columns.size()) - 1;
 
     MeshBuilder builder;
@@ -334,32 +369,44 @@ MeshData MakeRail(const TableShapeSettings& settings, const RailRun& run, const 
         heightUp.insert(heightUp.begin(),
                         heightUp.front() + glm::distance(outerProfile[k].at, outerProfile[k - 1].at));
     builder.AddGrid(last, static_cast<int>(outerProfile.size()), [&](int column, int row) {
-        const float s = columns[column];
         if (row == 0) {
-            const float t = innerEdge[column];
-            return Vertex{at(s, t, top), kUp, {s, heightUp.front() + outerProfile.front().at.x - t}};
+            const Vec2 edge = innerEdge[column];
+            return Vertex{at(edge.x, edge.y, top),
+                          kUp,
+                          {edge.x, heightUp.front() + outerProfile.front().at.x - edge.y}};
         }
         const RailPoint& point = outerProfile[row - 1];
+        const float s = mitred(columns[column], point.at.x);
         const Vec3 normal = run.outward * point.normal.x + kUp * point.normal.y;
         return Vertex{at(s, point.at.x, point.at.y), normal, {s, heightUp[row - 1]}};
     });
-    // The inner wall: behind the cushion, or the opening's wall carrying the cup's up to the top.
-    builder.AddGrid(last, 1, [&](int column, int row) {
-        const float s = columns[column];
-        const Vec3 before = at(columns[std::max(column - 1, 0)], innerEdge[std::max(column - 1, 0)], 0.0f);
-        const Vec3 after =
-            at(columns[std::min(column + 1, last)], innerEdge[std::min(column + 1, last)], 0.0f);
-        const Vec3 facing = glm::normalize(glm::cross(kUp, after - before));
+    // The inner wall between the mitres: behind the cushion, or the opening's wall carrying the cup's
+    // up to the top.
+    const auto columnAt = [&](float s) {
+        return static_cast<int>(
+            std::min_element(columns.begin(), columns.end(),
+                             [&](float a, float b) { return std::abs(a - s) < std::abs(b - s); }) -
+            columns.begin());
+    };
+    const int wallFirst = columnAt(innerCorners.x);
+    const int wallLast = columnAt(innerCorners.y);
+    builder.AddGrid(wallLast - wallFirst, 1, [&](int offset, int row) {
+        const int column = wallFirst + offset;
+        const Vec2 before = innerEdge[std::max(column - 1, wallFirst)];
+        const Vec2 after = innerEdge[std::min(column + 1, wallLast)];
+        const Vec3 facing =
+            glm::normalize(glm::cross(kUp, at(after.x, after.y, 0.0f) - at(before.x, before.y, 0.0f)));
         const float y = row == 0 ? settings.bedHeight : top;
-        return Vertex{at(s, innerEdge[column], y), facing, {s, y - settings.bedHeight}};
+        const Vec2 edge = innerEdge[column];
+        return Vertex{at(edge.x, edge.y, y), facing, {edge.x, y - settings.bedHeight}};
     });
+    // The mitre faces, where the neighbouring rail's meet them.
     for (int column : {0, last}) {
-        const float s = columns[column];
-        const float t = innerEdge[column];
-        std::vector<Vec3> corners{at(s, t, settings.bedHeight), at(s, t, top)};
-        std::vector<Vec2> uvs{{t, settings.bedHeight}, {t, top}};
+        const Vec2 edge = innerEdge[column];
+        std::vector<Vec3> corners{at(edge.x, edge.y, settings.bedHeight), at(edge.x, edge.y, top)};
+        std::vector<Vec2> uvs{{edge.y, settings.bedHeight}, {edge.y, top}};
         for (const RailPoint& point : outerProfile) {
-            corners.push_back(at(s, point.at.x, point.at.y));
+            corners.push_back(at(mitred(columns[column], point.at.x), point.at.x, point.at.y));
             uvs.push_back(point.at);
         }
         builder.AddFlatPolygon(corners, uvs, run.along * (column == 0 ? -1.0f : 1.0f));
@@ -424,7 +471,7 @@ void AddBedAndRails(const TableShapeSettings& settings, TableShapes& shapes) {
     const float width = settings.rail.width;
     for (const float side : {-1.0f, 1.0f})
         shapes.rails.push_back(
-            MakeRail(settings, MakeRailRun(kRight * side, back.y + width, back.x, width), openings));
+            MakeRail(settings, MakeRailRun(kRight * side, back.y, back.x, width), openings));
     for (const float side : {-1.0f, 1.0f})
         shapes.rails.push_back(
             MakeRail(settings, MakeRailRun(kForward * side, back.x, back.y, width), openings));

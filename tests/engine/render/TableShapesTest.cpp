@@ -271,4 +271,30 @@ TEST(TableShapes, RailsStandBehindTheCushionsAndLeaveThePocketsOpen) {
     }
 }
 
+TEST(TableShapes, RailsMeetInMitresFromTheInnerCorners) {
+    for (const TableShapeSettings& settings : kSettings) {
+        const TableShapes table = engine::MakeTableShapes(settings);
+        const engine::Vec2 back = settings.playAreaHalfSize + engine::Vec2{settings.cushion.depth};
+        // How far a point lies past the 45° line from the inner corner toward the short rails' side.
+        const auto pastMitre = [&](const Vec3& p) {
+            return (std::abs(p.z) - back.y) - (std::abs(p.x) - back.x);
+        };
+        std::vector<Vec3> shortRails;
+        for (const MeshData* rail : {&table.rails[2], &table.rails[3]})
+            for (const auto& vertex : rail->vertices) shortRails.push_back(vertex.position);
+        for (std::size_t r = 0; r < 4; ++r) {
+            SCOPED_TRACE(r);
+            const bool longRail = r < 2;
+            for (const auto& vertex : table.rails[r].vertices) {
+                const float past = pastMitre(vertex.position);
+                EXPECT_LE(longRail ? past : -past, 1e-4f);
+                // Where a long rail reaches the mitre, a short one has a corner there too.
+                if (longRail && std::abs(past) < 1e-4f) {
+                    EXPECT_NEAR(NearestApart({vertex.position}, shortRails), 0.0f, 1e-4f);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
