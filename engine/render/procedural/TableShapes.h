@@ -76,8 +76,9 @@ struct TableShapes {
     // The cloth at bed height out to the cushions' back (further where a hole needs cloth round it),
     // facing up, with a hole whose rim is each cup's top edge. Open: its edge and the holes' rims.
     MeshData bed;
-    // 4: the long rails at −x and +x running the full length, then the short ones at −z and +z between
-    // them. u runs along each rail in scene units, for the grain; v across it. Open only underneath.
+    // 4: the long rails at −x and +x, then the short ones at −z and +z, meeting in 45° mitres from the
+    // cushions' inner corners. u runs along each rail in scene units, for the grain; v across it. Open
+    // only underneath.
     std::vector<MeshData> rails;
 };
 TableShapes MakeTableShapes(const TableShapeSettings& settings = {});
