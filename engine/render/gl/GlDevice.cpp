@@ -51,7 +51,8 @@ ImageData ReadBound(PixelSize size) {
 
 }  // namespace
 
-// A material's lit features, leaving out the reflection picture while it is the target itself.
+// A material's lit features, leaving out the reflection picture while it is the target itself, and
+// highlights where the pass has no pixel lights (a reflection) or the material none to show.
 unsigned LitFeatures(const Material& material, const CameraPass& pass) {
     unsigned features = 0;
     if (material.GetTexture("_MainTex")) features |= kLitMainTexture;
@@ -60,6 +61,10 @@ unsigned LitFeatures(const Material& material, const CameraPass& pass) {
     if (cube && cube->kind() == TextureKind::Cube) features |= kLitCube;
     const Texture* reflection = material.GetTexture("_ReflectionTex");
     if (reflection && reflection != pass.target) features |= kLitPlanar;
+    const Lighting& lighting = pass.lighting;
+    const Vec3 specular(material.GetColor("_SpecColor"));
+    if (lighting.hasLight && lighting.settings.pixelLightCount > 0 && specular != Vec3(0.0f))
+        features |= kLitSpecular;
     return features;
 }
 
@@ -305,7 +310,6 @@ void GlDevice::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
     program.Set("u_ambientGround", Linear(lighting.settings.ambientGroundColor) * ambient);
     program.Set("u_lightDirection", glm::normalize(lighting.direction));
     program.Set("u_lightColour", lighting.hasLight ? Linear(lighting.colour) : Vec3(0.0f));
-    program.Set("u_specularOn", lighting.hasLight && lighting.settings.pixelLightCount > 0 ? 1.0f : 0.0f);
     program.Set("u_targetSize", Vec2(pass.targetSize.width, pass.targetSize.height));
 }
 
