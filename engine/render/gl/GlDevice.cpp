@@ -224,7 +224,19 @@ void GlDevice::EnsureScreenTargets(PixelSize screen) {
     screen_ = screen;
     if (scene_ && scene_->size() == screen) return;
     scene_ = std::make_unique<SceneTarget>(screen, samples_);
-    resolved_ = std::make_unique<ColourTarget>(screen);
+    // Made when first needed: only a multisampled scene under a shrinking blur uses it.
+    shrunkScene_.reset();
+    // Only a multisampled scene needs resolving before it can be blurred.
+    if (!scene_->texture()) resolved_ = std::make_unique<ColourTarget>(screen);
+}
+
+// A blur that shrinks the picture hides what multisampling would smooth, and multisampling costs a
+// software rasteriser more than the rest of the frame: such frames draw single-sampled, into a
+// texture the blur reads directly. The frame's first screen camera decides for the later ones.
+SceneTarget& GlDevice::ScreenTargetFor(const std::optional<BlurSettings>& blur) {
+    if (scene_->texture() || !blur || blur->downsample == 0) return *scene_;
+    if (!shrunkScene_) shrunkScene_ = std::make_unique<SceneTarget>(screen_, 0);
+    return *shrunkScene_;
 }
 
 void GlDevice::BindTarget(const CameraPass& pass) {
@@ -233,7 +245,8 @@ void GlDevice::BindTarget(const CameraPass& pass) {
     } else {
         // A screen camera rendered by hand before the first frame still has somewhere to draw.
         if (!scene_) EnsureScreenTargets(pass.targetSize);
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_->framebuffer());
+        if (!screenDrawn_) screenTarget_ = &ScreenTargetFor(pass.blur);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenTarget_->framebuffer());
         screenDrawn_ = true;
         if (pass.blur) screenBlur_ = pass.blur;
     }
@@ -464,10 +477,14 @@ void GlDevice::EndFrame() {
 }
 
 void GlDevice::ShowScene() {
+    if (const GLuint picture = screenTarget_->texture(); picture && screenBlur_) {
+        Blur(picture, screen_, *screenBlur_, {0, screen_, true});
+        return;
+    }
     // With sRGB writes off a blit copies the stored (already encoded) values as they are: resolving
     // straight onto the window is the cheap way when nothing is blurred.
     glDisable(GL_FRAMEBUFFER_SRGB);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_->framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget_->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenBlur_ ? resolved_->framebuffer() : 0);
     glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
