@@ -2,6 +2,7 @@
 // back and checked at chosen pixels against the colours they must have, with a tolerance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/platform/Engine.h"
@@ -214,6 +215,31 @@ TEST_F(RenderTest, TheBlurSoftensAnEdgeAsItsSettingsSay) {
         EXPECT_GT(image.at(10, 120).r, 245);
         EXPECT_LT(image.at(310, 120).r, 10);
     }
+}
+
+// A blur that shrinks the picture draws its frame single-sampled; the next frame without it is
+// multisampled again, so a slanted edge has its in-between pixels back.
+TEST_F(RenderTest, AShrinkingBlurLeavesTheNextSharpFrameMultisampled) {
+    LookFlat();
+    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0})
+        .transform()
+        .SetEulerAngles({0, 0, 20});
+    auto& blur = cameraObject->AddComponent<engine::BlurEffect>();
+    blur.SetEnabled(false);
+    const auto inBetween = [](const engine::ImageData& image) {
+        return std::count_if(image.pixels.begin(), image.pixels.end(),
+                             [](const Rgba8& pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    const engine::ImageData sharp = Draw();
+    ASSERT_GT(inBetween(sharp), 50) << "a multisampled slanted edge";
+
+    blur.SetEnabled(true);
+    blur.downsample = 2;
+    blur.blurSize = 3;
+    blur.iterations = 1;
+    EXPECT_GT(inBetween(Draw()), 4 * inBetween(sharp)) << "blurred";
+    blur.SetEnabled(false);
+    EXPECT_EQ(inBetween(Draw()), inBetween(sharp));
 }
 
 TEST_F(RenderTest, ACameraDrawsIntoItsRenderTextureAndTheUiDrawsOnTop) {

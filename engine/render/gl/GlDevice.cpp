@@ -51,7 +51,8 @@ ImageData ReadBound(PixelSize size) {
 
 }  // namespace
 
-// A material's lit features, leaving out the reflection picture while it is the target itself.
+// A material's lit features, leaving out the reflection picture while it is the target itself, and
+// highlights where the pass has no pixel lights (a reflection) or the material none to show.
 unsigned LitFeatures(const Material& material, const CameraPass& pass) {
     unsigned features = 0;
     if (material.GetTexture("_MainTex")) features |= kLitMainTexture;
@@ -60,6 +61,10 @@ unsigned LitFeatures(const Material& material, const CameraPass& pass) {
     if (cube && cube->kind() == TextureKind::Cube) features |= kLitCube;
     const Texture* reflection = material.GetTexture("_ReflectionTex");
     if (reflection && reflection != pass.target) features |= kLitPlanar;
+    const Lighting& lighting = pass.lighting;
+    const Vec3 specular(material.GetColor("_SpecColor"));
+    if (lighting.hasLight && lighting.settings.pixelLightCount > 0 && specular != Vec3(0.0f))
+        features |= kLitSpecular;
     return features;
 }
 
@@ -219,7 +224,19 @@ void GlDevice::EnsureScreenTargets(PixelSize screen) {
     screen_ = screen;
     if (scene_ && scene_->size() == screen) return;
     scene_ = std::make_unique<SceneTarget>(screen, samples_);
-    resolved_ = std::make_unique<ColourTarget>(screen);
+    // Made when first needed: only a multisampled scene under a shrinking blur uses it.
+    shrunkScene_.reset();
+    // Only a multisampled scene needs resolving before it can be blurred.
+    if (!scene_->texture()) resolved_ = std::make_unique<ColourTarget>(screen);
+}
+
+// A blur that shrinks the picture hides what multisampling would smooth, and multisampling costs a
+// software rasteriser more than the rest of the frame: such frames draw single-sampled, into a
+// texture the blur reads directly. The frame's first screen camera decides for the later ones.
+SceneTarget& GlDevice::ScreenTargetFor(const std::optional<BlurSettings>& blur) {
+    if (scene_->texture() || !blur || blur->downsample == 0) return *scene_;
+    if (!shrunkScene_) shrunkScene_ = std::make_unique<SceneTarget>(screen_, 0);
+    return *shrunkScene_;
 }
 
 void GlDevice::BindTarget(const CameraPass& pass) {
@@ -228,7 +245,8 @@ void GlDevice::BindTarget(const CameraPass& pass) {
     } else {
         // A screen camera rendered by hand before the first frame still has somewhere to draw.
         if (!scene_) EnsureScreenTargets(pass.targetSize);
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_->framebuffer());
+        if (!screenDrawn_) screenTarget_ = &ScreenTargetFor(pass.blur);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenTarget_->framebuffer());
         screenDrawn_ = true;
         if (pass.blur) screenBlur_ = pass.blur;
     }
@@ -305,7 +323,6 @@ void GlDevice::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
     program.Set("u_ambientGround", Linear(lighting.settings.ambientGroundColor) * ambient);
     program.Set("u_lightDirection", glm::normalize(lighting.direction));
     program.Set("u_lightColour", lighting.hasLight ? Linear(lighting.colour) : Vec3(0.0f));
-    program.Set("u_specularOn", lighting.hasLight && lighting.settings.pixelLightCount > 0 ? 1.0f : 0.0f);
     program.Set("u_targetSize", Vec2(pass.targetSize.width, pass.targetSize.height));
 }
 
@@ -460,10 +477,14 @@ void GlDevice::EndFrame() {
 }
 
 void GlDevice::ShowScene() {
+    if (const GLuint picture = screenTarget_->texture(); picture && screenBlur_) {
+        Blur(picture, screen_, *screenBlur_, {0, screen_, true});
+        return;
+    }
     // With sRGB writes off a blit copies the stored (already encoded) values as they are: resolving
     // straight onto the window is the cheap way when nothing is blurred.
     glDisable(GL_FRAMEBUFFER_SRGB);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_->framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget_->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenBlur_ ? resolved_->framebuffer() : 0);
     glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -2,10 +2,11 @@
 // The OpenGL 3.3 core device (GLES 3.0 compatible shaders), on the context the window made current.
 // Screen cameras draw into a 4× multisampled sRGB target (fewer samples where the GPU has fewer),
 // which the end of the frame resolves onto the window, or, when a screen camera has a blur, into an
-// image that is blurred and then written to the window with the sRGB encoding done in the shader. Lighting
-// and blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
-// stream through one buffer kept for the purpose. After EndFrame the window's framebuffer is bound with alpha
-// blending on and depth off: the state the UI draws in.
+// image that is blurred and then written to the window with the sRGB encoding done in the shader (a
+// blur that shrinks the picture gets a single-sampled target, which it reads directly). Lighting and
+// blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
+// stream through one buffer kept for the purpose. After EndFrame the window's framebuffer is bound with
+// alpha blending on and depth off: the state the UI draws in.
 #include <array>
 #include <memory>
 #include <optional>
@@ -53,6 +54,7 @@ private:
     GlRenderTarget& Prepare(const RenderTexture& texture);
 
     void EnsureScreenTargets(PixelSize screen);
+    SceneTarget& ScreenTargetFor(const std::optional<BlurSettings>& blur);
     void BindTarget(const CameraPass& pass);
     void Clear(const CameraPass& pass);
     void SetPassUniforms(GlProgram& program, const CameraPass& pass);
@@ -85,7 +87,9 @@ private:
     GLuint quadVertexArray_ = 0, quadVertices_ = 0;
 
     PixelSize screen_;
-    std::unique_ptr<SceneTarget> scene_;
+    std::unique_ptr<SceneTarget> scene_, shrunkScene_;
+    // Where this frame's screen cameras draw: one of the two above.
+    SceneTarget* screenTarget_ = nullptr;
     std::unique_ptr<ColourTarget> resolved_;
     BlurPairs blurPairs_;
     bool screenDrawn_ = false;

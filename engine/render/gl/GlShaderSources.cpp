@@ -30,8 +30,8 @@ void main() {
 }
 )";
 
-// Compiled once per set of the material's textures (HAS_MAIN_TEX, HAS_DETAIL, HAS_CUBE,
-// HAS_PLANAR): a software rasteriser pays for every sample a branch would skip.
+// Compiled once per set of the material's features (HAS_MAIN_TEX, HAS_DETAIL, HAS_CUBE, HAS_PLANAR,
+// HAS_SPECULAR): a software rasteriser pays for every sample and power a branch would skip.
 const char* const kLitFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
@@ -41,13 +41,10 @@ out vec4 o_colour;
 uniform vec3 u_eye;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColour;
-uniform float u_specularOn;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientEquator;
 uniform vec3 u_ambientGround;
 uniform vec4 u_color;
-uniform vec4 u_specColor;
-uniform float u_shininess;
 uniform vec4 u_innerColor;
 uniform float u_alpha;
 #ifdef HAS_MAIN_TEX
@@ -62,6 +59,10 @@ uniform vec4 u_detailTexST;
 uniform samplerCube u_cube;
 uniform vec4 u_reflColor;
 uniform float u_fresnel;
+#endif
+#ifdef HAS_SPECULAR
+uniform vec4 u_specColor;
+uniform float u_shininess;
 #endif
 #ifdef HAS_PLANAR
 uniform sampler2D u_reflectionTex;
@@ -87,9 +88,11 @@ void main() {
     vec3 l = -u_lightDirection;
     float diffuse = max(dot(n, l), 0.0);
     vec3 colour = base.rgb * (Ambient(n) + u_lightColour * diffuse);
+#ifdef HAS_SPECULAR
     vec3 h = normalize(l + v);
-    float lit = diffuse > 0.0 ? u_specularOn : 0.0;
+    float lit = diffuse > 0.0 ? 1.0 : 0.0;
     colour += lit * u_specColor.rgb * u_lightColour * pow(max(dot(n, h), 0.0), u_shininess);
+#endif
 #ifdef HAS_CUBE
     // Schlick's approximation: surfaces mirror more at a glancing angle.
     float glance = pow(1.0 - max(dot(n, v), 0.0), 5.0);
@@ -244,6 +247,7 @@ std::string LitDefines(unsigned features) {
     if (features & kLitDetail) defines += "#define HAS_DETAIL\n";
     if (features & kLitCube) defines += "#define HAS_CUBE\n";
     if (features & kLitPlanar) defines += "#define HAS_PLANAR\n";
+    if (features & kLitSpecular) defines += "#define HAS_SPECULAR\n";
     return defines;
 }
 

@@ -18,13 +18,15 @@ extern const ShaderSource kDownsampleShader;
 extern const ShaderSource kBlurShader;
 extern const ShaderSource kScreenQuadShader;
 
-// What a lit material samples; each set is its own program.
+// What a lit material samples and shades; each set is its own program.
 enum LitFeature : unsigned {
     kLitMainTexture = 1,
     kLitDetail = 2,
     kLitCube = 4,
     kLitPlanar = 8,
-    kLitFeatureSets = 16,
+    // Highlights: a light, pixel lights allowed and a specular colour that is not black.
+    kLitSpecular = 16,
+    kLitFeatureSets = 32,
 };
 std::string LitDefines(unsigned features);
 

@@ -29,7 +29,8 @@ private:
     GLuint framebuffer_ = 0;
 };
 
-// Colour and depth with `samples` samples a pixel (0: one, not multisampled).
+// Colour and depth with `samples` samples a pixel (0: one, not multisampled, and then the colour is a
+// texture that later passes sample directly).
 class SceneTarget {
 public:
     SceneTarget(PixelSize size, int samples);
@@ -39,10 +40,13 @@ public:
 
     PixelSize size() const { return size_; }
     GLuint framebuffer() const { return framebuffer_; }
+    // 0 when multisampled.
+    GLuint texture() const { return texture_; }
 
 private:
     PixelSize size_;
     GLuint colour_ = 0;
+    GLuint texture_ = 0;
     GLuint depth_ = 0;
     GLuint framebuffer_ = 0;
 };
