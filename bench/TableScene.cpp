@@ -27,7 +27,6 @@ using engine::Vec4;
 
 constexpr float kBallY = 13.95f;
 constexpr float kBedY = 13.45f;
-constexpr Vec3 kHalfPlay{16.42f, 0.0f, 33.35f};
 
 std::shared_ptr<Mesh> MeshOf(engine::MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
 
@@ -72,7 +71,8 @@ std::vector<std::pair<Vec3, Vec4>> BallLayout() {
     return balls;
 }
 
-void AddTableBody(engine::SceneManager& scenes, std::shared_ptr<engine::Texture> sky) {
+void AddTableBody(engine::SceneManager& scenes, const engine::TableShapes& shapes,
+                  std::shared_ptr<engine::Texture> sky) {
     auto cushionMaterial = std::make_shared<Material>(engine::ShaderKind::Lit, "cushion");
     cushionMaterial->SetMainTexture(std::make_shared<engine::Texture2D>(
         engine::MakeClothTexture({.size = 256, .colour = {0.04f, 0.36f, 0.11f}, .fibre = 0.08f, .seed = 2})));
@@ -83,7 +83,6 @@ void AddTableBody(engine::SceneManager& scenes, std::shared_ptr<engine::Texture>
     pocketMaterial->SetColor({0.02f, 0.02f, 0.02f, 1.0f});
     pocketMaterial->SetColor("_SpecColor", {0.0f, 0.0f, 0.0f, 1.0f});
 
-    const engine::TableShapes shapes = engine::MakeTableShapes();
     for (const auto& cushion : shapes.cushions)
         Place(scenes, "cushion", MeshOf(cushion), cushionMaterial, {});
     for (const auto& jaw : shapes.jaws) Place(scenes, "jaw", MeshOf(jaw), cushionMaterial, {});
@@ -91,42 +90,25 @@ void AddTableBody(engine::SceneManager& scenes, std::shared_ptr<engine::Texture>
 
     auto wood = std::make_shared<Material>(engine::ShaderKind::Lit, "wood");
     wood->SetMainTexture(std::make_shared<engine::Texture2D>(engine::MakeWoodTexture({})));
-    wood->SetTextureScale("_MainTex", {3.0f, 1.0f});
+    // The rails measure u along their length and v across, in scene units.
+    wood->SetTextureScale("_MainTex", {1.0f / 12.0f, 1.0f / 3.0f});
     wood->SetTexture("_Cube", std::move(sky));
     wood->SetColor("_ReflColor", {70.0f / 255, 66.0f / 255, 61.0f / 255, 1.0f});
     wood->SetColor("_SpecColor", {0.5f, 0.5f, 0.5f, 1.0f});
     wood->SetFloat("_Shininess", 60.0f);
-    const float railWidth = 2.6f;
-    const float railHeight = 1.3f;
-    const float railY = kBedY + 0.78f + 0.15f - railHeight * 0.5f;
-    const float outerX = kHalfPlay.x + 1.0f + railWidth * 0.5f;
-    const float outerZ = kHalfPlay.z + 1.0f + railWidth * 0.5f;
-    const auto longRail =
-        MeshOf(engine::MakeRoundedBox({.size = {railWidth, railHeight, 2.0f * outerZ + railWidth},
-                                       .cornerRadius = 0.35f,
-                                       .cornerSegments = 4}));
-    const auto shortRail =
-        MeshOf(engine::MakeRoundedBox({.size = {2.0f * outerX - railWidth, railHeight, railWidth},
-                                       .cornerRadius = 0.35f,
-                                       .cornerSegments = 4}));
-    Place(scenes, "railLeft", longRail, wood, {-outerX, railY, 0.0f});
-    Place(scenes, "railRight", longRail, wood, {outerX, railY, 0.0f});
-    Place(scenes, "railBottom", shortRail, wood, {0.0f, railY, -outerZ});
-    Place(scenes, "railTop", shortRail, wood, {0.0f, railY, outerZ});
-    const auto body = MeshOf(engine::MakeBox({2.0f * outerX + railWidth, 4.0f, 2.0f * outerZ + railWidth}));
-    Place(scenes, "body", body, wood, {0.0f, railY - railHeight * 0.5f - 2.0f, 0.0f});
+    for (const auto& rail : shapes.rails) Place(scenes, "rail", MeshOf(rail), wood, {});
 }
 
-support::MirrorReflection& AddCloth(engine::SceneManager& scenes) {
+support::MirrorReflection& AddCloth(engine::SceneManager& scenes, const engine::MeshData& bedMesh) {
     auto cloth = std::make_shared<Material>(engine::ShaderKind::Lit, "cloth");
     cloth->SetMainTexture(std::make_shared<engine::Texture2D>(engine::MakeClothTexture({})));
-    cloth->SetTextureScale("_MainTex", {6.0f, 12.0f});
     cloth->SetColor("_SpecColor", {0.06f, 0.06f, 0.06f, 1.0f});
     cloth->SetFloat("_Shininess", 4.0f);
     cloth->SetFloat("_ReflStrength", 0.035f);
-    const auto quad =
-        MeshOf(engine::MakeQuad({.size = {2.0f * (kHalfPlay.x + 1.0f), 2.0f * (kHalfPlay.z + 1.0f)}}));
-    engine::GameObject& bed = Place(scenes, "tableTop", quad, cloth, {0.0f, kBedY, 0.0f});
+    // The mirror is the plane through its object's position, so the bed stands at its own height.
+    engine::MeshData local = bedMesh;
+    for (engine::Vertex& vertex : local.vertices) vertex.position.y -= kBedY;
+    engine::GameObject& bed = Place(scenes, "tableTop", MeshOf(std::move(local)), cloth, {0.0f, kBedY, 0.0f});
 
     engine::GameObject& mirrorObject = scenes.CreateObject("CameraReflection");
     auto& mirrorCamera = mirrorObject.AddComponent<engine::Camera>();
@@ -183,8 +165,9 @@ TableScene BuildTableScene(engine::SceneManager& scenes) {
     light.intensity = 0.9f;
 
     auto sky = std::make_shared<engine::Cubemap>(engine::MakeSkyCubeMap({}));
-    AddTableBody(scenes, sky);
-    support::MirrorReflection& mirror = AddCloth(scenes);
+    const engine::TableShapes shapes = engine::MakeTableShapes();
+    AddTableBody(scenes, shapes, sky);
+    support::MirrorReflection& mirror = AddCloth(scenes, shapes.bed);
     AddBalls(scenes, sky, light.direction());
     AddGuide(scenes);
 
