@@ -103,6 +103,24 @@ GlProgram* GlDevice::LitProgram(unsigned features, std::string& error) {
 }
 
 bool GlDevice::Init(const GlDeviceSettings& settings, std::string& error) {
+    if (!CompilePrograms(error)) return false;
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::min(settings.samples, static_cast<int>(maxSamples));
+    if (samples_ < 2) samples_ = 0;
+    anisotropy_ = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                  epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+
+    glGenVertexArrays(1, &emptyVertexArray_);
+    whiteTexture_ = MakeWhiteTexture();
+    MakeStreamingBuffers();
+    // Meshes carry no vertex colour: their attribute 3 reads this constant.
+    glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
+    return true;
+}
+
+bool GlDevice::CompilePrograms(std::string& error) {
     // The plainest and the fullest lit programs now, so a broken shader shows at start-up.
     if (!LitProgram(0, error) || !LitProgram(kLitFeatureSets - 1, error)) return false;
     const struct {
@@ -119,17 +137,11 @@ bool GlDevice::Init(const GlDeviceSettings& settings, std::string& error) {
         if (!program.slot->ok()) return false;
     }
     for (const auto& program : programs) AssignTextureUnits(*program.slot);
+    return true;
+}
 
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::min(settings.samples, static_cast<int>(maxSamples));
-    if (samples_ < 2) samples_ = 0;
-    anisotropy_ = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-                  epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
-
-    glGenVertexArrays(1, &emptyVertexArray_);
-    whiteTexture_ = MakeWhiteTexture();
-
+// Lines and UI quads change every frame, so each streams through one buffer set made here.
+void GlDevice::MakeStreamingBuffers() {
     glGenVertexArrays(1, &lineVertexArray_);
     glGenBuffers(1, &lineVertices_);
     glGenBuffers(1, &lineIndices_);
@@ -137,35 +149,19 @@ bool GlDevice::Init(const GlDeviceSettings& settings, std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, lineVertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lineIndices_);
     const auto lineStride = static_cast<GLsizei>(sizeof(LineVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, lineStride,
-                          reinterpret_cast<void*>(offsetof(LineVertex, position)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, lineStride,
-                          reinterpret_cast<void*>(offsetof(LineVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, lineStride,
-                          reinterpret_cast<void*>(offsetof(LineVertex, colour)));
+    FloatAttribute(0, 3, lineStride, offsetof(LineVertex, position));
+    FloatAttribute(2, 2, lineStride, offsetof(LineVertex, uv));
+    FloatAttribute(3, 4, lineStride, offsetof(LineVertex, colour));
 
     glGenVertexArrays(1, &quadVertexArray_);
     glGenBuffers(1, &quadVertices_);
     glBindVertexArray(quadVertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVertices_);
     const auto quadStride = static_cast<GLsizei>(sizeof(QuadVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, quadStride,
-                          reinterpret_cast<void*>(offsetof(QuadVertex, position)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, quadStride,
-                          reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, quadStride,
-                          reinterpret_cast<void*>(offsetof(QuadVertex, colour)));
+    FloatAttribute(0, 2, quadStride, offsetof(QuadVertex, position));
+    FloatAttribute(2, 2, quadStride, offsetof(QuadVertex, uv));
+    FloatAttribute(3, 4, quadStride, offsetof(QuadVertex, colour));
     glBindVertexArray(0);
-
-    // Meshes carry no vertex colour: their attribute 3 reads this constant.
-    glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
-    return true;
 }
 
 GlDevice::~GlDevice() {

@@ -47,6 +47,8 @@ public:
 private:
     GlDevice();
     bool Init(const GlDeviceSettings& settings, std::string& error);
+    bool CompilePrograms(std::string& error);
+    void MakeStreamingBuffers();
     GlProgram* LitProgram(unsigned features, std::string& error);
 
     GlMesh& Prepare(const Mesh& mesh);

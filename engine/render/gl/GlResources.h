@@ -96,4 +96,8 @@ private:
 // Sampler state from the texture's settings, on the texture bound to `target`.
 void ApplySampling(GLenum target, const Texture& texture, bool anisotropy, bool mipmapped);
 
+// Feeds shader input `index` with `components` floats at `offset` in each vertex of the bound
+// array buffer.
+void FloatAttribute(GLuint index, GLint components, GLsizei stride, std::size_t offset);
+
 }  // namespace engine::gl
