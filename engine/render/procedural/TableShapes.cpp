@@ -342,75 +342,102 @@ std::vector<float> RailColumns(const RailRun& run, const std::vector<Hole>& open
     return columns;
 }
 
-MeshData MakeRail(const TableShapeSettings& settings, const RailRun& run, const std::vector<Hole>& openings) {
-    const float top = settings.bedHeight + settings.cushion.topHeight + settings.rail.aboveCushion;
-    const float bottom = settings.bedHeight - settings.rail.apronDrop;
-    const std::vector<RailPoint> outerProfile = OuterProfile(settings.rail, run.outer, top, bottom);
-    const Vec2 innerCorners{InnerEdgeMeetsMitre(run, openings, -1.0f),
-                            InnerEdgeMeetsMitre(run, openings, 1.0f)};
-    const std::vector<float> columns =
-        RailColumns(run, openings, outerProfile, innerCorners, CupSegments(settings));
-    // The inner edge as (s, t), held at the mitre beyond it.
-    std::vector<Vec2> innerEdge;
-    for (float s : columns) {
-        const float held = std::clamp(s, innerCorners.x, innerCorners.y);
-        innerEdge.push_back({held, RailInnerEdge(run, openings, held)});
-    }
-    const auto at = [&](float s, float t, float y) { return run.along * s + run.outward * t + kUp * y; };
-    const auto mitred = [&](float s, float t) {
-        return std::copysign(std::min(std::abs(s), run.MitreAt(t)), s);
-    };
-    const int last = static_cast<int>(columns.size()) - 1;
+// A rail's cross-sections along its run, from which its top, inner wall and mitre faces are built;
+// s runs along the rail, t outward from the play area.
+struct RailFrame {
+    const RailRun& run;
+    float bed;
+    float top;
+    std::vector<RailPoint> outerProfile;
+    Vec2 innerCorners;
+    std::vector<float> columns;
+    std::vector<Vec2> innerEdge;  // (s, t) per column, held at the mitre beyond it
 
-    MeshBuilder builder;
-    // The top from the inner edge out, round the bevel and down the apron; v from the apron's foot.
-    std::vector<float> heightUp{0.0f};
-    for (std::size_t k = outerProfile.size() - 1; k > 0; --k)
-        heightUp.insert(heightUp.begin(),
-                        heightUp.front() + glm::distance(outerProfile[k].at, outerProfile[k - 1].at));
-    builder.AddGrid(last, static_cast<int>(outerProfile.size()), [&](int column, int row) {
-        if (row == 0) {
-            const Vec2 edge = innerEdge[column];
-            return Vertex{at(edge.x, edge.y, top),
-                          kUp,
-                          {edge.x, heightUp.front() + outerProfile.front().at.x - edge.y}};
-        }
-        const RailPoint& point = outerProfile[row - 1];
-        const float s = mitred(columns[column], point.at.x);
-        const Vec3 normal = run.outward * point.normal.x + kUp * point.normal.y;
-        return Vertex{at(s, point.at.x, point.at.y), normal, {s, heightUp[row - 1]}};
-    });
-    // The inner wall between the mitres: behind the cushion, or the opening's wall carrying the cup's
-    // up to the top.
-    const auto columnAt = [&](float s) {
+    Vec3 At(float s, float t, float y) const { return run.along * s + run.outward * t + kUp * y; }
+    float Mitred(float s, float t) const { return std::copysign(std::min(std::abs(s), run.MitreAt(t)), s); }
+    int lastColumn() const { return static_cast<int>(columns.size()) - 1; }
+    int ColumnNearest(float s) const {
         return static_cast<int>(
             std::min_element(columns.begin(), columns.end(),
                              [&](float a, float b) { return std::abs(a - s) < std::abs(b - s); }) -
             columns.begin());
-    };
-    const int wallFirst = columnAt(innerCorners.x);
-    const int wallLast = columnAt(innerCorners.y);
+    }
+};
+
+RailFrame MakeRailFrame(const TableShapeSettings& settings, const RailRun& run,
+                        const std::vector<Hole>& openings) {
+    const float top = settings.bedHeight + settings.cushion.topHeight + settings.rail.aboveCushion;
+    const float bottom = settings.bedHeight - settings.rail.apronDrop;
+    RailFrame frame{run, settings.bedHeight, top, OuterProfile(settings.rail, run.outer, top, bottom), {}, {},
+                    {}};
+    frame.innerCorners = {InnerEdgeMeetsMitre(run, openings, -1.0f),
+                          InnerEdgeMeetsMitre(run, openings, 1.0f)};
+    frame.columns = RailColumns(run, openings, frame.outerProfile, frame.innerCorners, CupSegments(settings));
+    for (float s : frame.columns) {
+        const float held = std::clamp(s, frame.innerCorners.x, frame.innerCorners.y);
+        frame.innerEdge.push_back({held, RailInnerEdge(run, openings, held)});
+    }
+    return frame;
+}
+
+// The top from the inner edge out, round the bevel and down the apron; v from the apron's foot.
+void AddRailTop(MeshBuilder& builder, const RailFrame& frame) {
+    const std::vector<RailPoint>& profile = frame.outerProfile;
+    std::vector<float> heightUp{0.0f};
+    for (std::size_t k = profile.size() - 1; k > 0; --k)
+        heightUp.insert(heightUp.begin(), heightUp.front() + glm::distance(profile[k].at, profile[k - 1].at));
+    builder.AddGrid(frame.lastColumn(), static_cast<int>(profile.size()), [&](int column, int row) {
+        if (row == 0) {
+            const Vec2 edge = frame.innerEdge[column];
+            return Vertex{frame.At(edge.x, edge.y, frame.top),
+                          kUp,
+                          {edge.x, heightUp.front() + profile.front().at.x - edge.y}};
+        }
+        const RailPoint& point = profile[row - 1];
+        const float s = frame.Mitred(frame.columns[column], point.at.x);
+        const Vec3 normal = frame.run.outward * point.normal.x + kUp * point.normal.y;
+        return Vertex{frame.At(s, point.at.x, point.at.y), normal, {s, heightUp[row - 1]}};
+    });
+}
+
+// The inner wall between the mitres: behind the cushion, or the opening's wall carrying the cup's up
+// to the top.
+void AddRailInnerWall(MeshBuilder& builder, const RailFrame& frame) {
+    const int wallFirst = frame.ColumnNearest(frame.innerCorners.x);
+    const int wallLast = frame.ColumnNearest(frame.innerCorners.y);
     builder.AddGrid(wallLast - wallFirst, 1, [&](int offset, int row) {
         const int column = wallFirst + offset;
-        const Vec2 before = innerEdge[std::max(column - 1, wallFirst)];
-        const Vec2 after = innerEdge[std::min(column + 1, wallLast)];
-        const Vec3 facing =
-            glm::normalize(glm::cross(kUp, at(after.x, after.y, 0.0f) - at(before.x, before.y, 0.0f)));
-        const float y = row == 0 ? settings.bedHeight : top;
-        const Vec2 edge = innerEdge[column];
-        return Vertex{at(edge.x, edge.y, y), facing, {edge.x, y - settings.bedHeight}};
+        const Vec2 before = frame.innerEdge[std::max(column - 1, wallFirst)];
+        const Vec2 after = frame.innerEdge[std::min(column + 1, wallLast)];
+        const Vec3 facing = glm::normalize(
+            glm::cross(kUp, frame.At(after.x, after.y, 0.0f) - frame.At(before.x, before.y, 0.0f)));
+        const float y = row == 0 ? frame.bed : frame.top;
+        const Vec2 edge = frame.innerEdge[column];
+        return Vertex{frame.At(edge.x, edge.y, y), facing, {edge.x, y - frame.bed}};
     });
-    // The mitre faces, where the neighbouring rail's meet them.
-    for (int column : {0, last}) {
-        const Vec2 edge = innerEdge[column];
-        std::vector<Vec3> corners{at(edge.x, edge.y, settings.bedHeight), at(edge.x, edge.y, top)};
-        std::vector<Vec2> uvs{{edge.y, settings.bedHeight}, {edge.y, top}};
-        for (const RailPoint& point : outerProfile) {
-            corners.push_back(at(mitred(columns[column], point.at.x), point.at.x, point.at.y));
+}
+
+// The mitre faces, where the neighbouring rails' meet them.
+void AddRailMitres(MeshBuilder& builder, const RailFrame& frame) {
+    for (int column : {0, frame.lastColumn()}) {
+        const Vec2 edge = frame.innerEdge[column];
+        std::vector<Vec3> corners{frame.At(edge.x, edge.y, frame.bed), frame.At(edge.x, edge.y, frame.top)};
+        std::vector<Vec2> uvs{{edge.y, frame.bed}, {edge.y, frame.top}};
+        for (const RailPoint& point : frame.outerProfile) {
+            corners.push_back(
+                frame.At(frame.Mitred(frame.columns[column], point.at.x), point.at.x, point.at.y));
             uvs.push_back(point.at);
         }
-        builder.AddFlatPolygon(corners, uvs, run.along * (column == 0 ? -1.0f : 1.0f));
+        builder.AddFlatPolygon(corners, uvs, frame.run.along * (column == 0 ? -1.0f : 1.0f));
     }
+}
+
+MeshData MakeRail(const TableShapeSettings& settings, const RailRun& run, const std::vector<Hole>& openings) {
+    const RailFrame frame = MakeRailFrame(settings, run, openings);
+    MeshBuilder builder;
+    AddRailTop(builder, frame);
+    AddRailInnerWall(builder, frame);
+    AddRailMitres(builder, frame);
     return builder.Take();
 }
 
