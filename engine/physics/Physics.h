@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Ray.h"
 #include "engine/platform/Engine.h"
 
 namespace engine {
@@ -12,6 +13,12 @@ inline std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& directi
                                          LayerMask mask = Layers::kEverything,
                                          QueryTriggers triggers = QueryTriggers::Ignore) {
     return Engine::Require().physics.Raycast(origin, direction, maxDistance, mask, triggers);
+}
+// A ray as cameras cast it through the screen.
+inline std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance,
+                                         LayerMask mask = Layers::kEverything,
+                                         QueryTriggers triggers = QueryTriggers::Ignore) {
+    return Raycast(ray.origin, ray.direction, maxDistance, mask, triggers);
 }
 inline std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction,
                                             float maxDistance, LayerMask mask = Layers::kEverything,

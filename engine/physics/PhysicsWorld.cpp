@@ -40,6 +40,16 @@ void ApplySurface(const Collider& collider, btCollisionObject& object) {
     object.setCollisionFlags(flags);
 }
 
+// A collider on an object below a body's own object rides with that body (a ball's larger touch
+// volume), so the two never meet: otherwise it would push its own ball along for ever.
+bool CarriedBy(const PhysicsEntry& carried, const PhysicsEntry& carrier) {
+    if (carried.body || !carrier.body) return false;
+    for (const GameObject* up = carried.collider->gameObject().parent(); up; up = up->parent()) {
+        if (up == &carrier.body->gameObject()) return true;
+    }
+    return false;
+}
+
 btScalar LowerRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return std::min(a->getRestitution(), b->getRestitution());
 }
@@ -95,6 +105,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     const PhysicsEntry* b = EntryOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
     if (!a || !b) return true;
     if (!a->body && !b->body) return false;
+    if (CarriedBy(*a, *b) || CarriedBy(*b, *a)) return false;
     if (a->collider->ignoresHeightFrozenBodies() && b->heightFrozen) return false;
     if (b->collider->ignoresHeightFrozenBodies() && a->heightFrozen) return false;
     return true;

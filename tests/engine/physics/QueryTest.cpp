@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
@@ -55,6 +56,32 @@ TEST_F(QueryTest, ASphereCastAndARayMeetABoxFace) {
     ExpectNear(ray->normal, {0.0f, 0.0f, -1.0f}, kTolerance);
     ExpectNear(ray->point, OnCloth(1.0f, 9.0f), kTolerance);
     EXPECT_FALSE(engine::Raycast(OnCloth(1.0f, 0.0f), {0.0f, 0.0f, 1.0f}, 8.9f));
+}
+
+// A tap on a ball: the ray through the pointer finds the larger touch collider a ball carries on a
+// child object, where the ball has rolled to, and the ball's tag on the collider's parent.
+TEST_F(QueryTest, ARayThroughTheScreenFindsTheTouchColliderOfAMovingBall) {
+    const int touchable = engine::Layers::Define("igTouchableLayer");
+    engine::GameObject& ball = Ball("5", OnCloth(0.0f, 0.0f), {0.0f, 0.0f, 10.0f});
+    engine::GameObject& touch = ball.AddChild("touch");
+    touch.layer = touchable;
+    touch.AddComponent<engine::SphereCollider>(1.5f);
+    Steps(50);  // one second at 10 units a second: the touch volume rides along and never pushes
+    ASSERT_NEAR(ball.transform().position().z, 10.0f, 0.05f);
+
+    engine::GameObject& eye = loop.engine.scenes.CreateObject("Camera");
+    eye.transform().SetPosition(OnCloth(0.0f, 10.0f) + Vec3(0.0f, 40.0f, 0.0f));
+    eye.transform().LookAt(OnCloth(0.0f, 10.0f));
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    // A pointer a little off the ball's centre: inside the touch collider, outside the ball.
+    const Vec3 pointer = camera.WorldToScreenPoint(OnCloth(1.0f, 10.0f));
+    const engine::LayerMask mask = engine::Layers::GetMask({"igTouchableLayer"});
+    const auto hit = engine::Raycast(camera.ScreenPointToRay(pointer), 140.0f, mask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &ColliderOf(touch));
+    EXPECT_TRUE(hit->collider->gameObject().parent()->CompareTag("ballTag"));
+    EXPECT_FALSE(
+        engine::Raycast(camera.ScreenPointToRay(pointer), 140.0f, engine::Layers::GetMask({"ballsLayer"})));
 }
 
 TEST_F(QueryTest, MasksLeaveOutTheLayersTheyDoNotName) {
