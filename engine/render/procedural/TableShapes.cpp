@@ -175,7 +175,7 @@ struct BedGrid {
     std::vector<int> columnPlace, rowPlace;
     int keptColumns;
     bool HasNode(int column, int row) const { return columnPlace[column] >= 0 && rowPlace[row] >= 0; }
-    std::uint32_t Vertex(int column, int row) const {
+    std::uint32_t VertexAt(int column, int row) const {
         return static_cast<std::uint32_t>(rowPlace[row] * keptColumns + columnPlace[column]);
     }
 };
@@ -273,8 +273,8 @@ MeshData MakeBed(const TableShapeSettings& settings, const std::vector<Hole>& ho
                             [&](const CellBlock& block) { return block.HasCell(column, row); }))
                 continue;
             const int nextColumn = NextKept(grid.columnPlace, column);
-            builder.AddQuad(grid.Vertex(column, row), grid.Vertex(column, nextRow),
-                            grid.Vertex(nextColumn, nextRow), grid.Vertex(nextColumn, row));
+            builder.AddQuad(grid.VertexAt(column, row), grid.VertexAt(column, nextRow),
+                            grid.VertexAt(nextColumn, nextRow), grid.VertexAt(nextColumn, row));
         }
     }
     for (std::size_t h = 0; h < holes.size(); ++h) {
@@ -282,7 +282,7 @@ MeshData MakeBed(const TableShapeSettings& settings, const std::vector<Hole>& ho
         for (const Vec3& point : RimPoints(holes[h], CupSegments(settings)))
             rim.emplace_back(builder.AddVertex(clothVertex(point)), point);
         for (const auto& [column, row] : BlockEdgeNodes(blocks[h]))
-            edge.emplace_back(grid.Vertex(column, row), lattice.Node(column, row));
+            edge.emplace_back(grid.VertexAt(column, row), lattice.Node(column, row));
         StitchRings(builder, RingAround(holes[h].centre, rim), RingAround(holes[h].centre, edge));
     }
     return builder.Take();
