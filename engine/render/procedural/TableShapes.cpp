@@ -99,13 +99,17 @@ std::vector<Vec3> RimPoints(const Hole& hole, int segments) {
 
 int CupSegments(const TableShapeSettings& settings) { return std::max(settings.cupSegments, 3); }
 
-// The bed is gridded in cells about a ball across; each hole takes out the block of cells round it
-// and is stitched to that block's edge.
+// Round each hole the bed is gridded in cells about a ball across; the hole takes out the block of
+// cells round it and is stitched to that block's edge. The open cloth between keeps only every
+// kCoarseStride-th line of that lattice, and every line through a block runs the bed's full width, so
+// coarse and fine cells share all their corners and no edge ends part way along another.
 constexpr float kBedCell = 1.0f;
+constexpr int kCoarseStride = 6;
 // Cloth left beyond a hole where it comes nearest the bed's edge, so no stitch there is a sliver.
 constexpr float kClothBeyondHoles = 0.3f;
 
-struct BedGrid {
+// The uniform lattice of cells a ball across that the bed's lines are picked from.
+struct BedLattice {
     Vec2 halfSize;
     int columns, rows;
     float y;
@@ -113,10 +117,9 @@ struct BedGrid {
         return {-halfSize.x + 2.0f * halfSize.x * static_cast<float>(column) / static_cast<float>(columns), y,
                 -halfSize.y + 2.0f * halfSize.y * static_cast<float>(row) / static_cast<float>(rows)};
     }
-    int NodeIndex(int column, int row) const { return row * (columns + 1) + column; }
 };
 
-BedGrid GridUnder(const TableShapeSettings& settings, const std::vector<Hole>& holes) {
+BedLattice LatticeUnder(const TableShapeSettings& settings, const std::vector<Hole>& holes) {
     Vec2 half = settings.playAreaHalfSize + Vec2{settings.cushion.depth};
     for (const Hole& hole : holes)
         half =
@@ -127,7 +130,7 @@ BedGrid GridUnder(const TableShapeSettings& settings, const std::vector<Hole>& h
     return {half, cellsOver(2.0f * half.x), cellsOver(2.0f * half.y), settings.bedHeight};
 }
 
-// Cells [column0, column1) × [row0, row1): those reaching within kClothBeyondHoles of the hole.
+// Lattice cells [column0, column1) × [row0, row1): those reaching within kClothBeyondHoles of the hole.
 struct CellBlock {
     int column0, column1, row0, row1;
     bool HasCell(int column, int row) const {
@@ -135,7 +138,7 @@ struct CellBlock {
     }
 };
 
-CellBlock BlockAround(const BedGrid& grid, const Hole& hole) {
+CellBlock BlockAround(const BedLattice& lattice, const Hole& hole) {
     const float reach = hole.radius + kClothBeyondHoles;
     const auto cellAt = [](float offset, float half, int cells) {
         return (offset + half) / (2.0f * half) * static_cast<float>(cells);
@@ -146,21 +149,59 @@ CellBlock BlockAround(const BedGrid& grid, const Hole& hole) {
     const auto last = [&](float offset, float half, int cells) {
         return std::clamp(static_cast<int>(std::ceil(cellAt(offset, half, cells))), 0, cells);
     };
-    return {first(hole.centre.x - reach, grid.halfSize.x, grid.columns),
-            last(hole.centre.x + reach, grid.halfSize.x, grid.columns),
-            first(hole.centre.z - reach, grid.halfSize.y, grid.rows),
-            last(hole.centre.z + reach, grid.halfSize.y, grid.rows)};
+    return {first(hole.centre.x - reach, lattice.halfSize.x, lattice.columns),
+            last(hole.centre.x + reach, lattice.halfSize.x, lattice.columns),
+            first(hole.centre.z - reach, lattice.halfSize.y, lattice.rows),
+            last(hole.centre.z + reach, lattice.halfSize.y, lattice.rows)};
 }
 
-std::vector<int> BlockEdgeNodes(const BedGrid& grid, const CellBlock& block) {
-    std::vector<int> nodes;
+// The lattice lines the bed keeps across one axis: both ends, every kCoarseStride-th, and all those
+// bounding a cell of some block, whose ranges `spans` gives. Maps each lattice line to its place among
+// the kept ones, or -1.
+std::vector<int> KeptLines(int cells, const std::vector<std::pair<int, int>>& spans) {
+    std::vector<int> place(static_cast<std::size_t>(cells) + 1, -1);
+    int kept = 0;
+    for (int line = 0; line <= cells; ++line) {
+        const bool inSpan = std::any_of(spans.begin(), spans.end(), [&](const std::pair<int, int>& span) {
+            return line >= span.first && line <= span.second;
+        });
+        if (line == 0 || line == cells || line % kCoarseStride == 0 || inSpan) place[line] = kept++;
+    }
+    return place;
+}
+
+// The lattice lines kept as the bed's grid, and the vertex each kept node becomes.
+struct BedGrid {
+    std::vector<int> columnPlace, rowPlace;
+    int keptColumns;
+    bool HasNode(int column, int row) const { return columnPlace[column] >= 0 && rowPlace[row] >= 0; }
+    std::uint32_t VertexAt(int column, int row) const {
+        return static_cast<std::uint32_t>(rowPlace[row] * keptColumns + columnPlace[column]);
+    }
+};
+
+BedGrid GridKeeping(const BedLattice& lattice, const std::vector<CellBlock>& blocks) {
+    std::vector<std::pair<int, int>> columnSpans, rowSpans;
+    for (const CellBlock& block : blocks) {
+        columnSpans.emplace_back(block.column0, block.column1);
+        rowSpans.emplace_back(block.row0, block.row1);
+    }
+    BedGrid grid{KeptLines(lattice.columns, columnSpans), KeptLines(lattice.rows, rowSpans), 0};
+    grid.keptColumns = static_cast<int>(std::count_if(grid.columnPlace.begin(), grid.columnPlace.end(),
+                                                      [](int place) { return place >= 0; }));
+    return grid;
+}
+
+// The block's edge as lattice (column, row) nodes; all of them are kept.
+std::vector<std::pair<int, int>> BlockEdgeNodes(const CellBlock& block) {
+    std::vector<std::pair<int, int>> nodes;
     for (int column = block.column0; column <= block.column1; ++column) {
-        nodes.push_back(grid.NodeIndex(column, block.row0));
-        nodes.push_back(grid.NodeIndex(column, block.row1));
+        nodes.emplace_back(column, block.row0);
+        nodes.emplace_back(column, block.row1);
     }
     for (int row = block.row0 + 1; row < block.row1; ++row) {
-        nodes.push_back(grid.NodeIndex(block.column0, row));
-        nodes.push_back(grid.NodeIndex(block.column1, row));
+        nodes.emplace_back(block.column0, row);
+        nodes.emplace_back(block.column1, row);
     }
     return nodes;
 }
@@ -205,35 +246,43 @@ void StitchRings(MeshBuilder& builder, const Ring& inner, const Ring& outer) {
     }
 }
 
+// The kept lattice lines after `line`: where the bed's cell starting there ends.
+int NextKept(const std::vector<int>& place, int line) {
+    int next = line + 1;
+    while (place[next] < 0) ++next;
+    return next;
+}
+
 MeshData MakeBed(const TableShapeSettings& settings, const std::vector<Hole>& holes) {
-    const BedGrid grid = GridUnder(settings, holes);
+    const BedLattice lattice = LatticeUnder(settings, holes);
+    std::vector<CellBlock> blocks;
+    for (const Hole& hole : holes) blocks.push_back(BlockAround(lattice, hole));
+    const BedGrid grid = GridKeeping(lattice, blocks);
     MeshBuilder builder;
     const auto clothVertex = [&](const Vec3& position) {
         return Vertex{position, kUp, Vec2{position.x, position.z} / settings.clothTile};
     };
-    for (int row = 0; row <= grid.rows; ++row)
-        for (int column = 0; column <= grid.columns; ++column)
-            builder.AddVertex(clothVertex(grid.Node(column, row)));
-    std::vector<CellBlock> blocks;
-    for (const Hole& hole : holes) blocks.push_back(BlockAround(grid, hole));
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
+    for (int row = 0; row <= lattice.rows; ++row)
+        for (int column = 0; column <= lattice.columns; ++column)
+            if (grid.HasNode(column, row)) builder.AddVertex(clothVertex(lattice.Node(column, row)));
+    for (int row = 0; row < lattice.rows; row = NextKept(grid.rowPlace, row)) {
+        const int nextRow = NextKept(grid.rowPlace, row);
+        for (int column = 0; column < lattice.columns; column = NextKept(grid.columnPlace, column)) {
+            // A kept cell that is a block's is a single lattice cell, as every line round it is kept.
             if (std::any_of(blocks.begin(), blocks.end(),
                             [&](const CellBlock& block) { return block.HasCell(column, row); }))
                 continue;
-            const auto node = [&](int c, int r) { return static_cast<std::uint32_t>(grid.NodeIndex(c, r)); };
-            builder.AddQuad(node(column, row), node(column, row + 1), node(column + 1, row + 1),
-                            node(column + 1, row));
+            const int nextColumn = NextKept(grid.columnPlace, column);
+            builder.AddQuad(grid.VertexAt(column, row), grid.VertexAt(column, nextRow),
+                            grid.VertexAt(nextColumn, nextRow), grid.VertexAt(nextColumn, row));
         }
     }
     for (std::size_t h = 0; h < holes.size(); ++h) {
         std::vector<std::pair<std::uint32_t, Vec3>> rim, edge;
         for (const Vec3& point : RimPoints(holes[h], CupSegments(settings)))
             rim.emplace_back(builder.AddVertex(clothVertex(point)), point);
-        for (int node : BlockEdgeNodes(grid, blocks[h])) {
-            const int column = node % (grid.columns + 1);
-            edge.emplace_back(static_cast<std::uint32_t>(node), grid.Node(column, node / (grid.columns + 1)));
-        }
+        for (const auto& [column, row] : BlockEdgeNodes(blocks[h]))
+            edge.emplace_back(grid.VertexAt(column, row), lattice.Node(column, row));
         StitchRings(builder, RingAround(holes[h].centre, rim), RingAround(holes[h].centre, edge));
     }
     return builder.Take();

@@ -245,6 +245,40 @@ TEST(TableShapes, TheBedLiesUnderEveryBallOnThePlayAndNowhereOverACup) {
     }
 }
 
+// Every open edge of the bed runs along its outline or round a hole: an open edge anywhere else is a
+// crack where a coarse cell's side meets finer cells without their corners.
+TEST(TableShapes, TheBedIsFewTrianglesWithNoOpenEdgeInsideTheCloth) {
+    constexpr std::size_t kTriangleBudget = 1500;
+    for (const TableShapeSettings& settings : kSettings) {
+        const TableShapes table = engine::MakeTableShapes(settings);
+        EXPECT_LT(table.bed.triangleCount(), kTriangleBudget);
+        const support::Bounds bounds = support::BoundsOf(table.bed);
+        const auto alongOutline = [&](const Vec3& p, const Vec3& q) {
+            const auto onSide = [](float a, float b, float min, float max) {
+                return a == b && (a == min || a == max);
+            };
+            return onSide(p.x, q.x, bounds.min.x, bounds.max.x) ||
+                   onSide(p.z, q.z, bounds.min.z, bounds.max.z);
+        };
+        const auto roundAHole = [&](const Vec3& p, const Vec3& q) {
+            return std::any_of(table.pockets.begin(), table.pockets.end(),
+                               [&](const engine::PocketPlace& place) {
+                                   const float radius = CupRadius(place, settings);
+                                   return std::abs(LevelDistance(p, place.cupCentre) - radius) < 1e-4f &&
+                                          std::abs(LevelDistance(q, place.cupCentre) - radius) < 1e-4f;
+                               });
+        };
+        for (const std::vector<Vec3>& loop : support::BoundaryLoops(table.bed)) {
+            for (std::size_t k = 0; k < loop.size(); ++k) {
+                const Vec3& p = loop[k];
+                const Vec3& q = loop[(k + 1) % loop.size()];
+                EXPECT_TRUE(alongOutline(p, q) || roundAHole(p, q))
+                    << "(" << p.x << ", " << p.z << ") to (" << q.x << ", " << q.z << ")";
+            }
+        }
+    }
+}
+
 TEST(TableShapes, RailsStandBehindTheCushionsAndLeaveThePocketsOpen) {
     for (const TableShapeSettings& settings : kSettings) {
         const TableShapes table = engine::MakeTableShapes(settings);
