@@ -12,6 +12,14 @@ namespace {
     "layout(location = 2) in vec2 a_uv;\n"       \
     "layout(location = 3) in vec4 a_colour;\n"
 
+// What the mesh vertex shader hands every mesh fragment shader, and their one output.
+#define MESH_FRAGMENT_INPUTS \
+    "in vec3 v_world;\n"     \
+    "in vec3 v_normal;\n"    \
+    "in vec2 v_uv;\n"        \
+    "in vec4 v_colour;\n"    \
+    "out vec4 o_colour;\n"
+
 const char* const kMeshVertex = ATTRIBUTES R"(
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
@@ -32,12 +40,7 @@ void main() {
 
 // Compiled once per set of the material's features (HAS_MAIN_TEX, HAS_DETAIL, HAS_CUBE, HAS_PLANAR,
 // HAS_SPECULAR): a software rasteriser pays for every sample and power a branch would skip.
-const char* const kLitFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
-in vec2 v_uv;
-in vec4 v_colour;
-out vec4 o_colour;
+const char* const kLitFragment = MESH_FRAGMENT_INPUTS R"(
 uniform vec3 u_eye;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColour;
@@ -107,12 +110,7 @@ void main() {
 }
 )";
 
-const char* const kUnlitFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
-in vec2 v_uv;
-in vec4 v_colour;
-out vec4 o_colour;
+const char* const kUnlitFragment = MESH_FRAGMENT_INPUTS R"(
 uniform vec4 u_color;
 uniform sampler2D u_mainTex;
 uniform vec4 u_mainTexST;
@@ -123,12 +121,7 @@ void main() {
 }
 )";
 
-const char* const kShadowBlobFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
-in vec2 v_uv;
-in vec4 v_colour;
-out vec4 o_colour;
+const char* const kShadowBlobFragment = MESH_FRAGMENT_INPUTS R"(
 uniform vec4 u_color;
 uniform sampler2D u_mainTex;
 uniform float u_hasMainTex;
