@@ -11,7 +11,7 @@ namespace engine {
 App::App(Engine& engine, Window& window) : engine_(engine), window_(window) {
     engine_.screenSize = window_.size();
     // SDL keeps the screen awake from the start; the game asks for that only while it needs it.
-    window_.SetKeepAwake(engine_.keepAwake());
+    ApplyKeepAwake();
 }
 
 void App::Run(std::uint64_t maxFrames) {
@@ -36,12 +36,17 @@ bool App::RunFrame() {
     engine_.audio.Update();
     Render();
     engine_.routines.ResumeEndOfFrame();
-    window_.SetKeepAwake(engine_.keepAwake());
+    if (engine_.keepAwake() != keepAwakeApplied_) ApplyKeepAwake();
     window_.Present(engine_.clock.time().targetFrameRate);
 
     if (!firstFramePresented_) ReportFirstFrame();
     engine_.scenes.EndFrame();
     return open && !engine_.quitRequested();
+}
+
+void App::ApplyKeepAwake() {
+    keepAwakeApplied_ = engine_.keepAwake();
+    window_.SetKeepAwake(keepAwakeApplied_);
 }
 
 void App::ReportFirstFrame() {

@@ -42,11 +42,14 @@ private:
     void RunFixedSteps();
     void Render();
     void ReportFirstFrame();
+    // Hands the game's keep-awake choice to the window; done again only when the choice changes.
+    void ApplyKeepAwake();
 
     Engine& engine_;
     Window& window_;
     std::chrono::steady_clock::time_point launch_ = std::chrono::steady_clock::now();
     bool firstFramePresented_ = false;
+    bool keepAwakeApplied_ = false;
 };
 
 }  // namespace engine
