@@ -1,8 +1,9 @@
 #include "engine/input/Input.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <utility>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -46,8 +47,7 @@ void Input::ApplyButtonReports() {
 
 const Touch& Input::GetTouch(int index) const {
     if (index < 0 || index >= touchCount()) {
-        std::fprintf(stderr, "engine: GetTouch(%d) with %d touches\n", index, touchCount());
-        std::abort();
+        FailFast("GetTouch(" + std::to_string(index) + ") with " + std::to_string(touchCount()) + " touches");
     }
     return touches_.at(static_cast<std::size_t>(index));
 }

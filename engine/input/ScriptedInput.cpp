@@ -1,14 +1,14 @@
 #include "engine/input/ScriptedInput.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
 
 [[noreturn]] void NotDown(int fingerId) {
-    std::fprintf(stderr, "engine: the script moves finger %d, which is not down\n", fingerId);
-    std::abort();
+    FailFast("the script moves finger " + std::to_string(fingerId) + ", which is not down");
 }
 
 }  // namespace

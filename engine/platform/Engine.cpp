@@ -1,8 +1,5 @@
 #include "engine/platform/Engine.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -32,10 +29,7 @@ Engine::~Engine() {
 Engine* Engine::Current() { return current; }
 
 Engine& Engine::Require() {
-    if (!current) {
-        std::fputs("engine: no engine is running\n", stderr);
-        std::abort();
-    }
+    if (!current) FailFast("no engine is running");
     return *current;
 }
 

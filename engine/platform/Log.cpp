@@ -1,6 +1,7 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -28,6 +29,11 @@ const char* Prefix(LogLevel level) {
 void Log(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     if (Listener()) Listener()(level, message);
+}
+
+void FailFast(std::string_view message) {
+    std::fprintf(stderr, "engine: %.*s\n", static_cast<int>(message.size()), message.data());
+    std::abort();
 }
 
 LogListener SetLogListener(LogListener listener) { return std::exchange(Listener(), std::move(listener)); }

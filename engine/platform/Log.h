@@ -15,6 +15,10 @@ inline void LogInfo(std::string_view message) { Log(LogLevel::Info, message); }
 inline void LogWarning(std::string_view message) { Log(LogLevel::Warning, message); }
 inline void LogError(std::string_view message) { Log(LogLevel::Error, message); }
 
+// A fault in the code itself (a call the engine's contract rules out): says so on stderr and stops
+// at once, so the fault is caught where it happens.
+[[noreturn]] void FailFast(std::string_view message);
+
 // Replaces the listener and returns the previous one; an empty listener removes it.
 LogListener SetLogListener(LogListener listener);
 
