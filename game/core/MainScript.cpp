@@ -1,0 +1,33 @@
+#include "game/core/MainScript.h"
+
+#include <string>
+#include <utility>
+
+#include "game/core/SingleInstance.h"
+
+namespace game {
+
+MainScript::MainScript(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+MainScript::~MainScript() { UnregisterSingleInstance(instance, *this); }
+
+void MainScript::Awake() {
+    if (!RegisterSingleInstance(instance, *this)) return;
+    LoadSavedData();
+}
+
+bool MainScript::IsHumanPlayer() const { return !IsAIPlaying(); }
+
+bool MainScript::IsAIPlaying() const {
+    return modeType == MODE_TYPE::VS_CPU && currentTurn == TURN::PLAYER_2;
+}
+
+void MainScript::LoadSavedData() {
+    saveSystem = std::make_unique<SaveSystem>(dataFolder_);
+    SaveBlock& save = SaveSystem::saveData;
+    kvPSID = save.kvPlayerID;
+    // The saved avatar index was checked on loading, so it names an avatar.
+    if (save.playerNames[1].empty()) save.playerNames[1] = avatarNames[save.chosenAvatar[1]];
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// Loads the save record once at start-up and writes it back when asked. The record is class-wide:
+// every part of the game reads and changes SaveSystem::saveData in place. A save is atomic, so a
+// crash mid-write leaves the previous file; a file that cannot be read is kept as "save.dat.bad"
+// before defaults replace it, so the player's statistics can still be recovered by hand.
+#include <filesystem>
+#include <string>
+
+#include "game/persistence/SaveBlock.h"
+
+namespace game {
+
+class SaveSystem {
+public:
+    // Runs Load(). With an empty folder the record lives in memory only and is never written.
+    explicit SaveSystem(std::filesystem::path dataFolder);
+    SaveSystem(const SaveSystem&) = delete;
+    SaveSystem& operator=(const SaveSystem&) = delete;
+
+    // Counts this launch, then reads the file, or starts a new record with a new identifier and
+    // writes it when there is no usable file.
+    void Load();
+    // Replaces the file with saveData. A failure is logged; the record in memory stays as it is.
+    void Save();
+
+    const std::filesystem::path& path() const { return path_; }
+
+    static inline SaveBlock saveData;
+    // This launch's number, 1 on the first.
+    static inline int startupCounter = 0;
+    // Appended to the data folder.
+    static constexpr const char* FL_NM = "/save.dat";
+
+private:
+    void CountStartup();
+    // True when the file gave the record; false when there is none or it was unusable.
+    bool LoadFromFile();
+    void ReportUnreadable(const std::string& reason);
+    void KeepAside(bool readable);
+    void SaveNew();
+    static std::string GPID();
+
+    std::filesystem::path path_;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The controller's presentation fields: the camera's view, distance and pitch, the ambient colours
+// of the views and the cloth names.
+#include <array>
+#include <string_view>
+
+#include "engine/math/Vector.h"
+#include "game/core/Enums.h"
+#include "game/core/SharedConstants.h"
+
+namespace game {
+
+struct PresentationState {
+    // Indexed by the saved selectedTable.
+    static constexpr std::array<std::string_view, SharedConstants::TOTAL_TABLE_COLORS> tableNames{
+        "GREEN", "BLUE", "RED", "YELLOW", "GRAY", "GREEN DARK"};
+
+    // The player's in-game view, NORMAL or TOP.
+    CAMERA_MODE cameraMode = CAMERA_MODE::NORMAL;
+    // The view to return to after a re-aim.
+    CAMERA_MODE cameraPrevMode = CAMERA_MODE::NORMAL;
+    // The normal view's distance, CAMERA_DISTANCE_MIN to CAMERA_DISTANCE_MAX.
+    float camDistance = 16.0f;
+    // The normal view's pitch in degrees, CAM_Y_MIN to CAM_Y_MAX.
+    float camParentRotValueY = SharedConstants::CAM_Y_DEFAULT;
+    float camParentRotTargetY = SharedConstants::CAM_Y_DEFAULT;
+    // The computer's turns are shown from the computer's view.
+    bool camShouldGoToAiCamOnAiTurn = true;
+    // The ambient light's middle colour in the perspective views and in the top view.
+    engine::Vec4 camNormalAmbientColor{167.0f / 255.0f, 167.0f / 255.0f, 167.0f / 255.0f, 1.0f};
+    engine::Vec4 camTopAmbientColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // The camera's position at start-up.
+    engine::Vec3 CAM_FIRST_START_POS{0.0f, 16.25f, 21.0f};
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The controller's menu and panel fields: display names and the state of the panel transitions.
+#include <array>
+#include <string_view>
+
+#include "engine/math/Vector.h"
+#include "game/core/Enums.h"
+#include "game/core/SharedConstants.h"
+
+namespace game {
+
+struct UiState {
+    // The names the avatars suggest, indexed by avatar.
+    static constexpr std::array<std::string_view, SharedConstants::TOTAL_AVATARS> avatarNames{
+        "Alice", "Jack", "Emily", "David", "Anna", "James", "Ashley", "Will", "Jennifer", "Adam", "Player"};
+    static constexpr std::array<std::string_view, EnumCount<GUIDE_TYPE>> guideNames{"NO GUIDE", "SHORT",
+                                                                                    "MEDIUM", "LONG"};
+    static constexpr std::array<std::string_view, EnumCount<HAND_MODE>> handSideNames{"RIGHT SIDE",
+                                                                                      "LEFT SIDE"};
+
+    // The in-game avatars' scales: the player to move is shown bigger.
+    engine::Vec3 igPlayerScaleSmall{1.0f, 1.0f, 1.0f};
+    engine::Vec3 igPlayerScaleBig{1.3f, 1.3f, 1.0f};
+
+    // The panel to show when the out-animation ends; Null when none is pending.
+    Parda screenToGoAfterMenuAnim = Parda::Null;
+    // A panel transition is in motion.
+    static inline bool bAnimateGui = true;
+    // The transition: 0 the panel's elements in place, 1 fully out.
+    static inline float btnAnimValue = 1.0f;
+    // The title's slide: 0 in place, 1 out.
+    static inline float gameNamePos = 1.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,335 @@
+// The save file through the real preference store and real files in a temporary folder. Each
+// Launch is one start of the program: a fresh engine on the same data folder.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Engine.h"
+#include "game/persistence/PreferenceKeys.h"
+#include "game/persistence/SaveBlockJson.h"
+#include "game/persistence/SaveSystem.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace game {
+// Failures show the record as the file would hold it.
+void PrintTo(const SaveBlock& block, std::ostream* out) { *out << SaveBlockToJson(block); }
+}  // namespace game
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+using game::SaveBlock;
+using game::SaveSystem;
+
+constexpr const char* kBrokenSaveLine = "KV Error: mone kharab jhali, naya banao";
+
+engine::EngineSettings InFolder(const fs::path& folder, std::uint64_t seed) {
+    engine::EngineSettings settings;
+    settings.seed = seed;
+    settings.dataFolder = folder;
+    return settings;
+}
+
+struct Launch {
+    explicit Launch(const fs::path& folder, std::uint64_t seed = 1)
+        : engine(InFolder(folder, seed)), saves(folder) {}
+
+    engine::Engine engine;
+    SaveSystem saves;
+};
+
+void WritePlain(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+bool IsPlayerId(const std::string& id) { return std::regex_match(id, std::regex("[1-9A-HK-NP-Z]{10}")); }
+
+bool LoggedProblems(const support::LogCapture& log) {
+    for (const auto& entry : log.entries()) {
+        if (entry.level != LogLevel::Info) return true;
+    }
+    return false;
+}
+
+// Every field away from its default, including ones this game only carries along.
+SaveBlock EveryFieldChanged() {
+    SaveBlock b;
+    b.kvPlayerID = "Q2W3E4R5T6";
+    b.playerNames = {"Ann \"the cue\" Lee", "Bø"};
+    b.chosenAvatar = {10, 4};
+    b.selectedCue = {5, 0};
+    b.guideType = game::GUIDE_TYPE::NO;
+    b.tapToAimEnabled = false;
+    b.autoAimEnabled = false;
+    b.controlMode = {game::CONTROLS::POWER_FLICK, game::CONTROLS::DRAG_CUE};
+    b.handMode = {game::HAND_MODE::LEFT, game::HAND_MODE::LEFT};
+    b.sensitivityValue = 1.37f;
+    b.soundEnabled = false;
+    b.musicVolVal = 0.8f;
+    b.aiDifficulty = game::AI_DIFFICULTY::HARD;
+    b.selectedStriker = {3, 7};
+    b.crrmPowderVal = 0.3f;
+    b.crrmChallUnlocked = 9;
+    b.selectedBorder = 1;
+    b.selectedTable = 5;
+    b.selectedPattern = 3;
+    b.roomEnabled = false;
+    b.diamondsEnabled = true;
+    b.timePlayed = INT_MAX;
+    b.gamesPlayedVsCPU = 40;
+    b.gamesWonVsCPU = 21;
+    b.gamesPlayedVsHuman = 12;
+    b.gamesWonVsHuman = 5;
+    b.ballsPotted = 1234;
+    b.ttBestScore = -1;
+    b.matrixBestScore = 2;
+    b.crrmBestTTScore = 3;
+    b.crrmPucksPotted = 4;
+    b.snHiBrk = 147;
+    b.snHiFrmScr = 120;
+    b.bShowHelp = false;
+    b.snkrRedSelected = 3;
+    return b;
+}
+
+TEST(SaveSystemTest, FirstLaunchWritesTheDefaultsInTheirOrderWithANewIdentifier) {
+    support::TempDir dir;
+    support::LogCapture log;
+    Launch launch(dir.path());
+
+    const std::string id = SaveSystem::saveData.kvPlayerID;
+    EXPECT_TRUE(IsPlayerId(id)) << id;
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"),
+              R"({"kvPlayerID":")" + id +
+                  R"(","playerNames":["",""],"chosenAvatar":[0,1],"selectedCue":[1,1],"guideType":3,)"
+                  R"("tapToAimEnabled":true,"autoAimEnabled":true,"controlMode":[0,0],"handMode":[0,0],)"
+                  R"("sensitivityValue":1.0,"soundEnabled":true,"musicVolVal":0.75,"aiDifficulty":0,)"
+                  R"("selectedStriker":[0,0],"crrmPowderVal":0.0,"crrmChallUnlocked":0,"selectedBorder":0,)"
+                  R"("selectedTable":0,"selectedPattern":0,"roomEnabled":true,"diamondsEnabled":false,)"
+                  R"("timePlayed":0,"gamesPlayedVsCPU":0,"gamesWonVsCPU":0,"gamesPlayedVsHuman":0,)"
+                  R"("gamesWonVsHuman":0,"ballsPotted":0,"ttBestScore":0,"matrixBestScore":0,)"
+                  R"("crrmBestTTScore":0,"crrmPucksPotted":0,"snHiBrk":0,"snHiFrmScr":0,"bShowHelp":true,)"
+                  R"("snkrRedSelected":0})");
+    EXPECT_EQ(SaveSystem::startupCounter, 1);
+    EXPECT_FALSE(LoggedProblems(log));
+}
+
+TEST(SaveSystemTest, IdentifierComesFromTheSeededGenerator) {
+    support::TempDir first, second, third;
+    std::string ids[3];
+    {
+        Launch launch(first.path(), 77);
+        ids[0] = SaveSystem::saveData.kvPlayerID;
+    }
+    {
+        Launch launch(second.path(), 77);
+        ids[1] = SaveSystem::saveData.kvPlayerID;
+    }
+    {
+        Launch launch(third.path(), 78);
+        ids[2] = SaveSystem::saveData.kvPlayerID;
+    }
+    EXPECT_EQ(ids[0], ids[1]);
+    EXPECT_NE(ids[0], ids[2]);
+}
+
+TEST(SaveSystemTest, EveryFieldSurvivesASaveAndALaunch) {
+    support::TempDir dir;
+    const SaveBlock changed = EveryFieldChanged();
+    {
+        Launch launch(dir.path());
+        SaveSystem::saveData = changed;
+        launch.saves.Save();
+    }
+    const std::optional<std::string> written = engine::ReadWholeFile(dir / "save.dat");
+    ASSERT_TRUE(written);
+    // Floats are stored as short as they read back exactly, not as their double expansion.
+    EXPECT_NE(written->find(R"("musicVolVal":0.8,)"), std::string::npos) << *written;
+
+    support::LogCapture log;
+    Launch launch(dir.path());
+    EXPECT_EQ(SaveSystem::saveData, changed);
+    EXPECT_FALSE(LoggedProblems(log));
+    launch.saves.Save();
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), written);
+}
+
+TEST(SaveSystemTest, EmptyObjectLoadsDefaultsAndTheNewIdentifierWaitsForTheNextSave) {
+    support::TempDir dir;
+    WritePlain(dir / "save.dat", "{}");
+    support::LogCapture log;
+    Launch launch(dir.path());
+
+    SaveBlock expected;
+    expected.kvPlayerID = SaveSystem::saveData.kvPlayerID;
+    EXPECT_TRUE(IsPlayerId(expected.kvPlayerID)) << expected.kvPlayerID;
+    EXPECT_EQ(SaveSystem::saveData, expected);
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), "{}");
+    EXPECT_FALSE(LoggedProblems(log));
+
+    launch.saves.Save();
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), game::SaveBlockToJson(expected));
+}
+
+TEST(SaveSystemTest, UnknownKeysAreIgnoredAndMissingOnesKeepTheirDefaults) {
+    support::TempDir dir;
+    WritePlain(dir / "save.dat",
+               R"({"fromANewerBuild":{"x":[1,2]},"kvPlayerID":"ABCDEFGHKL","snHiBrk":40,"another":null})");
+    support::LogCapture log;
+    Launch launch(dir.path());
+
+    SaveBlock expected;
+    expected.kvPlayerID = "ABCDEFGHKL";
+    expected.snHiBrk = 40;
+    EXPECT_EQ(SaveSystem::saveData, expected);
+    EXPECT_FALSE(LoggedProblems(log));
+    EXPECT_FALSE(fs::exists(dir / "save.dat.bad"));
+}
+
+TEST(SaveSystemTest, DamagedFilesLoadWhatTheyCanAndKeepTheOriginalAside) {
+    const std::string wholeSave = game::SaveBlockToJson(EveryFieldChanged());
+    const struct {
+        const char* name;
+        std::string content;
+        // Nothing in it can be used: defaults replace it and are written at once.
+        bool unreadable;
+        // Applied to a default record to give what must be loaded; the identifier is checked apart.
+        std::function<void(SaveBlock&)> kept;
+        // Keys the log must name.
+        std::vector<std::string> rejected;
+    } cases[] = {
+        {"broken JSON", R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":)", true, [](SaveBlock&) {}, {}},
+        {"truncated save", wholeSave.substr(0, wholeSave.size() / 2), true, [](SaveBlock&) {}, {}},
+        {"garbage bytes", std::string("\x00\xff\xfe{\x13\"", 6), true, [](SaveBlock&) {}, {}},
+        {"array", "[1,2]", true, [](SaveBlock&) {}, {}},
+        {"bare string", R"("save")", true, [](SaveBlock&) {}, {}},
+        {"wrong types",
+         R"({"kvPlayerID":"ABCDEFGHKL","guideType":"LONG","soundEnabled":1,"musicVolVal":"loud",)"
+         R"("playerNames":"Bob","snHiBrk":55,"timePlayed":12.5,"bShowHelp":false,"kvPlayerID2":3})",
+         false,
+         [](SaveBlock& b) {
+             b.kvPlayerID = "ABCDEFGHKL";
+             b.snHiBrk = 55;
+             b.bShowHelp = false;
+         },
+         {"guideType", "soundEnabled", "musicVolVal", "playerNames", "timePlayed"}},
+        {"out of range",
+         R"({"guideType":4,"aiDifficulty":-1,"controlMode":[0,9],"handMode":[1,1],"chosenAvatar":[0,11],)"
+         R"("selectedCue":[5,6],"snkrRedSelected":4,"selectedTable":5,"selectedBorder":2,"musicVolVal":1.5,)"
+         R"("sensitivityValue":1e300,"gamesWonVsCPU":2147483648,"gamesWonVsHuman":7,"ballsPotted":-2147483648})",
+         false,
+         [](SaveBlock& b) {
+             b.handMode = {game::HAND_MODE::LEFT, game::HAND_MODE::LEFT};
+             b.selectedTable = 5;
+             b.gamesWonVsHuman = 7;
+             b.ballsPotted = INT_MIN;
+         },
+         {"guideType", "aiDifficulty", "controlMode", "chosenAvatar", "selectedCue", "snkrRedSelected",
+          "selectedBorder", "musicVolVal", "sensitivityValue", "gamesWonVsCPU"}},
+        {"wrong lengths",
+         R"({"playerNames":["Ann"],"chosenAvatar":[2,3,4],"selectedCue":[],"selectedStriker":7,)"
+         R"("controlMode":[1,1],"kvPlayerID":"ABCDEFGHKL"})",
+         false,
+         [](SaveBlock& b) {
+             b.kvPlayerID = "ABCDEFGHKL";
+             b.controlMode = {game::CONTROLS::SET_POWER, game::CONTROLS::SET_POWER};
+         },
+         {"playerNames", "chosenAvatar", "selectedCue", "selectedStriker"}},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempDir dir;
+        const fs::path file = dir / "save.dat";
+        WritePlain(file, c.content);
+
+        support::LogCapture log;
+        Launch launch(dir.path());
+
+        SaveBlock expected;
+        c.kept(expected);
+        if (expected.kvPlayerID.empty()) expected.kvPlayerID = SaveSystem::saveData.kvPlayerID;
+        EXPECT_TRUE(IsPlayerId(SaveSystem::saveData.kvPlayerID)) << SaveSystem::saveData.kvPlayerID;
+        EXPECT_EQ(SaveSystem::saveData, expected);
+        EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat.bad"), c.content);
+        EXPECT_EQ(log.Contains(LogLevel::Error, kBrokenSaveLine), c.unreadable);
+        for (const std::string& key : c.rejected) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "\"" + key + "\" ")) << key;
+        }
+        // An unusable file is replaced at once; a partly usable one waits for the next save.
+        EXPECT_EQ(engine::ReadWholeFile(file), c.unreadable ? game::SaveBlockToJson(expected) : c.content);
+    }
+}
+
+// A folder in the file's place cannot be read or copied; renaming it clears the way for the save.
+TEST(SaveSystemTest, UnreadableFileIsMovedAsideAndReplaced) {
+    support::TempDir dir;
+    fs::create_directory(dir / "save.dat");
+    WritePlain(dir / "save.dat" / "inside", "keep");
+    support::LogCapture log;
+    Launch launch(dir.path());
+
+    EXPECT_TRUE(log.Contains(LogLevel::Error, kBrokenSaveLine));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Is a directory"));
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat.bad" / "inside"), "keep");
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), game::SaveBlockToJson(SaveSystem::saveData));
+}
+
+TEST(SaveSystemTest, FailedSaveIsLoggedAndTheRecordKept) {
+    support::TempDir dir;
+    const fs::path folder = dir / "data";
+    fs::create_directory(folder);
+    Launch launch(folder);
+    fs::remove_all(folder);
+    SaveSystem::saveData.snHiBrk = 99;
+
+    support::LogCapture log;
+    launch.saves.Save();
+
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "KV Error: mone likhne ka error, cannot write \"" +
+                                                  (folder / "save.dat").string() + "\""));
+    EXPECT_EQ(SaveSystem::saveData.snHiBrk, 99);
+}
+
+TEST(SaveSystemTest, EachLaunchCountsOnceInThePreferenceStore) {
+    support::TempDir dir;
+    for (int launchNumber = 1; launchNumber <= 3; ++launchNumber) {
+        Launch launch(dir.path());
+        EXPECT_EQ(SaveSystem::startupCounter, launchNumber);
+        EXPECT_EQ(launch.engine.prefs.GetInt(game::PreferenceKeys::STARTUP_COUNTER), launchNumber);
+    }
+    // Another load in the same run is another launch as far as the counter goes.
+    Launch launch(dir.path());
+    launch.saves.Load();
+    EXPECT_EQ(SaveSystem::startupCounter, 5);
+
+    // At the top the counter stays rather than wrapping round to a first launch.
+    launch.engine.prefs.SetInt(game::PreferenceKeys::STARTUP_COUNTER, INT_MAX);
+    launch.saves.Load();
+    EXPECT_EQ(SaveSystem::startupCounter, INT_MAX);
+}
+
+TEST(SaveSystemTest, WithoutAFolderTheRecordLivesInMemory) {
+    support::TempDir dir;
+    engine::Engine engine(InFolder(dir.path(), 1));
+    SaveSystem saves{fs::path{}};
+    SaveSystem::saveData.snHiBrk = 12;
+    saves.Save();
+
+    EXPECT_TRUE(IsPlayerId(SaveSystem::saveData.kvPlayerID));
+    EXPECT_EQ(saves.path(), fs::path{});
+    EXPECT_FALSE(fs::exists(dir / "save.dat"));
+}
+
+}  // namespace
