@@ -55,7 +55,9 @@ private:
 class ClickOnly : public engine::Component, public engine::PointerClickHandler {
 public:
     explicit ClickOnly(Journal& journal) : journal_(journal) {}
-    void OnPointerClick(const PointerEventData&) override { journal_.push_back(gameObject().name() + ".Click"); }
+    void OnPointerClick(const PointerEventData&) override {
+        journal_.push_back(gameObject().name() + ".Click");
+    }
 
 private:
     Journal& journal_;
