@@ -86,18 +86,21 @@ Rect GlyphRect(const GlyphToDraw& glyph, Vec2 shiftPixels, float pixelsPerUnit) 
 Text::Text() { raycastTarget = false; }
 
 bool Text::LayoutInputs::operator==(const LayoutInputs& other) const {
-    return text == other.text && richText == other.richText && normal == other.normal && bold == other.bold &&
-           fontSize == other.fontSize && alignment == other.alignment &&
+    return text == other.text && richText == other.richText && faces.normal == other.faces.normal &&
+           faces.bold == other.faces.bold && fontSize == other.fontSize && alignment == other.alignment &&
            horizontalOverflow == other.horizontalOverflow && verticalOverflow == other.verticalOverflow &&
            lineSpacing == other.lineSpacing && rect.min == other.rect.min && rect.max == other.rect.max;
 }
 
-TextLayoutSettings Text::Settings() const {
+Text::Faces Text::CurrentFaces() const {
     FontLibrary& library = FontLibrary::Shared();
-    const Font* bold = library.font(FontStyle::Bold).get();
-    const Font* normal = font == FontStyle::Bold ? bold : library.font(FontStyle::Normal).get();
-    return {.normal = normal,
-            .bold = bold,
+    const std::shared_ptr<const Font>& bold = library.font(FontStyle::Bold);
+    return {font == FontStyle::Bold ? bold : library.font(FontStyle::Normal), bold};
+}
+
+TextLayoutSettings Text::Settings(const Faces& faces) const {
+    return {.normal = faces.normal.get(),
+            .bold = faces.bold.get(),
             .fontSize = fontSize,
             .alignment = alignment,
             .horizontalOverflow = horizontalOverflow,
@@ -115,19 +118,25 @@ const std::vector<TextRun>& Text::Runs() const {
 }
 
 const TextLayout& Text::layout() const {
-    const TextLayoutSettings settings = Settings();
-    LayoutInputs inputs{
-        text,      supportRichText,    settings.normal,  settings.bold, fontSize,
-        alignment, horizontalOverflow, verticalOverflow, lineSpacing,   rectTransform().rect()};
+    LayoutInputs inputs{text,
+                        supportRichText,
+                        CurrentFaces(),
+                        fontSize,
+                        alignment,
+                        horizontalOverflow,
+                        verticalOverflow,
+                        lineSpacing,
+                        rectTransform().rect()};
     if (!laidOutFrom_ || !(*laidOutFrom_ == inputs)) {
-        layout_ = LayoutText(Runs(), settings, inputs.rect);
+        layout_ = LayoutText(Runs(), Settings(inputs.faces), inputs.rect);
         laidOutFrom_ = std::move(inputs);
     }
     return layout_;
 }
 
 float Text::preferredWidth() const {
-    TextLayoutSettings settings = Settings();
+    const Faces faces = CurrentFaces();
+    TextLayoutSettings settings = Settings(faces);
     settings.horizontalOverflow = HorizontalWrapMode::Overflow;
     return LayoutText(Runs(), settings, rectTransform().rect()).width;
 }

@@ -55,11 +55,16 @@ public:
     void PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const override;
 
 private:
+    // The faces a text is in now; held while laid out, so that a font replaced in the library is
+    // never mistaken for the one that took its place in memory.
+    struct Faces {
+        std::shared_ptr<const Font> normal;
+        std::shared_ptr<const Font> bold;
+    };
     struct LayoutInputs {
         std::string text;
         bool richText = true;
-        const Font* normal = nullptr;
-        const Font* bold = nullptr;
+        Faces faces;
         float fontSize = 0.0f;
         TextAnchor alignment{};
         HorizontalWrapMode horizontalOverflow{};
@@ -70,7 +75,8 @@ private:
         bool operator==(const LayoutInputs& other) const;
     };
 
-    TextLayoutSettings Settings() const;
+    Faces CurrentFaces() const;
+    TextLayoutSettings Settings(const Faces& faces) const;
     const std::vector<TextRun>& Runs() const;
 
     // What the layout was made from; made again when any of it changes.
