@@ -41,10 +41,12 @@ private:
     std::vector<std::shared_ptr<GlyphAtlas>> atlases_;
 };
 
-// Bakes every shown glyph before any uv is taken, as baking may grow an atlas. Pens are snapped to
-// whole window pixels when `snap`, the element's origin standing at `originPixels`.
+// Bakes every shown glyph before any uv is taken, as baking may grow an atlas. When `snap`, pens go
+// to whole window pixels: the element's origin (at `originPixels`) to the nearest pixel and each pen
+// to a whole pixel from it, so the glyphs keep their spacing wherever the element stands.
 std::vector<GlyphToDraw> BakeGlyphs(const TextLayout& layout, float ppu, bool snap, Vec2 originPixels,
                                     AtlasSet& atlases) {
+    const Vec2 originShift = glm::round(originPixels) - originPixels;
     std::vector<GlyphToDraw> glyphs;
     for (int l = 0; l < layout.visibleLineCount; ++l) {
         const TextLine& line = layout.lines[static_cast<std::size_t>(l)];
@@ -57,7 +59,7 @@ std::vector<GlyphToDraw> BakeGlyphs(const TextLayout& layout, float ppu, bool sn
             const AtlasGlyph& baked = atlas.Glyph(placed.glyph);
             if (baked.width == 0) continue;
             Vec2 pen = placed.pen * ppu;
-            if (snap) pen = glm::round(originPixels + pen) - originPixels;
+            if (snap) pen = glm::round(pen) + originShift;
             glyphs.push_back(
                 {&placed, &atlas, &baked, static_cast<float>(pixels) / static_cast<float>(bakedSize), pen});
         }
