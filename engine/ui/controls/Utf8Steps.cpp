@@ -14,6 +14,16 @@ std::size_t AnnouncedLength(unsigned char lead) {
     return 0;
 }
 
+// The bytes a second byte may take after `lead`: narrower after the leads whose full range would
+// allow overlong forms, UTF-16 surrogates or values past U+10FFFF.
+bool SecondByteFits(unsigned char lead, unsigned char second) {
+    if (lead == 0xE0) return second >= 0xA0;
+    if (lead == 0xED) return second <= 0x9F;
+    if (lead == 0xF0) return second >= 0x90;
+    if (lead == 0xF4) return second <= 0x8F;
+    return true;
+}
+
 }  // namespace
 
 bool IsWellFormedAt(std::string_view text, std::size_t offset) {
@@ -23,7 +33,8 @@ bool IsWellFormedAt(std::string_view text, std::size_t offset) {
     for (std::size_t i = 1; i < length; ++i) {
         if (!IsContinuation(static_cast<unsigned char>(text[offset + i]))) return false;
     }
-    return true;
+    return length == 1 || SecondByteFits(static_cast<unsigned char>(text[offset]),
+                                         static_cast<unsigned char>(text[offset + 1]));
 }
 
 std::size_t CharacterLength(std::string_view text, std::size_t offset) {

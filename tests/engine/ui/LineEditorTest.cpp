@@ -63,6 +63,8 @@ TEST(LineEditor, EditsAsATable) {
         {"line breaks and tabs are dropped", "", 0, caretAt(0), type("a\nb\tc\r"), "abc", 3, true},
         {"broken UTF-8 is dropped, whole characters kept", "", 0, caretAt(0),
          type(std::string("a\xc3") + "b\xa9" + e), "ab" + e, 4, true},
+        {"overlong forms and surrogates are dropped", "", 0, caretAt(0),
+         type("\xc0\xaf\xe0\x80\xafz\xed\xa0\x80"), "z", 1, true},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
