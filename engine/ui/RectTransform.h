@@ -46,6 +46,15 @@ public:
     void SetParent(RectTransform* parent, bool keepWorld);
     // The size that makes the element `size` wide or high with its current anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // The element's space to its parent's: the pivot's place, then rotation and scale.
+    Mat3 localToParentMatrix() const;
+
+private:
+    // Where the anchors stand in the parent's space; empty at a canvas's root.
+    Rect AnchorSpan() const;
+    Vec2 PivotInParent() const;
+    float screenRotationRadians() const;
 };
 
 }  // namespace engine
