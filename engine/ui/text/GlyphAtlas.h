@@ -27,6 +27,9 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
+    // Bigger text is drawn from glyphs of this size, scaled: a size's atlas stays within some 8 MB.
+    static constexpr int kLargestPixelSize = 128;
+
     GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize);
 
     const Font& font() const { return *font_; }
