@@ -13,8 +13,8 @@ namespace {
 void AddGameCamera(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("Camera");
     object.tag = "MainCamera";
-    object.transform().localPosition = {0.0f, 40.0f, -64.0f};
-    object.transform().LookAt({0.0f, kBallCentreY, -3.0f});
+    object.transform().localPosition = {0.0f, 56.0f, -72.0f};
+    object.transform().LookAt({0.0f, kBallCentreY, 0.0f});
     auto& camera = object.AddComponent<engine::Camera>();
     camera.fieldOfView = 45.0f;
     camera.backgroundColor = {0.05f, 0.06f, 0.07f, 1.0f};

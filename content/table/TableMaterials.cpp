@@ -45,6 +45,12 @@ std::shared_ptr<Material> Matte(const char* name, const engine::Vec4& colour) {
     return material;
 }
 
+std::shared_ptr<Material> Print() {
+    auto print = std::make_shared<Material>(ShaderKind::UnlitTransparent, "print");
+    print->SetColor({1.0f, 1.0f, 1.0f, 0.55f});
+    return print;
+}
+
 std::shared_ptr<Material> BallShadow() {
     auto blob = std::make_shared<Material>(ShaderKind::ShadowBlob, "ballShadow");
     blob->SetMainTexture(std::make_shared<engine::Texture2D>(engine::MakeShadowBlob({})));
@@ -60,11 +66,12 @@ TableMaterials MakeTableMaterials() {
     return {
         .sky = sky,
         .cloth = Cloth(),
+        .print = Print(),
         .frame = Wood("frame", grain, sky, kDarkFrameReflection),
         .legs = Wood("legs", grain, sky, kDarkLegsReflection),
         .pocket = Matte("pocket", {0.02f, 0.02f, 0.02f, 1.0f}),
         .ballShadow = BallShadow(),
-        .floor = Matte("floor", {0.16f, 0.11f, 0.09f, 1.0f}),
+        .floor = Matte("floor", {0.07f, 0.08f, 0.10f, 1.0f}),
     };
 }
 

@@ -12,6 +12,7 @@ namespace content {
 struct TableMaterials {
     std::shared_ptr<engine::Cubemap> sky;
     std::shared_ptr<engine::Material> cloth;
+    std::shared_ptr<engine::Material> print;  // the lines on the cloth
     std::shared_ptr<engine::Material> frame;
     std::shared_ptr<engine::Material> legs;
     std::shared_ptr<engine::Material> pocket;

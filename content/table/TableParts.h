@@ -28,6 +28,7 @@ void AddRoom(engine::Scene& scene, const TableKit& kit);
 
 void AddBed(engine::GameObject& table, const TableKit& kit);
 void AddFrame(engine::GameObject& table, const TableKit& kit);
+void AddMarkings(engine::GameObject& table, const TableKit& kit);
 void AddCushions(engine::GameObject& table, const TableKit& kit);
 void AddPockets(engine::GameObject& table, const TableKit& kit);
 void AddBoundingBox(engine::GameObject& table);

@@ -15,6 +15,7 @@ void BuildTableScene(engine::Scene& scene) {
 
     engine::GameObject& table = scene.CreateObject("LevelParent").AddChild("Table");
     AddBed(table, kit);
+    AddMarkings(table, kit);
     AddFrame(table, kit);
     AddCushions(table, kit);
     AddPockets(table, kit);
