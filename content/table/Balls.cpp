@@ -4,6 +4,7 @@
 // shadow follows the ball without turning. Balls 1-15 carry three looks ("type0" … "type2"), of which
 // snooker shows the red; the cue ball two ("parent/meshParent/type0", "type1"), of which it shows
 // the plain white.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -37,7 +38,7 @@ struct BallLooks {
     std::shared_ptr<engine::Material> red;
     std::array<std::shared_ptr<engine::Material>, 6> colours;  // yellow … black
     std::array<std::shared_ptr<engine::Material>, 8> poolSolids;
-    std::array<std::shared_ptr<engine::Material>, 8> poolStripes;
+    std::array<std::shared_ptr<engine::Material>, 8> poolStripeTints;
     std::array<std::shared_ptr<engine::Material>, 2> cueBall;  // pool, snooker
 };
 
@@ -58,7 +59,8 @@ BallLooks MakeBallLooks(const TableKit& kit) {
                                                                {"black", {0.03f, 0.03f, 0.03f, 1.0f}}}};
     for (std::size_t i = 0; i < colours.size(); ++i)
         looks.colours[i] = MakeBallMaterial(colours[i].first, colours[i].second, sky);
-    // The eight-ball set's colours, for the looks snooker keeps hidden.
+    // The eight-ball set's colours, for the looks snooker keeps hidden: solids, and a paler tint of
+    // each for the stripes (the stripe itself is not painted).
     const std::array<Vec4, 8> pool{{{0.95f, 0.75f, 0.05f, 1.0f},
                                     {0.05f, 0.15f, 0.70f, 1.0f},
                                     {0.80f, 0.05f, 0.05f, 1.0f},
@@ -69,7 +71,8 @@ BallLooks MakeBallLooks(const TableKit& kit) {
                                     {0.03f, 0.03f, 0.03f, 1.0f}}};
     for (std::size_t i = 0; i < pool.size(); ++i) {
         looks.poolSolids[i] = MakeBallMaterial("poolSolid", pool[i], sky);
-        looks.poolStripes[i] = MakeBallMaterial("poolStripe", glm::mix(pool[i], Vec4(1.0f), 0.45f), sky);
+        looks.poolStripeTints[i] =
+            MakeBallMaterial("poolStripeTint", glm::mix(pool[i], Vec4(1.0f), 0.45f), sky);
     }
     looks.cueBall = {MakeBallMaterial("cueBallPool", {0.98f, 0.96f, 0.86f, 1.0f}, sky),
                      MakeBallMaterial("cueBall", {0.96f, 0.95f, 0.90f, 1.0f}, sky)};
@@ -92,7 +95,7 @@ engine::GameObject& AddBallBody(engine::GameObject& ball, const engine::Vec3& po
     return ball;
 }
 
-// The looks of balls 1-15, of which one shows at a time.
+// A ball's looks "type0", "type1" …, of which only the one numbered `shown` is active.
 void AddLooks(engine::GameObject& holder, const std::vector<std::shared_ptr<engine::Material>>& materials,
               std::size_t shown, const BallLooks& looks) {
     for (std::size_t look = 0; look < materials.size(); ++look)
@@ -108,7 +111,7 @@ void AddObjectBall(engine::GameObject& pool, int number, const BallLooks& looks,
     engine::GameObject& roller = ball.AddChild("in").AddChild("r");
     if (number <= kRedCount) {
         const auto poolLook = static_cast<std::size_t>((number - 1) % 8);
-        AddLooks(roller, {looks.poolSolids[poolLook], looks.poolStripes[poolLook], looks.red}, kRedLook,
+        AddLooks(roller, {looks.poolSolids[poolLook], looks.poolStripeTints[poolLook], looks.red}, kRedLook,
                  looks);
     } else {
         roller.AddComponent<engine::MeshRenderer>(looks.sphere,
