@@ -1,10 +1,16 @@
 #include "content/Scenes.h"
 
+#include "content/logo/LogoScene.h"
+#include "content/main/MainScene.h"
 #include "content/table/TableScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
 
-void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(kTableSceneName, BuildTableScene); }
+void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(kLogoSceneName, BuildLogoScene);
+    scenes.Register(kMainSceneName, BuildMainScene);
+    scenes.Register(kTableSceneName, BuildTableScene);
+}
 
 }  // namespace content

@@ -7,6 +7,7 @@
 
 #include "apps/tavrin/CommandLine.h"
 #include "content/Scenes.h"
+#include "content/logo/LogoScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     // Headless runs keep the engine's silent backend.
     if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
     content::RegisterScenes(engine.scenes);
+    // Headless runs start the same way, in game time.
+    engine.scenes.LoadScene(options.uiGallery ? "ui-gallery" : content::kLogoSceneName);
 
     engine::App app(engine, *window);
     app.SetLaunchTime(launch);

@@ -3,11 +3,12 @@
 // from there.
 #include "content/table/TableParts.h"
 #include "engine/audio/AudioSource.h"
+#include "game/presentation/ResourcesTavrin.h"
 
 namespace content {
 
 void AddTableAudio(engine::Scene& scene) {
-    scene.CreateObject("ResourcesObj");
+    scene.CreateObject("ResourcesObj").AddComponent<game::ResourcesTavrin>();
     scene.CreateObject("MusicObj").AddComponent<engine::AudioSource>();
     auto& rail = scene.CreateObject("railHitAudioObj").AddComponent<engine::AudioSource>();
     rail.spatialBlend = 1.0f;

@@ -14,7 +14,10 @@ std::filesystem::path PrefsFile(const EngineSettings& settings) {
 }  // namespace
 
 Engine::Engine(const EngineSettings& settings)
-    : random(settings.seed), prefs(PrefsFile(settings)), screenSize(settings.screenSize) {
+    : random(settings.seed),
+      prefs(PrefsFile(settings)),
+      screenSize(settings.screenSize),
+      dataFolder_(settings.dataFolder) {
     if (current) LogError("Engine: a second engine replaces the current one");
     current = this;
     scenes.AddSceneLoadedListener([this](Scene&, LoadSceneMode) { clock.MarkSceneLoaded(); });

@@ -53,6 +53,8 @@ public:
     // The game's wish; the frame loop passes it to the window at the end of each frame.
     void SetKeepAwake(bool keepAwake) { keepAwake_ = keepAwake; }
     bool keepAwake() const { return keepAwake_; }
+    // The persistent data folder the engine was started with; none keeps everything in memory.
+    const std::optional<std::filesystem::path>& dataFolder() const { return dataFolder_; }
 
     Clock clock;
     Scheduler scheduler{clock};
@@ -71,6 +73,7 @@ public:
     SceneManager scenes;
 
 private:
+    std::optional<std::filesystem::path> dataFolder_;
     bool quitRequested_ = false;
     bool keepAwake_ = false;
 };

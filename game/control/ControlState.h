@@ -13,6 +13,10 @@ struct ControlState {
     static constexpr std::array<std::string_view, EnumCount<CONTROLS>> controlNames{
         "DRAG n RELEASE", "SET POWER", "HIT WITH CUE", "POWER FLICK"};
 
+    // The aim's rotation from input, as it is and where it is heading: x the yaw, y the pitch.
+    engine::Vec2 inputToRotValue{0.0f};
+    engine::Vec2 inputToRotTarget{0.0f};
+
     // A one-finger drag may turn the aim; false while a power control is held.
     bool camCanRotate = true;
     // The ball pressed for tap-to-aim; -1 for none.

@@ -1,5 +1,8 @@
 #pragma once
-// Fixed facts about this build of the game. Addresses, keys and links are settings, not here.
+// Fixed facts about this build of the game, and the links, which are settings: empty until the
+// configuration supplies them, and an empty link opens nothing.
+#include <string>
+
 namespace game {
 
 struct Config {
@@ -8,6 +11,8 @@ struct Config {
     static const char* const UPDT_DT;
     // This game's number on the maker's server.
     static const int THIS_GAME_ID;
+
+    static inline std::string URL_PRIVACY_POLICY;
 };
 
 }  // namespace game

@@ -82,6 +82,9 @@ struct CoreState {
     // The cue ball, which is not in the roster; shot code goes through the current* pair.
     engine::Transform* cueBallTransform = nullptr;
     engine::RigidBody* cueBallRBody = nullptr;
+    // The cue ball's roll holder and the holder of its looks.
+    engine::Transform* cueBallParentTrans = nullptr;
+    engine::Transform* cueBallMeshParentTrans = nullptr;
     engine::Transform* currentCueBallTrans = nullptr;
     engine::RigidBody* currentCueBallRBody = nullptr;
 
@@ -94,6 +97,12 @@ struct CoreState {
     engine::Vec2 canvasSize{0.0f};
     // The screen is close to 4:3.
     bool iPadRatioDevice = false;
+
+    // The first-loading panel, covering the screen until start-up ends, with its loading and
+    // consent groups.
+    engine::GameObject* firstLoadingParentObj = nullptr;
+    engine::GameObject* firstLoadingLoadingGroup = nullptr;
+    engine::GameObject* firstLoadingConsentGroup = nullptr;
 
     // Title texts, indexed by GAME_MODE; only snooker is played here.
     static constexpr std::array<std::string_view, EnumCount<GAME_MODE>> gmNames{"8 BALL", "9 BALL", "SNOOKER",

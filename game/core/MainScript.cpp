@@ -14,6 +14,7 @@ MainScript::~MainScript() { UnregisterSingleInstance(instance, *this); }
 void MainScript::Awake() {
     if (!RegisterSingleInstance(instance, *this)) return;
     LoadSavedData();
+    FirstLoadingInit();
 }
 
 bool MainScript::IsHumanPlayer() const { return !IsAIPlaying(); }

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Routine.h"
 #include "game/ai/AiState.h"
 #include "game/control/ControlState.h"
 #include "game/core/CoreState.h"
@@ -15,6 +17,10 @@
 #include "game/presentation/PresentationState.h"
 #include "game/rules/SnookerState.h"
 #include "game/ui/UiState.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace game {
 
@@ -38,6 +44,9 @@ public:
     static inline MainScript* instance = nullptr;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
 
     // Core: model.
     // False only on the computer's turns: play type VS_CPU and PLAYER_2 to move.
@@ -49,9 +58,76 @@ public:
     // Loads or creates the save record, copies the player's identifier and gives an unnamed second
     // player the name of his avatar.
     void LoadSavedData();
+    // Finds the first-loading panel, starts the consent check when consent is not yet settled,
+    // and fades in the game's name, which then loads the table scene.
+    void FirstLoadingInit();
+    engine::Routine FadeInFirstLoadingName();
+    void OnLevelFinishedLoading(engine::Scene& scene, engine::LoadSceneMode mode);
+    // Four seconds after the table is in: the consent panel, or the rest of start-up.
+    void LevelLoadingFinishedContinue();
+    void OnClickGDPRStartBtn();
+    // Wires every subsystem in a fixed order, empties the table and shows the main menu.
+    void StartAfterLevelLoaded();
+    void ResourcesInit();
+    void FindSceneObjects();
+    void InputInit();
+    // True for a screen close to 4:3 (an iPad's), false for wider ones.
+    static bool IsIPadRatio(float width, float height);
+
+    // Core: rack.
+    // True puts the balls of the frame on their rack positions; false takes every ball off.
+    void ActivateBalls(bool v);
+
+    // Rules.
+    // Empties the HUD's row of pocketed-ball icons.
+    void ClearAllPottedBallsUI();
+
+    // Control.
+    void GuideInit();
+    void BallInHandInit();
+    // Applies the control scheme of the player to move.
+    void SwitchControls();
+
+    // Computer opponent.
+    void AIInit();
+
+    // Presentation.
+    void CameraInit();
+    void CustomizeInit();
+
+    // Menus and screens.
+    void SetupUIFunctions();
+    void FindUIObjects();
+    void SelectCueInit();
+    void SettingsInit();
+    void StatsInit();
+    void AvatarsInit();
+    void EnterNameInit();
+    void RulesUIInit();
+    void InGameUIInit();
+    void GameOverInit();
+    void MsgBoxInit();
+    // Builds the panel table, hides what never shows and leaves the main menu as the one panel.
+    void MenuSystemInit();
+    // The on-screen keyboard on "Canvas/A/Keyboard".
+    void KeyboardInit();
+
+    // Online.
+    void AdMobInit();
+    // The leaderboard, with the player's score and name and its list "Canvas/A/HighScores/HighScoresParent".
+    void HighScoresInit();
+    void RateGameInit();
+    // The platform's prompt for tracking across apps, where it has one.
+    void RequestTrackingPermission();
+    // The promotion picture, if one arrived during start-up.
+    void ShowLoadedPromoImage();
+
+    // Debug.
+    void ConsoleInit();
 
 private:
     std::filesystem::path dataFolder_;
+    int sceneLoadedListener_ = 0;
 };
 
 }  // namespace game

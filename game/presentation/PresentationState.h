@@ -8,12 +8,29 @@
 #include "game/core/Enums.h"
 #include "game/core/SharedConstants.h"
 
+namespace engine {
+class AudioSource;
+class Transform;
+}  // namespace engine
+
 namespace game {
+
+class ResourcesTavrin;
 
 struct PresentationState {
     // Indexed by the saved selectedTable.
     static constexpr std::array<std::string_view, SharedConstants::TOTAL_TABLE_COLORS> tableNames{
         "GREEN", "BLUE", "RED", "YELLOW", "GRAY", "GREEN DARK"};
+
+    // The holder of the game's sounds and textures, on the table scene's "ResourcesObj".
+    ResourcesTavrin* resourcesComp = nullptr;
+
+    // The audio channels: the controller's own, the music, and the cushion sound, which is moved
+    // to each cushion contact.
+    engine::AudioSource* thisAudioSource = nullptr;
+    engine::AudioSource* musicAudioSource = nullptr;
+    engine::Transform* railHitAudioTransform = nullptr;
+    engine::AudioSource* railHitAudioComponent = nullptr;
 
     // The player's in-game view, NORMAL or TOP.
     CAMERA_MODE cameraMode = CAMERA_MODE::NORMAL;

@@ -7,6 +7,13 @@
 #include "game/core/Enums.h"
 #include "game/core/SharedConstants.h"
 
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+class UiParticleSystem;
+}  // namespace engine
+
 namespace game {
 
 struct UiState {
@@ -21,6 +28,21 @@ struct UiState {
     // The in-game avatars' scales: the player to move is shown bigger.
     engine::Vec3 igPlayerScaleSmall{1.0f, 1.0f, 1.0f};
     engine::Vec3 igPlayerScaleBig{1.3f, 1.3f, 1.0f};
+
+    // Every panel's object, indexed by Parda value; the unused value 2 has none.
+    std::array<engine::GameObject*, Index(Parda::Null)> screensObjArray{};
+    Parda curScreen = Parda::MainMenu;
+    // The panel that was active when the last switch was asked for.
+    Parda prevScreen = Parda::MainMenu;
+    // The title banner.
+    engine::GameObject* gameNameObj = nullptr;
+    // The leaderboard button's attention badge.
+    engine::GameObject* leaderboardBtnBadge = nullptr;
+    // The sparkle where the player touches the screen in menus.
+    engine::RectTransform* uiTouchParticleRectTrans = nullptr;
+    engine::UiParticleSystem* uiTouchParticleSystem = nullptr;
+    // The mode-choice panel's title, which names the game.
+    engine::Text* modeTypeTitleText = nullptr;
 
     // The panel to show when the out-animation ends; Null when none is pending.
     Parda screenToGoAfterMenuAnim = Parda::Null;

@@ -9,6 +9,8 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/MainScript.h"
 #include "tests/support/HeadlessLoop.h"
 #include "tests/support/LogCapture.h"
@@ -127,10 +129,21 @@ TEST_F(TurnTest, OnlyTheSecondPlayerAgainstTheComputerIsNotHuman) {
     }
 }
 
+// What the controller finds as it is created: the first-loading panel's parts.
+void AddFirstLoadingPanel(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateObject("FirstLoadingParent").AddChild("CanvasFirstLoading");
+    canvas.AddChild("LoadingGroup");
+    engine::GameObject& consent = canvas.AddChild("ConsentGroup");
+    consent.AddChild("StartBtn").AddComponent<engine::Button>();
+    consent.AddChild("PrivacyPolicyBtn").AddComponent<engine::Button>();
+    canvas.AddChild("Name").AddComponent<engine::CanvasGroup>();
+}
+
 TEST(MainScriptTest, ASecondControllerIsRefusedAndTheFirstKeepsItsPlace) {
     support::TempDir dir;
     support::HeadlessLoop loop(dir.path());
     loop.engine.scenes.Register("main", [&](engine::Scene& scene) {
+        AddFirstLoadingPanel(scene);
         scene.CreateObject(MainScript::MSN).AddComponent<MainScript>(dir.path());
         scene.CreateObject("Stray").AddComponent<MainScript>(dir.path());
     });

@@ -1,0 +1,39 @@
+#include "content/main/MainScene.h"
+
+#include <filesystem>
+
+#include "content/main/MainSceneParts.h"
+#include "content/table/TableLayers.h"
+#include "content/ui/UiKit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Engine.h"
+#include "game/core/MainScript.h"
+
+namespace content {
+namespace {
+
+std::filesystem::path DataFolder() {
+    const auto& folder = engine::Engine::Require().dataFolder();
+    if (folder) return *folder;
+    return {};
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) {
+    // The controller builds its masks from the table's layer names before the table is in.
+    DefineTableLayers();
+    AddFirstLoading(scene);
+
+    engine::GameObject& root = AddElement(AddCanvas(scene, "Canvas"), "A", Place::Fill());
+    AddMainMenu(root);
+    AddPanels(root);
+    AddGameName(root);
+    AddOverlays(root);
+
+    engine::GameObject& controller = scene.CreateObject(game::MainScript::MSN);
+    controller.AddComponent<engine::AudioSource>();
+    controller.AddComponent<game::MainScript>(DataFolder());
+}
+
+}  // namespace content

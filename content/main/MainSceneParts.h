@@ -1,0 +1,23 @@
+#pragma once
+// The parts the main scene is built from, one function each: the first-loading panel, the title
+// banner, the main menu and the other panels, each under the canvas root "Canvas/A".
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Enums.h"
+
+namespace content {
+
+void AddFirstLoading(engine::Scene& scene);
+void AddGameName(engine::GameObject& root);
+void AddMainMenu(engine::GameObject& root);
+// Every panel but the main menu, in Parda order.
+void AddPanels(engine::GameObject& root);
+// The touch sparkle and the holders that later screens fill: the on-screen keyboard.
+void AddOverlays(engine::GameObject& root);
+
+// A panel's full-screen object, named as its Parda value, under `root`.
+engine::GameObject& AddPanelObject(engine::GameObject& root, game::Parda panel);
+
+}  // namespace content

@@ -1,0 +1,8 @@
+// The testers' console. Nothing to set up yet.
+#include "game/core/MainScript.h"
+
+namespace game {
+
+void MainScript::ConsoleInit() {}
+
+}  // namespace game

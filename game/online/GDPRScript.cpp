@@ -1,0 +1,7 @@
+#include "game/online/GDPRScript.h"
+
+namespace game {
+
+engine::Routine GDPRScript::GetGDPRApplicable() { co_return; }
+
+}  // namespace game

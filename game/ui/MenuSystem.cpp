@@ -1,0 +1,59 @@
+// The panel system's start-up: the panel table, the objects the menus keep, and the main menu as
+// the one panel showing.
+#include <string>
+
+#include "engine/platform/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/particles/UiParticleSystem.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/MainScript.h"
+#include "game/ui/PardaNames.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kVersionText = "v1.24";
+
+template <typename T>
+T& ComponentAt(const std::string& path) {
+    T* component = engine::Find(path).GetComponent<T>();
+    if (!component) throw engine::MissingObjectError(path + " (component)");
+    return *component;
+}
+
+}  // namespace
+
+void MainScript::SetupUIFunctions() {}
+
+void MainScript::FindUIObjects() {
+    // The maker's other games are offered from the third launch on.
+    engine::Find("Canvas/A/MainMenu/IconsGroup/GMGBtn").SetActive(SaveSystem::startupCounter > 2);
+    ComponentAt<engine::Toggle>("Canvas/A/Help/ShowHelpEnabled")
+        .SetIsOnWithoutNotify(SaveSystem::saveData.bShowHelp);
+    engine::Find("Canvas/A/Help/GroupPC").SetActive(false);
+    leaderboardBtnBadge = &engine::Find("Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge");
+    // A player with no name has no score on the board yet.
+    if (SaveSystem::saveData.playerNames[0].empty()) leaderboardBtnBadge->SetActive(false);
+    engine::GameObject& sparkle = engine::Find("Canvas/A/TouchParticle");
+    uiTouchParticleRectTrans = sparkle.GetComponent<engine::RectTransform>();
+    uiTouchParticleSystem = &ComponentAt<engine::UiParticleSystem>("Canvas/A/TouchParticle/ParticleStarLoop");
+    modeTypeTitleText = &ComponentAt<engine::Text>("Canvas/A/ModeTypeSelect/ButtonsParent/Title");
+}
+
+void MainScript::MenuSystemInit() {
+    ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version").text = kVersionText;
+    gameNameObj = &engine::Find("Canvas/A/GameName");
+    engine::Find("Canvas/A/MainMenu/ExitBtn").SetActive(false);
+    engine::Find("Canvas/A/Settings/ResetGameBtn").SetActive(false);
+    curScreen = prevScreen = Parda::MainMenu;
+    for (std::size_t value = 0; value < screensObjArray.size(); ++value) {
+        const auto panel = static_cast<Parda>(value);
+        if (!HasPanel(panel)) continue;
+        screensObjArray[value] = &engine::Find(PanelPath(panel));
+        screensObjArray[value]->SetActive(panel == Parda::MainMenu);
+    }
+}
+
+}  // namespace game
