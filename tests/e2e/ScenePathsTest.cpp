@@ -1,0 +1,160 @@
+// Every object the game looks up by path in the logo and main scenes is there, with the component
+// it is looked up for; and every button the main menu shows can be tapped, nothing lying over it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/image/Image.h"
+#include "engine/ui/particles/UiParticleSystem.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/Logo.h"
+#include "game/core/MainScript.h"
+#include "game/ui/PardaNames.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using support::GameHarness;
+
+enum class Kind { Object, Canvas, Group, Image, Text, Button, Toggle, Particles, Controller, Logo };
+
+struct Lookup {
+    std::string path;
+    Kind kind = Kind::Object;
+};
+
+bool Carries(const engine::GameObject& object, Kind kind) {
+    switch (kind) {
+        case Kind::Object: return true;
+        case Kind::Canvas: return object.GetComponent<engine::Canvas>();
+        case Kind::Group: return object.GetComponent<engine::CanvasGroup>();
+        case Kind::Image: return object.GetComponent<engine::Image>();
+        case Kind::Text: return object.GetComponent<engine::Text>();
+        case Kind::Button: return object.GetComponent<engine::Button>();
+        case Kind::Toggle: return object.GetComponent<engine::Toggle>();
+        case Kind::Particles: return object.GetComponent<engine::UiParticleSystem>();
+        case Kind::Controller: return object.GetComponent<game::MainScript>();
+        case Kind::Logo: return object.GetComponent<game::Logo>();
+    }
+    return false;
+}
+
+void ExpectEveryLookup(const GameHarness& game, const std::vector<Lookup>& lookups) {
+    for (const Lookup& lookup : lookups) {
+        const engine::GameObject* object = game.TryFind(lookup.path);
+        if (!object) {
+            ADD_FAILURE() << "missing: " << lookup.path;
+            continue;
+        }
+        EXPECT_TRUE(Carries(*object, lookup.kind)) << lookup.path << " lacks the component it is looked up for";
+    }
+}
+
+const std::vector<Lookup> kLogoLookups = {
+    {"LogoController", Kind::Logo},
+    {"Canvas/Parent/Logo", Kind::Group},
+    {"Canvas/Parent/LoadingGroup"},
+    {"Canvas/Parent/LoadingGroup/LoadingBack/LoadingProgress", Kind::Image},
+    {"Canvas/Parent/BlackFade", Kind::Group},
+};
+
+std::vector<Lookup> MainLookups() {
+    std::vector<Lookup> lookups = {
+        {"MainScriptObj", Kind::Controller},
+        {"FirstLoadingParent"},
+        {"FirstLoadingParent/CanvasFirstLoading", Kind::Canvas},
+        {"FirstLoadingParent/CanvasFirstLoading/LoadingGroup"},
+        {"FirstLoadingParent/CanvasFirstLoading/ConsentGroup"},
+        {"FirstLoadingParent/CanvasFirstLoading/ConsentGroup/StartBtn", Kind::Button},
+        {"FirstLoadingParent/CanvasFirstLoading/ConsentGroup/PrivacyPolicyBtn", Kind::Button},
+        {"FirstLoadingParent/CanvasFirstLoading/Name", Kind::Group},
+        {"Canvas", Kind::Canvas},
+        {"Canvas/A/GameName"},
+        {"Canvas/A/TouchParticle"},
+        {"Canvas/A/TouchParticle/ParticleStarLoop", Kind::Particles},
+        {"Canvas/A/Keyboard"},
+        {"Canvas/A/HighScores/HighScoresParent"},
+        {"Canvas/A/MessageBox/Box"},
+        {"Canvas/A/Help/ShowHelpEnabled", Kind::Toggle},
+        {"Canvas/A/Help/GroupPC"},
+        {"Canvas/A/ModeTypeSelect/ButtonsParent/Title", Kind::Text},
+        {"Canvas/A/About/TextGroup/Version", Kind::Text},
+        {"Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge"},
+    };
+    for (const char* button : {"MainMenu/CustomizeBtn",
+                               "MainMenu/SettingsBtn",
+                               "MainMenu/ExitBtn",
+                               "MainMenu/IconsGroup/AboutBtn",
+                               "MainMenu/IconsGroup/GMGBtn",
+                               "MainMenu/IconsGroup/StatsBtn",
+                               "MainMenu/ButtonsParent/Contents/SnookerBtn",
+                               "MainMenu/ButtonsParent/Contents/LeaderboardBtn",
+                               "MainMenu/ButtonsParent/Contents/PracticeBtn",
+                               "MainMenu/ButtonsParent/Contents/RulesBtn",
+                               "ModeTypeSelect/ButtonsParent/1PlayerBtn",
+                               "ModeTypeSelect/ButtonsParent/2PlayerBtn",
+                               "ModeTypeSelect/BackBtn",
+                               "About/RateThisGame",
+                               "About/TextGroup/Version",
+                               "About/TextGroup/KVWebsite",
+                               "About/TextGroup/PrivacyPolicy",
+                               "About/FacebookBtn",
+                               "About/TwitterBtn",
+                               "About/YouTubeBtn",
+                               "About/BackBtn",
+                               "Help/BackBtn",
+                               "Pause/ButtonsParent/ResumeBtn",
+                               "Pause/ButtonsParent/RestartBtn",
+                               "Pause/ButtonsParent/SettingsBtn",
+                               "Pause/ButtonsParent/QuitBtn",
+                               "Pause/SelectCueBtn",
+                               "Pause/CustomizeBtn",
+                               "Pause/RulesBtn",
+                               "Pause/HelpBtn",
+                               "Pause/ConcedeBtn",
+                               "HighScores/BackBtn",
+                               "Settings/ResetGameBtn"}) {
+        lookups.push_back({std::string("Canvas/A/") + button, Kind::Button});
+    }
+    for (std::size_t value = 0; value < game::kPardaNames.size(); ++value) {
+        const auto panel = static_cast<game::Parda>(value);
+        if (game::HasPanel(panel)) lookups.push_back({game::PanelPath(panel)});
+    }
+    return lookups;
+}
+
+TEST(ScenePathsTest, EveryObjectTheLogoSceneLooksUpIsThere) {
+    const GameHarness game;
+    ExpectEveryLookup(game, kLogoLookups);
+}
+
+TEST(ScenePathsTest, EveryObjectTheMainSceneLooksUpIsThere) {
+    GameHarness game;
+    ASSERT_TRUE(game.RunUntilMainMenu());
+    ExpectEveryLookup(game, MainLookups());
+}
+
+TEST(ScenePathsTest, EveryButtonTheMainMenuShowsAnswersATap) {
+    GameHarness game;
+    ASSERT_TRUE(game.RunUntilMainMenu());
+    const std::vector<engine::Button*> buttons =
+        game.Find("Canvas/A/MainMenu").GetComponentsInChildren<engine::Button>();
+    ASSERT_GE(buttons.size(), 8u);
+    for (engine::Button* button : buttons) {
+        const std::string path = button->gameObject().Path();
+        SCOPED_TRACE(path);
+        int taps = 0;
+        button->onClick.AddListener([&] { ++taps; });
+        game.Click(path);
+        EXPECT_EQ(taps, 1);
+        button->onClick.RemoveAllListeners();
+    }
+}
+
+}  // namespace
