@@ -64,8 +64,10 @@ void AddCornerButtons(engine::GameObject& menu) {
 
     engine::GameObject& icons = AddElement(
         menu, "IconsGroup", {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-30.0f, 40.0f}, {340.0f, 120.0f}});
-    AddGlyphButton(icons, "AboutBtn", {0.0f, 0.5f}, {60.0f, 0.0f}, "i", "ABOUT");
-    AddIconButton(icons, "GMGBtn", {0.5f, 0.5f}, {0.0f, 0.0f}, engine::Icon::Star, "MORE GAMES");
+    // The more-games button, shown only from the third launch on, is the outermost, so the
+    // others stay together while it is hidden.
+    AddIconButton(icons, "GMGBtn", {0.0f, 0.5f}, {60.0f, 0.0f}, engine::Icon::Star, "MORE GAMES");
+    AddGlyphButton(icons, "AboutBtn", {0.5f, 0.5f}, {0.0f, 0.0f}, "i", "ABOUT");
     AddStatsBars(AddRoundButton(icons, "StatsBtn", {1.0f, 0.5f}, {-60.0f, 0.0f}, "STATS").gameObject());
 }
 
