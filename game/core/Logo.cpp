@@ -7,6 +7,7 @@
 #include "engine/ui/ExtensionMethods.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/image/Image.h"
+#include "game/core/SceneLookup.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/math/KVUtils.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/Config.h"
 #include "game/core/MainScript.h"
+#include "game/core/SceneLookup.h"
 #include "game/online/GDPRScript.h"
 #include "game/persistence/PreferenceKeys.h"
 #include "game/presentation/ResourcesTavrin.h"
@@ -29,14 +31,9 @@ constexpr const char* kTableScene = "tavrin";
 // Seconds the table stands behind the first-loading panel before the menu comes.
 constexpr float kTableSettleSeconds = 4.0f;
 
-engine::GameObject& FirstLoadingPart(const std::string& part) {
-    return engine::Find(std::string(kFirstLoadingCanvas) + "/" + part);
-}
-
-engine::Button& ButtonAt(const std::string& path) {
-    engine::Button* button = engine::Find(path).GetComponent<engine::Button>();
-    if (!button) throw engine::MissingObjectError(path + " (Button)");
-    return *button;
+std::string FirstLoadingPath(std::string_view part) {
+    std::string path = kFirstLoadingCanvas;
+    return path.append("/").append(part);
 }
 
 bool ConsentSaved() { return engine::Prefs().HasKey(PreferenceKeys::GDPR_CONSENT_DONE); }
@@ -60,33 +57,31 @@ void MainScript::Start() {
 
 void MainScript::FirstLoadingInit() {
     firstLoadingParentObj = &engine::Find(kFirstLoading);
-    firstLoadingLoadingGroup = &FirstLoadingPart("LoadingGroup");
-    firstLoadingConsentGroup = &FirstLoadingPart("ConsentGroup");
+    firstLoadingLoadingGroup = &engine::Find(FirstLoadingPath("LoadingGroup"));
+    firstLoadingConsentGroup = &engine::Find(FirstLoadingPath("ConsentGroup"));
     if (ConsentSaved()) {
         engine::KVUtils::DebugLog("Consent already saved");
     } else {
         engine::StartRoutine(this, GDPRScript::GetGDPRApplicable());
-        ButtonAt(std::string(kFirstLoadingCanvas) + "/ConsentGroup/StartBtn").onClick.AddListener([this] {
-            OnClickGDPRStartBtn();
-        });
-        ButtonAt(std::string(kFirstLoadingCanvas) + "/ConsentGroup/PrivacyPolicyBtn").onClick.AddListener([] {
-            engine::OpenURL(Config::URL_PRIVACY_POLICY);
-        });
+        ComponentAt<engine::Button>(FirstLoadingPath("ConsentGroup/StartBtn"), "button")
+            .onClick.AddListener([this] { OnClickGDPRStartBtn(); });
+        ComponentAt<engine::Button>(FirstLoadingPath("ConsentGroup/PrivacyPolicyBtn"), "button")
+            .onClick.AddListener([] { engine::OpenURL(Config::URL_PRIVACY_POLICY); });
     }
     firstLoadingConsentGroup->SetActive(false);
     engine::StartRoutine(this, FadeInFirstLoadingName());
 }
 
 engine::Routine MainScript::FadeInFirstLoadingName() {
-    engine::CanvasGroup* name = FirstLoadingPart("Name").GetComponent<engine::CanvasGroup>();
+    engine::CanvasGroup& name = ComponentAt<engine::CanvasGroup>(FirstLoadingPath("Name"), "opacity group");
     // Fully shown after 0.8 s; the table is asked for a little after, at one second.
     float timer = 0.0f;
     while (timer < 1.0f) {
         timer += engine::GetTime().deltaTime;
-        name->alpha = std::clamp(timer / 0.8f, 0.0f, 1.0f);
+        name.alpha = std::clamp(timer / 0.8f, 0.0f, 1.0f);
         co_await engine::NextFrame();
     }
-    name->alpha = 1.0f;
+    name.alpha = 1.0f;
     engine::Scenes().LoadScene(kTableScene, engine::LoadSceneMode::Additive);
 }
 
@@ -122,7 +117,7 @@ void MainScript::StartAfterLevelLoaded() {
     screenWidth = static_cast<float>(engine::ScreenWidth());
     screenHeight = static_cast<float>(engine::ScreenHeight());
     screenMul = screenWidth / SCREEN_REF_WIDTH;
-    canvasSize = engine::Find("Canvas").GetComponent<engine::Canvas>()->size();
+    canvasSize = ComponentAt<engine::Canvas>("Canvas", "canvas").size();
     if (IsIPadRatio(screenWidth, screenHeight)) iPadRatioDevice = true;
     HighScoresInit();
     KeyboardInit();
@@ -159,14 +154,13 @@ void MainScript::StartAfterLevelLoaded() {
 }
 
 void MainScript::ResourcesInit() {
-    resourcesComp = engine::Find("ResourcesObj").GetComponent<ResourcesTavrin>();
-    if (!resourcesComp) throw engine::MissingObjectError("ResourcesObj (ResourcesTavrin)");
+    resourcesComp = &ComponentAt<ResourcesTavrin>("ResourcesObj", "ResourcesTavrin");
 }
 
 void MainScript::FindSceneObjects() {
     engine::GameObject& cueBall = engine::Find("cueBall");
     cueBallTransform = &cueBall.transform();
-    cueBallRBody = cueBall.GetComponent<engine::RigidBody>();
+    cueBallRBody = &ComponentAt<engine::RigidBody>("cueBall", "rigid body");
     cueBallParentTrans = &cueBall.Child("parent").transform();
     cueBallMeshParentTrans = &cueBall.Child("parent/meshParent").transform();
     for (std::size_t look = 0; look < cueBallTypesArray.size(); ++look) {
@@ -175,16 +169,17 @@ void MainScript::FindSceneObjects() {
     currentCueBallTrans = cueBallTransform;
     currentCueBallRBody = cueBallRBody;
 
-    thisAudioSource = gameObject().GetComponent<engine::AudioSource>();
-    musicAudioSource = engine::Find("MusicObj").GetComponent<engine::AudioSource>();
-    engine::GameObject& railHit = engine::Find("railHitAudioObj");
-    railHitAudioTransform = &railHit.transform();
-    railHitAudioComponent = railHit.GetComponent<engine::AudioSource>();
+    thisAudioSource = &ComponentAt<engine::AudioSource>(gameObject().Path(), "audio source");
+    musicAudioSource = &ComponentAt<engine::AudioSource>("MusicObj", "audio source");
+    railHitAudioComponent = &ComponentAt<engine::AudioSource>("railHitAudioObj", "audio source");
+    railHitAudioTransform = &railHitAudioComponent->transform();
 
     for (int number = 1; number <= T_SB_COUNT; ++number) {
         const std::string name = std::to_string(number);
-        engine::GameObject& ball = engine::Find("BallsParent/pool/" + name);
-        balls[RosterIndexOf(number)] = {&ball, &ball.transform(), ball.GetComponent<engine::RigidBody>(),
+        const std::string path = "BallsParent/pool/" + name;
+        engine::GameObject& ball = engine::Find(path);
+        balls[RosterIndexOf(number)] = {&ball, &ball.transform(),
+                                        &ComponentAt<engine::RigidBody>(path, "rigid body"),
                                         engine::Find("BallSnookerPositions/" + name).transform().position()};
         if (!IsRedNumber(number)) continue;
         for (int look = 0; look < T_BALL_TYPES; ++look) {

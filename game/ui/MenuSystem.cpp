@@ -9,19 +9,13 @@
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
+#include "game/core/SceneLookup.h"
 #include "game/ui/PardaNames.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kVersionText = "v1.24";
-
-template <typename T>
-T& ComponentAt(const std::string& path) {
-    T* component = engine::Find(path).GetComponent<T>();
-    if (!component) throw engine::MissingObjectError(path + " (component)");
-    return *component;
-}
 
 }  // namespace
 
@@ -30,20 +24,20 @@ void MainScript::SetupUIFunctions() {}
 void MainScript::FindUIObjects() {
     // The maker's other games are offered from the third launch on.
     engine::Find("Canvas/A/MainMenu/IconsGroup/GMGBtn").SetActive(SaveSystem::startupCounter > 2);
-    ComponentAt<engine::Toggle>("Canvas/A/Help/ShowHelpEnabled")
+    ComponentAt<engine::Toggle>("Canvas/A/Help/ShowHelpEnabled", "toggle")
         .SetIsOnWithoutNotify(SaveSystem::saveData.bShowHelp);
     engine::Find("Canvas/A/Help/GroupPC").SetActive(false);
     leaderboardBtnBadge = &engine::Find("Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge");
     // A player with no name has no score on the board yet.
     if (SaveSystem::saveData.playerNames[0].empty()) leaderboardBtnBadge->SetActive(false);
-    engine::GameObject& sparkle = engine::Find("Canvas/A/TouchParticle");
-    uiTouchParticleRectTrans = sparkle.GetComponent<engine::RectTransform>();
-    uiTouchParticleSystem = &ComponentAt<engine::UiParticleSystem>("Canvas/A/TouchParticle/ParticleStarLoop");
-    modeTypeTitleText = &ComponentAt<engine::Text>("Canvas/A/ModeTypeSelect/ButtonsParent/Title");
+    uiTouchParticleRectTrans = &ComponentAt<engine::RectTransform>("Canvas/A/TouchParticle", "UI rectangle");
+    uiTouchParticleSystem =
+        &ComponentAt<engine::UiParticleSystem>("Canvas/A/TouchParticle/ParticleStarLoop", "particle effect");
+    modeTypeTitleText = &ComponentAt<engine::Text>("Canvas/A/ModeTypeSelect/ButtonsParent/Title", "text");
 }
 
 void MainScript::MenuSystemInit() {
-    ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version").text = kVersionText;
+    ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version", "text").text = kVersionText;
     gameNameObj = &engine::Find("Canvas/A/GameName");
     engine::Find("Canvas/A/MainMenu/ExitBtn").SetActive(false);
     engine::Find("Canvas/A/Settings/ResetGameBtn").SetActive(false);

@@ -31,16 +31,26 @@ struct Lookup {
 
 bool Carries(const engine::GameObject& object, Kind kind) {
     switch (kind) {
-        case Kind::Object: return true;
-        case Kind::Canvas: return object.GetComponent<engine::Canvas>();
-        case Kind::Group: return object.GetComponent<engine::CanvasGroup>();
-        case Kind::Image: return object.GetComponent<engine::Image>();
-        case Kind::Text: return object.GetComponent<engine::Text>();
-        case Kind::Button: return object.GetComponent<engine::Button>();
-        case Kind::Toggle: return object.GetComponent<engine::Toggle>();
-        case Kind::Particles: return object.GetComponent<engine::UiParticleSystem>();
-        case Kind::Controller: return object.GetComponent<game::MainScript>();
-        case Kind::Logo: return object.GetComponent<game::Logo>();
+        case Kind::Object:
+            return true;
+        case Kind::Canvas:
+            return object.GetComponent<engine::Canvas>();
+        case Kind::Group:
+            return object.GetComponent<engine::CanvasGroup>();
+        case Kind::Image:
+            return object.GetComponent<engine::Image>();
+        case Kind::Text:
+            return object.GetComponent<engine::Text>();
+        case Kind::Button:
+            return object.GetComponent<engine::Button>();
+        case Kind::Toggle:
+            return object.GetComponent<engine::Toggle>();
+        case Kind::Particles:
+            return object.GetComponent<engine::UiParticleSystem>();
+        case Kind::Controller:
+            return object.GetComponent<game::MainScript>();
+        case Kind::Logo:
+            return object.GetComponent<game::Logo>();
     }
     return false;
 }
@@ -52,7 +62,8 @@ void ExpectEveryLookup(const GameHarness& game, const std::vector<Lookup>& looku
             ADD_FAILURE() << "missing: " << lookup.path;
             continue;
         }
-        EXPECT_TRUE(Carries(*object, lookup.kind)) << lookup.path << " lacks the component it is looked up for";
+        EXPECT_TRUE(Carries(*object, lookup.kind))
+            << lookup.path << " lacks the component it is looked up for";
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The components start-up finds by path. Every one must be there: a missing object or component is
+// a fault in the scene content, reported with the path and what was looked for, never worked round.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+template <typename T>
+T& ComponentAt(std::string_view path, std::string_view what) {
+    T* component = engine::Find(path).GetComponent<T>();
+    if (component) return *component;
+    std::string message = "no ";
+    message.append(what).append(" on the scene object at ").append(path);
+    throw std::runtime_error(message);
+}
+
+}  // namespace game
