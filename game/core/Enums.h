@@ -1,7 +1,7 @@
 #pragma once
 // The game's enumerations. Their numbers are fixed: they index arrays and are stored in the save
-// file, so a value never changes meaning once shipped. EnumCount gives the number of values of the
-// contiguous ones, for sizing the arrays they index and for checking stored values.
+// file, so a value never changes meaning once shipped. EnumCount is the number of values of each
+// one that is stored or names an array's entries.
 #include <cstddef>
 
 namespace game {
@@ -62,12 +62,6 @@ inline constexpr std::size_t EnumCount = 0;
 template <>
 inline constexpr std::size_t EnumCount<GAME_MODE> = 5;
 template <>
-inline constexpr std::size_t EnumCount<MODE_TYPE> = 6;
-template <>
-inline constexpr std::size_t EnumCount<TURN> = 2;
-template <>
-inline constexpr std::size_t EnumCount<CAMERA_MODE> = 6;
-template <>
 inline constexpr std::size_t EnumCount<GUIDE_TYPE> = 4;
 template <>
 inline constexpr std::size_t EnumCount<CONTROLS> = 4;
@@ -75,13 +69,5 @@ template <>
 inline constexpr std::size_t EnumCount<HAND_MODE> = 2;
 template <>
 inline constexpr std::size_t EnumCount<AI_DIFFICULTY> = 3;
-template <>
-inline constexpr std::size_t EnumCount<MOUSE_CLICK_AREA> = 4;
-
-// An enumeration value as the index it stands for.
-template <typename E>
-constexpr std::size_t Index(E value) {
-    return static_cast<std::size_t>(value);
-}
 
 }  // namespace game

@@ -129,9 +129,12 @@ std::string Read(const Json& value, int& field, const Limits& limits) {
 
 std::string Read(const Json& value, float& field, const Limits& limits) {
     if (!value.is_number()) return NotA("a number", value);
-    const float number = static_cast<float>(value.get<double>());
-    if (!std::isfinite(number) || number < limits.min || number > limits.max) return OutOfRange(value);
-    field = number;
+    const double number = value.get<double>();
+    // Checked before narrowing: a double beyond the float range has no float to become.
+    if (std::abs(number) > std::numeric_limits<float>::max() || number < limits.min || number > limits.max) {
+        return OutOfRange(value);
+    }
+    field = static_cast<float>(number);
     return {};
 }
 

@@ -113,11 +113,9 @@ void SaveSystem::Save() {
 }
 
 std::string SaveSystem::GPID() {
-    std::string id;
-    for (int i = 0; i < kIdLength; ++i) {
-        id += kIdAlphabet[static_cast<std::size_t>(
-            engine::Rng().Range(0, static_cast<int>(kIdAlphabet.size())))];
-    }
+    const int letters = static_cast<int>(kIdAlphabet.size());
+    std::string id(kIdLength, ' ');
+    for (char& letter : id) letter = kIdAlphabet[static_cast<std::size_t>(engine::Rng().Range(0, letters))];
     return id;
 }
 

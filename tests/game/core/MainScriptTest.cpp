@@ -50,7 +50,7 @@ TEST(MainScriptTest, CreationValuesThatThePlayDependsOn) {
         {"camCanRotate", Num(script.camCanRotate), 1},
         {"camDistance", Num(script.camDistance), 16},
         {"camParentRotValueY", Num(script.camParentRotValueY), 30},
-        {"cameraMode", Num(game::Index(script.cameraMode)), 1},
+        {"cameraMode", Num(script.cameraMode), 1},
         {"aisaAngleCheckForShot", Num(script.aisaAngleCheckForShot), 2},
         {"screenToGoAfterMenuAnim", Num(script.screenToGoAfterMenuAnim), 21},
     };

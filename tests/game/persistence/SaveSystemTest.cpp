@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -53,7 +52,9 @@ void WritePlain(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-bool IsPlayerId(const std::string& id) { return std::regex_match(id, std::regex("[1-9A-HK-NP-Z]{10}")); }
+bool IsPlayerId(const std::string& id) {
+    return id.size() == 10 && id.find_first_not_of("123456789ABCDEFGHKLMNPQRSTUVWXYZ") == std::string::npos;
+}
 
 bool LoggedProblems(const support::LogCapture& log) {
     for (const auto& entry : log.entries()) {
