@@ -12,8 +12,8 @@ namespace {
 
 class Panel : public engine::Graphic {
 public:
-    void PopulateMesh(engine::UiMesh& mesh, const engine::UiDrawContext&) const override {
-        mesh.AddRect(nullptr, rectTransform().rect(), engine::Rect{{0, 0}, {1, 1}}, color);
+    void PopulateMesh(engine::UiMesh& mesh, const engine::UiDrawContext& context) const override {
+        mesh.AddRect(nullptr, context.rect, engine::Rect{{0, 0}, {1, 1}}, color);
     }
 };
 

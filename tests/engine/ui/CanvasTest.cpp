@@ -148,7 +148,8 @@ TEST_F(CanvasDrawing, CanvasesDrawInSortingOrder) {
 
 TEST_F(CanvasDrawing, ACanvasInsideAnotherUiElementIsAFaultInContent) {
     engine::GameObject& panel = AddRect(canvasObject, "panel", {{0, 0}, {10, 10}});
-    EXPECT_DEATH(panel.AddChild("inner").AddComponent<engine::Canvas>(), "Canvas/panel/inner.*inside another UI");
+    EXPECT_DEATH(panel.AddChild("inner").AddComponent<engine::Canvas>(),
+                 "Canvas/panel/inner.*inside another UI");
 }
 
 }  // namespace
