@@ -1,14 +1,40 @@
 // What text costs: baking a glyph atlas for a new size (printable ASCII, once per font and size),
-// and the per-change work of parsing markup and laying a paragraph out.
+// the per-change work of parsing markup and laying a paragraph out, and the per-frame drawing of a
+// label that does not change, whose allocations are counted (operator new) to show it makes none.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
+#include "engine/platform/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextLayout.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+// GCC cannot tell that these replace the global pair above, and warns of a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -55,5 +81,31 @@ void BM_LayoutWrappedParagraph(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::LayoutText(runs, settings, {{0, 0}, {500, 400}}));
 }
 BENCHMARK(BM_LayoutWrappedParagraph)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawSteadyLabel(benchmark::State& state) {
+    engine::EngineSettings settings;
+    settings.screenSize = {1280, 720};
+    engine::Engine engine(settings);
+    engine::GameObject& canvas = engine.scenes.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& rect = canvas.AddChild("Status").AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {500, 400};
+    auto& text = rect.gameObject().AddComponent<engine::Text>();
+    text.text = kStatus;
+    text.fontSize = 30.0f;
+    text.shadow = engine::TextShadow{};
+    engine::UiMesh mesh;
+    text.PopulateMesh(mesh, {1.0f});
+    const long before = allocations.load();
+    for (auto _ : state) {
+        mesh.Clear();
+        text.PopulateMesh(mesh, {1.0f});
+        benchmark::DoNotOptimize(mesh.entries().data());
+    }
+    state.counters["quads"] = static_cast<double>(mesh.entries().size());
+    state.counters["allocations/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawSteadyLabel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
