@@ -72,7 +72,8 @@ private:
         float lineSpacing = 0.0f;
         Rect rect;
 
-        bool operator==(const LayoutInputs& other) const;
+        // Whether `now`, in these faces and rectangle, would be laid out the same.
+        bool Matches(const Text& now, const Faces& facesNow, const Rect& rectNow) const;
     };
 
     Faces CurrentFaces() const;
