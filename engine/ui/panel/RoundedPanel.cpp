@@ -56,9 +56,12 @@ void AddRoundedBox(UiMesh& mesh, const Rect& rect, float radius, float pixelsPer
         radius > 0.0f
             ? &SpriteLibrary::Get().RoundedBox(radius * pixelsPerUnit / SpriteLibrary::kPixelsPerUnit)
             : nullptr;
-    const Rect wholeUv{Vec2(0.0f), Vec2(1.0f)};
-    const std::vector<SlicedQuad> slices = box ? SliceQuads(rect, Vec4(radius), box->uv, box->innerUv())
-                                               : std::vector<SlicedQuad>{{rect, wholeUv}};
+    SlicedQuadList slices;
+    if (box) {
+        slices = SliceQuads(rect, Vec4(radius), box->uv, box->innerUv());
+    } else {
+        slices.push_back({rect, Rect{Vec2(0.0f), Vec2(1.0f)}});
+    }
     for (const SlicedQuad& slice : slices)
         AddBanded(mesh, box ? box->texture.get() : nullptr, slice, rect, shading);
 }
