@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDrawList.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -76,6 +78,28 @@ TEST_F(CanvasDrawing, QuadsComeInPixelsDepthFirstInChildOrder) {
     EXPECT_EQ(list.runs()[0].count, 3u);
 }
 
+TEST_F(CanvasDrawing, ConsecutiveQuadsOfOneTextureShareARun) {
+    const engine::Texture2D atlas(engine::ImageData(4, 4));
+    const engine::Texture2D other(engine::ImageData(4, 4));
+    const engine::Texture* textures[] = {&atlas, &atlas, nullptr, nullptr, &atlas, &other, &other};
+    for (const engine::Texture* texture : textures) {
+        AddRect(canvasObject, "quad", {{0, 0}, {10, 10}}).GetComponent<ui_test::SolidRect>()->texture =
+            texture;
+    }
+
+    const engine::UiDrawList& list = loop.engine.ui.BuildDrawList();
+    ASSERT_EQ(list.runs().size(), 4u);
+    const std::pair<const engine::Texture*, std::size_t> expected[] = {
+        {&atlas, 2}, {nullptr, 2}, {&atlas, 1}, {&other, 2}};
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(list.runs()[i].texture, expected[i].first) << "run " << i;
+        EXPECT_EQ(list.runs()[i].count, expected[i].second) << "run " << i;
+        EXPECT_EQ(list.runs()[i].first, first) << "run " << i;
+        first += expected[i].second;
+    }
+}
+
 TEST_F(CanvasDrawing, GroupAlphaIsMultipliedDownTheTreeIntoTheQuads) {
     engine::GameObject& panel = AddRect(canvasObject, "panel", {{0, 0}, {100, 100}}, {1, 1, 1, 0.8f});
     panel.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
@@ -120,6 +144,12 @@ TEST_F(CanvasDrawing, CanvasesDrawInSortingOrder) {
     EXPECT_EQ(loop.engine.ui.BuildDrawList().quads()[1].colour, Vec4(0, 0, 1, 1));
     overlay.sortingOrder = -1;
     EXPECT_EQ(loop.engine.ui.BuildDrawList().quads()[1].colour, Vec4(1, 0, 0, 1));
+}
+
+TEST_F(CanvasDrawing, ACanvasInsideAnotherUiElementIsAFaultInContent) {
+    engine::GameObject& panel = AddRect(canvasObject, "panel", {{0, 0}, {10, 10}});
+    EXPECT_DEATH(panel.AddChild("inner").AddComponent<engine::Canvas>(),
+                 "Canvas/panel/inner.*inside another UI");
 }
 
 }  // namespace
