@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/image/SliceGeometry.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
 
@@ -69,7 +68,7 @@ void AddRoundedBox(UiMesh& mesh, const Rect& rect, float radius, float pixelsPer
 }  // namespace
 
 void RoundedPanel::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const {
-    const Rect rect = rectTransform().rect();
+    const Rect& rect = context.rect;
     const float radius = std::clamp(cornerRadius, 0.0f, 0.5f * std::min(rect.width(), rect.height()));
     AddShadow(mesh, rect);
     Rect face = rect;

@@ -19,7 +19,7 @@ void Simulate(UiParticleSystem& effect, float seconds) {
 
 UiMesh Mesh(const UiParticleSystem& effect) {
     UiMesh mesh;
-    effect.PopulateMesh(mesh, {1.0f});
+    effect.PopulateMesh(mesh, {1.0f, effect.rectTransform().rect()});
     return mesh;
 }
 
