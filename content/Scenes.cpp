@@ -1,5 +1,8 @@
 #include "content/Scenes.h"
 
+#include <string>
+
+#include "content/gallery/GalleryScene.h"
 #include "content/logo/LogoScene.h"
 #include "content/main/MainScene.h"
 #include "content/table/TableScene.h"
@@ -11,6 +14,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kLogoSceneName, BuildLogoScene);
     scenes.Register(kMainSceneName, BuildMainScene);
     scenes.Register(kTableSceneName, BuildTableScene);
+    scenes.Register(std::string(gallery::kSceneName), gallery::BuildGalleryScene);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 
 #include "apps/tavrin/CommandLine.h"
 #include "content/Scenes.h"
+#include "content/gallery/GalleryScene.h"
 #include "content/logo/LogoScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
     content::RegisterScenes(engine.scenes);
     // Headless runs start the same way, in game time.
-    engine.scenes.LoadScene(options.uiGallery ? "ui-gallery" : content::kLogoSceneName);
+    engine.scenes.LoadScene(options.uiGallery ? gallery::kSceneName : content::kLogoSceneName);
 
     engine::App app(engine, *window);
     app.SetLaunchTime(launch);

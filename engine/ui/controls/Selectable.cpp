@@ -40,8 +40,10 @@ void Selectable::ApplyLook() { ShowState(currentState()); }
 void Selectable::ShowState(SelectionState state) {
     if (!targetGraphic) return;
     Transform& transform = targetGraphic->transform();
-    if (styled_ != targetGraphic || targetGraphic->color != appliedColour_) restingColour_ = targetGraphic->color;
-    if (styled_ != targetGraphic || transform.localScale != appliedScale_) restingScale_ = transform.localScale;
+    if (styled_ != targetGraphic || targetGraphic->color != appliedColour_)
+        restingColour_ = targetGraphic->color;
+    if (styled_ != targetGraphic || transform.localScale != appliedScale_)
+        restingScale_ = transform.localScale;
     styled_ = targetGraphic;
     appliedColour_ = targetGraphic->color = look.Tint(restingColour_, state);
     appliedScale_ = transform.localScale = restingScale_ * look.Scale(state);

@@ -2,6 +2,9 @@
 // it in each direction, the listeners told only of changes, and presses and drags by real touches.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/ui/ExtensionMethods.h"
 #include "engine/ui/Graphic.h"
 #include "tests/engine/ui/controls/ControlsFixture.h"
 
@@ -154,6 +157,32 @@ TEST_F(SliderTest, APressJumpsToThePointerAndADragFollowsItInEachDirection) {
         EXPECT_EQ(heard.size(), 3u);
         slider.gameObject().SetActive(false);
     }
+}
+
+// The power meters hang press and release handlers on their sliders: those run as well as the
+// slider's own handling, and see the value it has taken by then.
+TEST_F(SliderTest, PointerTriggersOnASliderFireWithItsOwnHandling) {
+    Slider& slider = AddSlider({{200, 200}, {600, 240}}, SliderDirection::LeftToRight);
+    slider.SetMinValue(-0.1f);
+    slider.SetValue(-0.1f);
+    std::vector<std::string> heard;
+    slider.onValueChanged.AddListener([&heard](float) { heard.push_back("value"); });
+    engine::AddEventTrigger(slider.gameObject(), engine::EventTriggerType::PointerDown,
+                            [&](const engine::PointerEventData&) {
+                                heard.push_back("down");
+                                EXPECT_TRUE(slider.isPressed());
+                            });
+    float valueAtRelease = 0.0f;
+    engine::AddEventTrigger(slider.gameObject(), engine::EventTriggerType::PointerUp,
+                            [&](const engine::PointerEventData&) {
+                                heard.push_back("up");
+                                valueAtRelease = slider.value();
+                            });
+
+    Touch({200 + 400 * (0.75f / 1.1f), 220}, {{600, 220}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"value", "down", "value", "up"}));
+    EXPECT_FLOAT_EQ(valueAtRelease, 1.0f);
+    EXPECT_FALSE(slider.isPressed());
 }
 
 TEST_F(SliderTest, ASliderThatIsNotInteractableIgnoresThePointer) {
