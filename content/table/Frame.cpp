@@ -1,6 +1,6 @@
 // The wooden frame round the cushions ("tableP1"), the legs under it ("tableP2") and the soft
-// shadow they cast on the floor. Inside each pocket's opening the frame is the pocket's back wall,
-// so it collides as part of the pocket.
+// shadow they cast at floor level; the floor itself is left to the camera's dark background. Inside
+// each pocket's opening the frame is the pocket's back wall, so it collides as part of the pocket.
 #include <array>
 
 #include "content/table/MeshEdits.h"
@@ -46,11 +46,6 @@ void AddFrame(engine::GameObject& table, const TableKit& kit) {
     const float width = 2.0f * (settings.playAreaHalfSize.x + settings.cushion.depth + settings.rail.width);
     AddMeshObject(table, "tableLegShadow", MeshOf(engine::MakeQuad({.size = {width + 8.0f, length + 8.0f}})),
                   kit.materials.ballShadow, {0.0f, 0.02f, 0.0f});
-}
-
-void AddRoom(engine::Scene& scene, const TableKit& kit) {
-    engine::GameObject& room = scene.CreateObject("Room");
-    AddMeshObject(room, "floor", MeshOf(engine::MakeQuad({.size = {400.0f, 400.0f}})), kit.materials.floor);
 }
 
 }  // namespace content

@@ -71,7 +71,6 @@ TableMaterials MakeTableMaterials() {
         .legs = Wood("legs", grain, sky, kDarkLegsReflection),
         .pocket = Matte("pocket", {0.02f, 0.02f, 0.02f, 1.0f}),
         .ballShadow = BallShadow(),
-        .floor = Matte("floor", {0.07f, 0.08f, 0.10f, 1.0f}),
     };
 }
 

@@ -17,7 +17,6 @@ struct TableMaterials {
     std::shared_ptr<engine::Material> legs;
     std::shared_ptr<engine::Material> pocket;
     std::shared_ptr<engine::Material> ballShadow;
-    std::shared_ptr<engine::Material> floor;
 };
 
 TableMaterials MakeTableMaterials();

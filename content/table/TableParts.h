@@ -24,7 +24,6 @@ struct TableKit {
 // The light and the scene's ambient; returns the light's direction.
 engine::Vec3 AddLighting(engine::Scene& scene);
 void AddCameras(engine::Scene& scene);
-void AddRoom(engine::Scene& scene, const TableKit& kit);
 
 void AddBed(engine::GameObject& table, const TableKit& kit);
 void AddFrame(engine::GameObject& table, const TableKit& kit);

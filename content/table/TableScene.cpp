@@ -11,7 +11,6 @@ void BuildTableScene(engine::Scene& scene) {
     TableKit kit{engine::MakeTableShapes(TableShapeSettings()), MakeTableMaterials(), {}};
     kit.lightDirection = AddLighting(scene);
     AddCameras(scene);
-    AddRoom(scene, kit);
 
     engine::GameObject& table = scene.CreateObject("LevelParent").AddChild("Table");
     AddBed(table, kit);

@@ -23,17 +23,17 @@ TEST_F(TableSceneTest, CushionsJawsAndPocketsCarryTheirTagsAndLayers) {
     const struct {
         const char* prefix;
         int count;
+        const char* suffix;
         const char* tag;
         std::string_view layer;
     } parts[] = {
-        {"LevelParent/Table/Cushions/cushion", 6, "colSideTag", content::kCushionsLayer},
-        {"LevelParent/Table/Cushions/jaw", 12, "colSideEndTag", content::kCushionsLayer},
-        {"LevelParent/Table/Pockets/pocket", 6, "colHoleTag", content::kPocketsLayer},
+        {"LevelParent/Table/Cushions/cushion", 6, "", "colSideTag", content::kCushionsLayer},
+        {"LevelParent/Table/Cushions/jaw", 12, "", "colSideEndTag", content::kCushionsLayer},
+        {"LevelParent/Table/Pockets/pocket", 6, "/cup", "colHoleTag", content::kPocketsLayer},
     };
     for (const auto& part : parts) {
         for (int i = 0; i < part.count; ++i) {
-            const std::string path =
-                part.prefix + std::to_string(i) + (part.tag == std::string("colHoleTag") ? "/cup" : "");
+            const std::string path = part.prefix + std::to_string(i) + part.suffix;
             engine::GameObject& object = Find(path);
             EXPECT_EQ(object.tag, part.tag) << path;
             EXPECT_EQ(object.layer, LayerNamed(part.layer)) << path;

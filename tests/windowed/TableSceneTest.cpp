@@ -3,6 +3,8 @@
 // also written to the test's temporary folder to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -98,8 +100,10 @@ TEST_F(TableSceneRenderTest, TheTableShowsClothWoodPocketsAndBalls) {
     EXPECT_LT(yellow.b, yellow.g - 50);
     const Rgba8 cueBall = PixelAt(image, {3.7f, 13.95f, -20.108f});
     EXPECT_GT(Brightness(cueBall), 150);
+    // The black mirrors the sky, so it reads dark grey; what tells it from the cloth is its colour.
     const Rgba8 black = PixelAt(image, {0.0f, 13.95f, 27.29f});
-    EXPECT_LT(Brightness(black), 60);
+    EXPECT_LT(std::max({black.r, black.g, black.b}), 110);
+    EXPECT_LT(black.g - black.r, 25);
 }
 
 }  // namespace
