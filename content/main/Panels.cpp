@@ -185,7 +185,7 @@ void AddContents(engine::GameObject& panel, Parda value) {
 }  // namespace
 
 engine::GameObject& AddPanelObject(engine::GameObject& root, Parda panel) {
-    return AddElement(root, std::string(game::kPardaNames[game::Index(panel)]), Place::Fill());
+    return AddElement(root, std::string(game::kPardaNames[game::SlotOf(panel)]), Place::Fill());
 }
 
 void AddPanels(engine::GameObject& root) {

@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "game/core/Enums.h"
 #include "game/core/SharedConstants.h"
+#include "game/ui/PardaNames.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +31,7 @@ struct UiState {
     engine::Vec3 igPlayerScaleBig{1.3f, 1.3f, 1.0f};
 
     // Every panel's object, indexed by Parda value; the unused value 2 has none.
-    std::array<engine::GameObject*, Index(Parda::Null)> screensObjArray{};
+    std::array<engine::GameObject*, kPardaSlots> screensObjArray{};
     Parda curScreen = Parda::MainMenu;
     // The panel that was active when the last switch was asked for.
     Parda prevScreen = Parda::MainMenu;

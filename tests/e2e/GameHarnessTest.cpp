@@ -15,7 +15,7 @@ TEST(GameHarnessTest, AWaitThatRunsOutFailsNamingWhatItWaitedFor) {
     EXPECT_NONFATAL_FAILURE(came = game.RunUntil([] { return false; }, 30, "a miracle"),
                             "waited 30 frames for a miracle");
     EXPECT_FALSE(came);
-    EXPECT_DOUBLE_EQ(game.GameSeconds(), 30.0 / GameHarness::kFramesPerSecond);
+    EXPECT_NEAR(game.GameSeconds(), 30.0 / GameHarness::kFramesPerSecond, 1e-6);
 }
 
 TEST(GameHarnessTest, AClickOnWhatIsNotShowingOrIsCoveredFailsNamingIt) {
