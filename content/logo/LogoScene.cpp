@@ -1,4 +1,4 @@
-// The logo is drawn by code: a gold-ringed navy emblem with a cue ball and the name over it. Under
+// The logo is drawn by code: a gold-ringed emblem of cloth with a cue ball, the name under it. Below
 // it a thin progress track; over everything the black layer the logo rises out of.
 #include "content/logo/LogoScene.h"
 
@@ -13,7 +13,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec4;
 
-constexpr float kEmblemDiameter = 300.0f;
+constexpr float kEmblemDiameter = 236.0f;
 
 engine::Image& AddDisc(engine::GameObject& parent, const std::string& name, const Place& place, Vec4 colour) {
     engine::Image& disc = AddSolid(parent, name, place, colour);
@@ -21,20 +21,22 @@ engine::Image& AddDisc(engine::GameObject& parent, const std::string& name, cons
     return disc;
 }
 
+// A gold-ringed disc of cloth with a cue ball on it, and the name under it.
 void AddLogo(engine::GameObject& parent) {
-    engine::GameObject& logo = AddElement(parent, "Logo", Place::Centre({0.0f, 40.0f}, {720.0f, 360.0f}));
+    engine::GameObject& logo = AddElement(parent, "Logo", Place::Centre({0.0f, 50.0f}, {720.0f, 440.0f}));
     logo.AddComponent<engine::CanvasGroup>();
-    const Vec2 emblemCentre{0.0f, 20.0f};
-    AddDisc(logo, "Glow", Place::Centre(emblemCentre, Vec2(kEmblemDiameter + 60.0f)),
+    const Vec2 emblemCentre{0.0f, 90.0f};
+    AddDisc(logo, "Glow", Place::Centre(emblemCentre, Vec2(kEmblemDiameter + 70.0f)),
             Vec4(palette::kGold.x, palette::kGold.y, palette::kGold.z, 0.12f));
     AddDisc(logo, "Ring", Place::Centre(emblemCentre, Vec2(kEmblemDiameter)), palette::kGold);
     AddDisc(logo, "Emblem", Place::Centre(emblemCentre, Vec2(kEmblemDiameter - 16.0f)), palette::kNavy);
-    AddDisc(logo, "Cloth", Place::Centre(emblemCentre, Vec2(kEmblemDiameter - 56.0f)), palette::kGreen);
-    AddDisc(logo, "Ball", Place::Centre(emblemCentre + Vec2(70.0f, 62.0f), Vec2(54.0f)), palette::kWhite);
-    engine::Text& name = AddLabel(logo, "Name", Place::Centre({0.0f, 14.0f}, {720.0f, 140.0f}), "TAVRIN",
-                                  128.0f, palette::kWhite);
+    AddDisc(logo, "Cloth", Place::Centre(emblemCentre, Vec2(kEmblemDiameter - 48.0f)), palette::kGreen);
+    AddDisc(logo, "Ball", Place::Centre(emblemCentre + Vec2(34.0f, 30.0f), Vec2(58.0f)), palette::kWhite);
+    engine::Text& name = AddLabel(logo, "Name", Place::Centre({0.0f, -108.0f}, {720.0f, 110.0f}), "TAVRIN",
+                                  104.0f, palette::kWhite);
     name.shadow = engine::TextShadow{{3.0f, -4.0f}, {0.0f, 0.0f, 0.0f, 0.6f}};
-    AddLabel(logo, "Maker", Place::Centre({0.0f, -168.0f}, {720.0f, 40.0f}), "GAMES", 30.0f, palette::kGold);
+    AddLabel(logo, "Maker", Place::Centre({0.0f, -186.0f}, {720.0f, 40.0f}), "G A M E S", 28.0f,
+             palette::kGold);
 }
 
 void AddLoadingBar(engine::GameObject& parent) {

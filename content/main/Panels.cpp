@@ -15,8 +15,9 @@ namespace {
 using engine::Vec2;
 using game::Parda;
 
-constexpr Vec2 kCardCentre{0.0f, -30.0f};
-constexpr Vec2 kCardSize{860.0f, 540.0f};
+// Below the title banner, which stays on some panels.
+constexpr Vec2 kCardCentre{0.0f, -70.0f};
+constexpr Vec2 kCardSize{860.0f, 500.0f};
 constexpr float kTitleBarHeight = 76.0f;
 // Where the title bar's middle and its back button stand, from the panel's centre.
 constexpr Vec2 kTitleCentre{kCardCentre.x, kCardCentre.y + kCardSize.y / 2 - kTitleBarHeight / 2};
@@ -77,34 +78,34 @@ void AddModeTypeSelect(engine::GameObject& panel) {
     AddLabel(buttons, "Title", Place::Centre(kTitleCentre, {600.0f, kTitleBarHeight}), "SNOOKER", 34.0f,
              palette::kGold)
         .shadow = engine::TextShadow{};
-    AddButton(buttons, "1PlayerBtn", Place::Centre({0.0f, 40.0f}, kWideButton), "1 PLAYER",
+    AddButton(buttons, "1PlayerBtn", Place::Centre({0.0f, -30.0f}, kWideButton), "1 PLAYER",
               ButtonStyle::Primary);
-    AddButton(buttons, "2PlayerBtn", Place::Centre({0.0f, -50.0f}, kWideButton), "2 PLAYERS",
+    AddButton(buttons, "2PlayerBtn", Place::Centre({0.0f, -120.0f}, kWideButton), "2 PLAYERS",
               ButtonStyle::Secondary);
     AddBackButton(panel);
 }
 
 void AddAbout(engine::GameObject& panel) {
     engine::GameObject& texts =
-        AddElement(panel, "TextGroup", Place::Centre({0.0f, 10.0f}, {600.0f, 240.0f}));
+        AddElement(panel, "TextGroup", Place::Centre({0.0f, -10.0f}, {600.0f, 240.0f}));
     engine::Text& version =
-        AddLabel(texts, "Version", Place::Centre({0.0f, 90.0f}, {300.0f, 40.0f}), "", 24.0f, palette::kMuted);
+        AddLabel(texts, "Version", Place::Centre({0.0f, 70.0f}, {300.0f, 40.0f}), "", 24.0f, palette::kMuted);
     version.raycastTarget = true;
     version.gameObject().AddComponent<engine::Button>().targetGraphic = &version;
-    AddButton(texts, "KVWebsite", Place::Centre({0.0f, 20.0f}, kWideButton), "WEBSITE", ButtonStyle::Quiet);
-    AddButton(texts, "PrivacyPolicy", Place::Centre({0.0f, -60.0f}, kWideButton), "PRIVACY POLICY",
+    AddButton(texts, "KVWebsite", Place::Centre({0.0f, 10.0f}, kWideButton), "WEBSITE", ButtonStyle::Quiet);
+    AddButton(texts, "PrivacyPolicy", Place::Centre({0.0f, -62.0f}, kWideButton), "PRIVACY POLICY",
               ButtonStyle::Quiet);
     AddButton(panel, "RateThisGame", Place::Centre({0.0f, -150.0f}, kWideButton), "RATE THIS GAME",
               ButtonStyle::Primary);
-    AddGlyphButton(panel, "FacebookBtn", Vec2(0.5f), {-120.0f, -240.0f}, "f", "");
-    AddGlyphButton(panel, "TwitterBtn", Vec2(0.5f), {0.0f, -240.0f}, "t", "");
-    AddIconButton(panel, "YouTubeBtn", Vec2(0.5f), {120.0f, -240.0f}, engine::Icon::Chevron, "");
+    AddGlyphButton(panel, "FacebookBtn", Vec2(0.5f), {-120.0f, -238.0f}, "f", "");
+    AddGlyphButton(panel, "TwitterBtn", Vec2(0.5f), {0.0f, -238.0f}, "t", "");
+    AddIconButton(panel, "YouTubeBtn", Vec2(0.5f), {120.0f, -238.0f}, engine::Icon::Chevron, "");
     AddBackButton(panel);
 }
 
 void AddShowHelpToggle(engine::GameObject& panel) {
     engine::GameObject& row =
-        AddElement(panel, "ShowHelpEnabled", Place::Centre({0.0f, -170.0f}, {360.0f, 52.0f}));
+        AddElement(panel, "ShowHelpEnabled", Place::Centre({0.0f, -200.0f}, {360.0f, 52.0f}));
     engine::RoundedPanel& box =
         AddPanel(row, "Box", Place::At({0.0f, 0.5f}, {26.0f, 0.0f}, Vec2(52.0f)), palette::kNavyLight, 10.0f);
     box.shadowSize = 0.0f;
@@ -120,7 +121,7 @@ void AddShowHelpToggle(engine::GameObject& panel) {
 }
 
 void AddHelp(engine::GameObject& panel) {
-    engine::GameObject& pc = AddElement(panel, "GroupPC", Place::Centre({0.0f, 30.0f}, {700.0f, 200.0f}));
+    engine::GameObject& pc = AddElement(panel, "GroupPC", Place::Centre({0.0f, -10.0f}, {700.0f, 160.0f}));
     AddLabel(pc, "Text", Place::Fill(), "Drag to aim. Scroll the wheel to zoom.", 24.0f, palette::kWhite,
              engine::TextAnchor::MiddleCenter, false);
     AddShowHelpToggle(panel);
@@ -129,11 +130,11 @@ void AddHelp(engine::GameObject& panel) {
 
 void AddPause(engine::GameObject& panel) {
     engine::GameObject& buttons =
-        AddElement(panel, "ButtonsParent", Place::Centre({0.0f, 20.0f}, {400.0f, 320.0f}));
+        AddElement(panel, "ButtonsParent", Place::Centre({0.0f, -40.0f}, {400.0f, 290.0f}));
     const char* names[] = {"ResumeBtn", "RestartBtn", "SettingsBtn", "QuitBtn"};
     const char* labels[] = {"RESUME", "RESTART", "SETTINGS", "QUIT"};
     for (int i = 0; i < 4; ++i) {
-        AddButton(buttons, names[i], Place::Centre({0.0f, 114.0f - 76.0f * i}, kWideButton), labels[i],
+        AddButton(buttons, names[i], Place::Centre({0.0f, 105.0f - 70.0f * i}, kWideButton), labels[i],
                   i == 0 ? ButtonStyle::Primary : ButtonStyle::Quiet);
     }
     const struct {
@@ -153,7 +154,7 @@ void AddPause(engine::GameObject& panel) {
 }
 
 void AddHighScores(engine::GameObject& panel) {
-    AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -60.0f}, {780.0f, 400.0f}));
+    AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
     AddBackButton(panel);
 }
 

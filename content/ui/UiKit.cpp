@@ -101,7 +101,9 @@ engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, cons
     label.color = colour;
     label.alignment = alignment;
     label.font = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
+    // A label never loses a line to its box: large titles run a little taller than their size.
     label.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    label.verticalOverflow = engine::VerticalWrapMode::Overflow;
     return label;
 }
 

@@ -1,10 +1,12 @@
-// The game started as a player starts it, in a real window: from the logo to the main menu, which
-// shows over the table. The picture is read back and written to the test's temporary folder to be
-// looked at; a menu button shows its gold and the cloth shows green where no panel covers it.
+// The game started as a player starts it, in a real window: the logo, the game's name covering the
+// table while it loads, then the main menu over the table. Each picture is read back and written to
+// the test's temporary folder to be looked at; the logo's ring shows gold, the name's panel hides
+// the cloth, a menu button shows its gold and the cloth shows green where no panel covers it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "content/Scenes.h"
@@ -17,6 +19,7 @@
 #include "engine/render/gl/GlDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Logo.h"
 #include "game/core/MainScript.h"
 #include "tests/support/TempDir.h"
 
@@ -52,12 +55,28 @@ protected:
         window.reset();
     }
 
-    bool RunToMainMenu() {
+    bool RunUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < kMaxFrames; ++frame) {
-            if (game::MainScript::instance && game::MainScript::instance->levelLoadingDone) return true;
+            if (condition()) return true;
             app->RunFrame();
         }
         return false;
+    }
+
+    engine::ImageData Picture(const char* name) {
+        app->Redraw();
+        engine::ImageData image = device->ReadScreen();
+        const std::filesystem::path picture = std::filesystem::path(::testing::TempDir()) / name;
+        std::string error;
+        EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
+        std::printf("picture: %s\n", picture.c_str());
+        return image;
+    }
+
+    Vec2 ClothPixel() const {
+        const auto* camera = engine->scenes.Find("Camera").GetComponent<engine::Camera>();
+        const engine::Vec3 onScreen = camera->WorldToScreenPoint({-13.0f, 13.45f, -31.0f});
+        return {onScreen.x, onScreen.y};
     }
 
     // The pixel at a point in window pixels (origin at the bottom left, as the UI counts them).
@@ -65,12 +84,15 @@ protected:
         return image.at(static_cast<int>(pixels.x), image.height - 1 - static_cast<int>(pixels.y));
     }
 
+    // A point given in the element's own space, from the middle of its rectangle.
     Vec2 CanvasPointToPixels(const char* path, Vec2 offsetFromCentre) const {
         const engine::GameObject& object = engine->scenes.Find(path);
         const auto* rect = object.GetComponent<engine::RectTransform>();
         const auto* canvas = engine->scenes.Find("Canvas").GetComponent<engine::Canvas>();
         return canvas->CanvasToPixels(rect->LocalToCanvas(rect->rect().center() + offsetFromCentre));
     }
+
+    static bool IsGreen(const Rgba8& pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
 
     support::TempDir folder;
     std::unique_ptr<engine::SdlWindow> window;
@@ -79,37 +101,47 @@ protected:
     std::unique_ptr<engine::App> app;
 };
 
-TEST_F(MainMenuScreenTest, TheMainMenuShowsOverTheTable) {
-    ASSERT_TRUE(RunToMainMenu());
-    app->RunFrame();
-    app->Redraw();
-    const engine::ImageData image = device->ReadScreen();
-    const std::filesystem::path picture =
-        std::filesystem::path(::testing::TempDir()) / "tavrin_main_menu.png";
-    std::string error;
-    EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
-    std::printf("main menu picture: %s\n", picture.c_str());
+TEST_F(MainMenuScreenTest, FromTheLogoToTheMainMenuOverTheTable) {
+    ASSERT_TRUE(RunUntil([&] {
+        const engine::GameObject* controller = engine->scenes.TryFind("LogoController");
+        return controller && controller->GetComponent<game::Logo>()->animValue > 0.97f;
+    }));
+    const engine::ImageData logo = Picture("tavrin_logo.png");
+    // The top of the emblem's gold ring.
+    const Rgba8 ring = PixelAt(logo, CanvasPointToPixels("Canvas/Parent/Logo/Ring", {0.0f, 114.0f}));
+    EXPECT_GT(ring.r, 170);
+    EXPECT_GT(ring.r, ring.b + 90);
 
+    ASSERT_TRUE(RunUntil([&] { return engine->scenes.GetSceneByName("tavrin") != nullptr; }));
+    app->RunFrame();
+    const engine::ImageData loading = Picture("tavrin_first_loading.png");
+    EXPECT_FALSE(IsGreen(PixelAt(loading, ClothPixel())))
+        << "the table shows through the first-loading panel";
+
+    ASSERT_TRUE(
+        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+    app->RunFrame();
+    const engine::ImageData menu = Picture("tavrin_main_menu.png");
     // The play button's face, right of its label.
     const Rgba8 gold = PixelAt(
-        image, CanvasPointToPixels("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn", {160.0f, 0.0f}));
+        menu, CanvasPointToPixels("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn", {160.0f, 0.0f}));
     EXPECT_GT(gold.r, 180);
     EXPECT_GT(gold.g, 120);
     EXPECT_GT(gold.r, gold.b + 90);
     // A secondary button's face is green, darker than the gold.
     const Rgba8 green = PixelAt(
-        image, CanvasPointToPixels("Canvas/A/MainMenu/ButtonsParent/Contents/PracticeBtn", {160.0f, 0.0f}));
+        menu, CanvasPointToPixels("Canvas/A/MainMenu/ButtonsParent/Contents/PracticeBtn", {160.0f, 0.0f}));
     EXPECT_GT(green.g, green.r + 30);
     EXPECT_LT(green.r + green.g + green.b, gold.r + gold.g + gold.b);
-
     // The cloth near the baulk end, below and beside the buttons, where no UI lies over it.
-    const auto* camera = engine->scenes.Find("Camera").GetComponent<engine::Camera>();
-    const engine::Vec3 onScreen = camera->WorldToScreenPoint({-13.0f, 13.45f, -31.0f});
-    const Vec2 clothPixel{onScreen.x, onScreen.y};
-    EXPECT_EQ(engine->ui.Raycast(clothPixel), nullptr);
-    const Rgba8 cloth = PixelAt(image, clothPixel);
-    EXPECT_GT(cloth.g, cloth.r + 30);
-    EXPECT_GT(cloth.g, cloth.b + 30);
+    EXPECT_EQ(engine->ui.Raycast(ClothPixel()), nullptr);
+    EXPECT_TRUE(IsGreen(PixelAt(menu, ClothPixel())));
+
+    // A panel as it stands until its screen is laid out, for the eye.
+    engine->scenes.Find("Canvas/A/MainMenu").SetActive(false);
+    engine->scenes.Find("Canvas/A/About").SetActive(true);
+    app->RunFrame();
+    Picture("tavrin_about_panel.png");
 }
 
 }  // namespace
