@@ -133,6 +133,8 @@ TEST(StartupTest, AStoredConsentSkipsTheConsentCheck) {
         if (stored) StoreConsent(folder.path());
         support::LogCapture log;
         GameHarness game(InFolder(folder.path()));
+        // Settled consent is never asked again, whatever a check would say.
+        if (stored) game::GDPRScript::isApplicable = game::GDPRScript::State::True;
         ASSERT_TRUE(game.RunUntilMainMenu());
         EXPECT_EQ(log.Contains(engine::LogLevel::Info, "KV Debug: Consent already saved"), stored);
         // Without an answer from the check there is nothing to ask.
