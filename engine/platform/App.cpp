@@ -27,6 +27,7 @@ bool App::RunFrame() {
     const bool open = window_.PollEvents(engine_.input);
     engine_.input.BeginFrame(engine_.clock.time().unscaledDeltaTime);
     engine_.screenSize = window_.size();
+    engine_.ui.ProcessInput(engine_.input);
 
     RunFixedSteps();
     engine_.scenes.RunUpdate();
@@ -68,6 +69,7 @@ void App::Render() {
     window_.Clear(backgroundColour);
     engine_.render.RenderFrame(window_.size());
     if (hooks.render3D) hooks.render3D();
+    engine_.ui.Render(engine_.render);
     if (hooks.renderUI) hooks.renderUI();
 }
 

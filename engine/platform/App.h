@@ -1,9 +1,10 @@
 #pragma once
 // The frame loop, the only place that advances time and steps physics. One frame:
-// (1) poll input; (2) while 0.02 s of scaled time is banked: FixedUpdate, then one physics step
-// and its contact callbacks; (3) Update; (4) due scheduled calls; (5) routines whose wait is over;
-// (6) LateUpdate; (7) render 3D, then UI; (8) end-of-frame routines; (9) present. Destroys and
-// scene loads asked for during the frame happen after it.
+// (1) poll input, and the UI takes the touches that land on it; (2) while 0.02 s of scaled time is
+// banked: FixedUpdate, then one physics step and its contact callbacks; (3) Update; (4) due
+// scheduled calls; (5) routines whose wait is over; (6) LateUpdate; (7) render 3D, then the
+// canvases, then the UI hook; (8) end-of-frame routines; (9) present. Destroys and scene loads
+// asked for during the frame happen after it.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@ class Window;
 struct FrameHooks {
     // After the render system has drawn every enabled camera.
     std::function<void()> render3D;
+    // After the canvases have been drawn.
     std::function<void()> renderUI;
 };
 

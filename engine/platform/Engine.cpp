@@ -36,6 +36,7 @@ Engine& Engine::Require() {
 void Engine::ForgetOwner(const void* owner) {
     scheduler.CancelOwner(owner);
     routines.StopAll(owner);
+    ui.ForgetOwner(owner);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
-// physics, sound, the renderer's state, scenes, input, the random generator, the preference store
-// and the screen. One Engine is current at a time; game code reaches it through the free functions
-// below, the way the game's code reads best.
+// physics, sound, the renderer's state, the UI, scenes, input, the random generator, the
+// preference store and the screen. One Engine is current at a time; game code reaches it through
+// the free functions below, the way the game's code reads best.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Scheduler.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ public:
     PhysicsWorld physics;
     AudioSystem audio{clock};
     RenderSystem render;
+    UiSystem ui;
     // Last, so that scenes unload while every other service is still here.
     SceneManager scenes;
 
@@ -91,6 +93,7 @@ inline Random& Rng() { return Engine::Require().random; }
 inline PreferenceStore& Prefs() { return Engine::Require().prefs; }
 inline const Input& GetInput() { return Engine::Require().input; }
 inline AudioSystem& Audio() { return Engine::Require().audio; }
+inline UiSystem& Ui() { return Engine::Require().ui; }
 inline void Destroy(GameObject& object) { Engine::Require().scenes.Destroy(object); }
 inline void Destroy(Component& component) { Engine::Require().scenes.Destroy(component); }
 

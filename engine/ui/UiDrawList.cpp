@@ -1,0 +1,63 @@
+#include "engine/ui/UiDrawList.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Mat3 CanvasToPixelsMatrix(float pixelsPerUnit) {
+    Mat3 matrix(pixelsPerUnit);
+    matrix[2][2] = 1.0f;
+    return matrix;
+}
+
+}  // namespace
+
+void UiDrawList::Clear() {
+    quads_.clear();
+    runs_.clear();
+}
+
+void UiDrawList::AddCanvas(const Canvas& canvas) {
+    AddObject(canvas.gameObject(), nullptr, 1.0f, canvas.scaleFactor());
+}
+
+void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent, float groupAlpha,
+                           float pixelsPerUnit) {
+    if (!object.activeInHierarchy()) return;
+    groupAlpha *= GroupEffectOn(object).alpha;
+    // A faded-out panel costs nothing: its graphics are not even asked for their quads.
+    if (groupAlpha <= 0.0f) return;
+
+    RectPlacement storage;
+    const RectPlacement* placed = PlaceInWalk(object, parent, storage);
+    for (const auto& component : object.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->isActiveAndEnabled()) continue;
+        if (!placed) graphic->rectTransform();  // fails fast: a graphic needs a RectTransform
+        mesh_.Clear();
+        graphic->PopulateMesh(mesh_, UiDrawContext{pixelsPerUnit, placed->rect});
+        const Mat3 toPixels = CanvasToPixelsMatrix(pixelsPerUnit) * placed->localToCanvas;
+        for (const UiMesh::Entry& entry : mesh_.entries()) {
+            ScreenQuad quad = entry.quad;
+            quad.colour.a *= groupAlpha;
+            if (quad.colour.a <= 0.0f) continue;
+            for (Vec2& corner : quad.corners) corner = Vec2(toPixels * Vec3(corner, 1.0f));
+            Append(entry.texture, quad);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        AddObject(object.child(i), placed, groupAlpha, pixelsPerUnit);
+}
+
+void UiDrawList::Append(const Texture* texture, const ScreenQuad& quad) {
+    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, quads_.size(), 0});
+    quads_.push_back(quad);
+    ++runs_.back().count;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// The UI drawn by the GL renderer in a real window: two overlapping rectangles under a group at half
+// opacity, read back at chosen pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/platform/Engine.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using engine::Rgba8;
+
+void ExpectColour(Rgba8 actual, Rgba8 expected, const char* where) {
+    constexpr int kTolerance = 3;
+    EXPECT_LE(std::abs(actual.r - expected.r), kTolerance) << where << " red " << int(actual.r);
+    EXPECT_LE(std::abs(actual.g - expected.g), kTolerance) << where << " green " << int(actual.g);
+    EXPECT_LE(std::abs(actual.b - expected.b), kTolerance) << where << " blue " << int(actual.b);
+}
+
+engine::GameObject& AddRect(engine::GameObject& parent, const char* name, engine::Rect area,
+                            engine::Vec4 colour) {
+    engine::GameObject& object = parent.AddChild(name);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = engine::Vec2(0.0f);
+    rect.anchoredPosition = area.min;
+    rect.sizeDelta = area.size();
+    object.AddComponent<ui_test::SolidRect>().color = colour;
+    return object;
+}
+
+TEST(UiRenderTest, OverlappingRectanglesUnderAHalfOpaqueGroupBlendInDisplayValues) {
+    std::string error;
+    auto window = engine::SdlWindow::Open({{320, 240}, false, "Tavrin UI test"}, error);
+    ASSERT_TRUE(window) << error;
+    auto engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
+    auto created = engine::gl::GlDevice::Create(error);
+    ASSERT_TRUE(created) << error;
+    engine::gl::GlDevice& device = *created;
+    engine->render.SetDevice(std::move(created));
+
+    // 240 pixels high: a third of a pixel per canvas unit.
+    engine::GameObject& canvasObject = engine->scenes.CreateObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::GameObject& panel = canvasObject.AddChild("panel");
+    auto& panelRect = panel.AddComponent<engine::RectTransform>();
+    panelRect.anchorMin = panelRect.anchorMax = panelRect.pivot = engine::Vec2(0.0f);
+    panel.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    AddRect(panel, "red", {{0, 0}, {300, 300}}, {1, 0, 0, 1});
+    AddRect(panel, "blue", {{150, 150}, {450, 450}}, {0, 0, 1, 1});
+
+    window->Clear({0, 0, 0, 1});
+    engine->ui.Render(engine->render);
+    const engine::ImageData screen = device.ReadScreen();
+    auto at = [&screen](int x, int y) { return screen.at(x, screen.height - 1 - y); };
+    ExpectColour(at(25, 25), {128, 0, 0}, "red alone");
+    ExpectColour(at(75, 75), {64, 0, 128}, "blue over red");
+    ExpectColour(at(125, 125), {0, 0, 128}, "blue alone");
+    ExpectColour(at(200, 200), {0, 0, 0}, "beside both");
+
+    engine.reset();
+}
+
+}  // namespace
