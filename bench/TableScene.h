@@ -1,7 +1,7 @@
 #pragma once
-// A table-sized scene for the render benchmark and for looking at the renderer: cloth with a soft
-// planar reflection, cushions and pockets, wooden rails, 22 shiny balls with shadow blobs, a guide
-// line, one light and a sky-gradient environment.
+// The game's table scene for the render benchmark and for looking at the renderer, with what the
+// game adds at run time and the scene alone lacks: the cloth's soft planar reflection and a guide
+// line.
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"

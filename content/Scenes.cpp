@@ -1,11 +1,10 @@
 #include "content/Scenes.h"
 
+#include "content/table/TableScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
 
-void RegisterScenes(engine::SceneManager&) {
-    // The logo, menu and table scenes are registered here as they are built.
-}
+void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(kTableSceneName, BuildTableScene); }
 
 }  // namespace content

@@ -1,0 +1,23 @@
+#include "content/table/TableLayers.h"
+
+namespace content {
+
+void DefineTableLayers() {
+    for (std::string_view name : {kCueBallLayer, kBallsLayer, kCueLayer, kTouchableLayer, kCushionsLayer,
+                                  kPocketsLayer, kBoundingBoxLayer})
+        engine::Layers::Define(name);
+}
+
+int TableLayer(std::string_view name) { return engine::Layers::Define(name); }
+
+TableLayerMasks TableMasks() {
+    DefineTableLayers();
+    return {
+        .balls = engine::Layers::GetMask({kBallsLayer}),
+        .ballLine = engine::Layers::GetMask({kBallsLayer, kCushionsLayer}),
+        .tableSide = engine::Layers::GetMask({kCushionsLayer, kPocketsLayer}),
+        .boundingBox = engine::Layers::GetMask({kBoundingBoxLayer}),
+    };
+}
+
+}  // namespace content
