@@ -8,6 +8,7 @@
 #include "engine/render/procedural/SkyCubeMap.h"
 #include "engine/render/procedural/TableShapes.h"
 #include "engine/render/procedural/WoodTexture.h"
+#include "engine/ui/sprites/SpriteLibrary.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ void BM_WoodTexture512x256(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::MakeWoodTexture({.stain = stain}));
 }
 BENCHMARK(BM_WoodTexture512x256)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The UI's atlas of shapes and icons, drawn the first time a sprite is asked for.
+void BM_UiSpriteLibrary(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SpriteLibrary());
+}
+BENCHMARK(BM_UiSpriteLibrary)->Unit(benchmark::kMillisecond);
 
 void BM_SkyCubeMap6x128(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::MakeSkyCubeMap());
