@@ -95,11 +95,12 @@ void BM_DrawSteadyLabel(benchmark::State& state) {
     text.fontSize = 30.0f;
     text.shadow = engine::TextShadow{};
     engine::UiMesh mesh;
-    text.PopulateMesh(mesh, {1.0f});
+    const engine::UiDrawContext context{.pixelsPerUnit = 1.0f, .rect = rect.rect()};
+    text.PopulateMesh(mesh, context);
     const long before = allocations.load();
     for (auto _ : state) {
         mesh.Clear();
-        text.PopulateMesh(mesh, {1.0f});
+        text.PopulateMesh(mesh, context);
         benchmark::DoNotOptimize(mesh.entries().data());
     }
     state.counters["quads"] = static_cast<double>(mesh.entries().size());
