@@ -1,0 +1,129 @@
+#include "engine/ui/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Glyphs stay this many pixels apart, so that filtering (and the first mipmaps, when text is shown
+// scaled down) does not pick up the neighbours.
+constexpr int kPadding = 2;
+constexpr int kMaxHeight = 4096;
+// Up to body sizes the next string's letters are most likely among these, so they are baked at once;
+// a big title bakes only the few it shows (all of them would take tens of milliseconds at 128 px).
+constexpr int kLargestPrebakedPixelSize = 64;
+constexpr char32_t kFirstPrintable = U' ';
+constexpr char32_t kLastPrintable = U'~';
+
+// About a dozen glyphs to a shelf: printable ASCII fills a few shelves.
+int AtlasWidth(int pixelSize) {
+    const auto wanted = static_cast<unsigned>(std::clamp(pixelSize * 12, 128, 2048));
+    return static_cast<int>(std::bit_ceil(wanted));
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize)
+    : font_(std::move(font)), pixelSize_(pixelSize) {
+    const int width = AtlasWidth(pixelSize);
+    pixels_ = ImageData(width, std::max(64, width / 4));
+    for (Rgba8& pixel : pixels_.pixels) pixel = {255, 255, 255, 0};
+    if (pixelSize > kLargestPrebakedPixelSize) return;
+    for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(font_->GlyphIndex(c));
+}
+
+const AtlasGlyph& GlyphAtlas::Glyph(int glyphIndex) {
+    auto found = glyphs_.find(glyphIndex);
+    if (found != glyphs_.end()) return found->second;
+    const GlyphBitmap bitmap = font_->Rasterize(glyphIndex, pixelSize_);
+    return glyphs_.emplace(glyphIndex, Place(bitmap)).first->second;
+}
+
+Rect GlyphAtlas::UvRect(const AtlasGlyph& glyph) const {
+    const auto width = static_cast<float>(pixels_.width);
+    const auto height = static_cast<float>(pixels_.height);
+    // uv (0, 0) is the bottom left of the picture; the atlas counts rows from the top.
+    return {{static_cast<float>(glyph.x) / width, 1.0f - static_cast<float>(glyph.y + glyph.height) / height},
+            {static_cast<float>(glyph.x + glyph.width) / width, 1.0f - static_cast<float>(glyph.y) / height}};
+}
+
+const Texture2D& GlyphAtlas::texture() {
+    if (!texture_) {
+        texture_ = std::make_unique<Texture2D>(pixels_);
+        texture_->name =
+            "Glyphs " + font_->path().filename().string() + " " + std::to_string(pixelSize_) + "px";
+        texture_->wrap = TextureWrap::Clamp;
+        texture_->filter = TextureFilter::Bilinear;
+        texture_->colourSpace = ColourSpace::Linear;
+    } else if (textureStale_) {
+        texture_->SetImage(pixels_);
+    }
+    textureStale_ = false;
+    return *texture_;
+}
+
+AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap) {
+    AtlasGlyph glyph{.left = bitmap.left, .top = bitmap.top};
+    if (bitmap.width == 0) return glyph;
+    int x = 0;
+    int y = 0;
+    if (!FindSpace(bitmap.width, bitmap.height, x, y)) {
+        if (!reportedFull_) {
+            LogWarning("Font: the " + std::to_string(pixelSize_) + " px glyph atlas of " +
+                       font_->path().string() + " is full; further glyphs at that size show nothing");
+        }
+        reportedFull_ = true;
+        return glyph;
+    }
+    Blit(bitmap, x, y);
+    glyph.x = x;
+    glyph.y = y;
+    glyph.width = bitmap.width;
+    glyph.height = bitmap.height;
+    textureStale_ = true;
+    return glyph;
+}
+
+bool GlyphAtlas::FindSpace(int width, int height, int& x, int& y) {
+    if (width + 2 * kPadding > pixels_.width) return false;
+    for (Shelf& shelf : shelves_) {
+        if (height > shelf.height || shelf.nextX + width + kPadding > pixels_.width) continue;
+        x = shelf.nextX;
+        y = shelf.y;
+        shelf.nextX += width + kPadding;
+        return true;
+    }
+    const int top = shelves_.empty() ? kPadding : shelves_.back().y + shelves_.back().height + kPadding;
+    if (!GrowToHold(top + height)) return false;
+    shelves_.push_back({top, height, kPadding + width + kPadding});
+    x = kPadding;
+    y = top;
+    return true;
+}
+
+// Doubles the height (keeping every row where it was from the top) until `bottom` fits.
+bool GlyphAtlas::GrowToHold(int bottom) {
+    if (bottom > kMaxHeight) return false;
+    int height = pixels_.height;
+    while (height < bottom) height *= 2;
+    if (height == pixels_.height) return true;
+    pixels_.pixels.resize(static_cast<std::size_t>(pixels_.width) * height, Rgba8{255, 255, 255, 0});
+    pixels_.height = height;
+    return true;
+}
+
+void GlyphAtlas::Blit(const GlyphBitmap& bitmap, int x, int y) {
+    for (int row = 0; row < bitmap.height; ++row) {
+        for (int column = 0; column < bitmap.width; ++column) {
+            pixels_.at(x + column, y + row).a =
+                bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column];
+        }
+    }
+}
+
+}  // namespace engine
