@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    // It would be drawn twice, and would size itself over the layout of the element it is in.
+    if (rectTransform().parentRect()) {
+        FailFast("UI: the canvas on \"" + gameObject().Path() + "\" lies inside another UI element");
+    }
     FitToScreen();
     Engine::Require().ui.Register(*this);
 }

@@ -3,7 +3,8 @@
 // the UI keeps its proportions on every screen and only its width changes with the aspect. The
 // canvas sizes its object's RectTransform to fill the screen (pivot and anchors at the bottom left,
 // so canvas space has its origin there). Canvases draw in sorting order, the lowest first; enabled
-// canvases register with the UI system.
+// canvases register with the UI system. A canvas is the root of its UI: one inside another UI
+// element is a fault in the content.
 #include "engine/math/Vector.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Component.h"

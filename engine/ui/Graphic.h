@@ -22,6 +22,7 @@ public:
     // Adds this frame's quads, in the element's own space.
     virtual void PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const = 0;
     // Whether a point in the element's own space lands on the graphic; the whole rectangle by default.
+    // The pointer asks only about points inside the rectangle: a graphic refines, never extends it.
     virtual bool HitTest(Vec2 local) const;
 };
 

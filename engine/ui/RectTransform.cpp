@@ -13,10 +13,17 @@ Mat3 Translation(Vec2 offset) {
     return matrix;
 }
 
-// Rotation about the screen axis, then scale: the two parts of a transform a UI element shows.
-Mat3 RotationAndScale(float radians, Vec2 scale) {
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+// Rotation about the screen axis, then scale: the two parts of a transform a UI element shows. Most
+// elements are upright, and skip the trigonometry.
+Mat3 RotationAndScale(const Quat& rotation, Vec2 scale) {
+    float c = 1.0f;
+    float s = 0.0f;
+    if (rotation != kIdentityRotation) {
+        const Vec3 right = rotation * kRight;
+        const float radians = std::atan2(right.y, right.x);
+        c = std::cos(radians);
+        s = std::sin(radians);
+    }
     Mat3 matrix(1.0f);
     matrix[0] = Vec3(c * scale.x, s * scale.x, 0.0f);
     matrix[1] = Vec3(-s * scale.y, c * scale.y, 0.0f);
@@ -32,39 +39,40 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-// The span of the anchors in the parent's space, or nothing at a canvas's root.
-Rect RectTransform::AnchorSpan() const {
-    const RectTransform* parent = parentRect();
-    if (!parent) return {};
-    const Rect parentRect = parent->rect();
-    return {parentRect.min + anchorMin * parentRect.size(), parentRect.min + anchorMax * parentRect.size()};
+Rect RectTransform::AnchorSpan(const Rect* parentRect) const {
+    if (!parentRect) return {};
+    return {parentRect->min + anchorMin * parentRect->size(),
+            parentRect->min + anchorMax * parentRect->size()};
 }
 
-Rect RectTransform::rect() const {
-    const Vec2 size = AnchorSpan().size() + sizeDelta;
-    return {-pivot * size, (Vec2(1.0f) - pivot) * size};
-}
-
-Vec2 RectTransform::PivotInParent() const {
-    const Rect span = AnchorSpan();
+Vec2 RectTransform::PivotIn(const Rect* parentRect) const {
+    const Rect span = AnchorSpan(parentRect);
     return span.min + pivot * span.size() + anchoredPosition;
 }
 
-float RectTransform::screenRotationRadians() const {
-    const Vec3 right = transform().localRotation * kRight;
-    return std::atan2(right.y, right.x);
+RectPlacement RectTransform::PlaceUnder(const RectPlacement* parent) const {
+    const Rect* parentRect = parent ? &parent->rect : nullptr;
+    const Vec2 size = AnchorSpan(parentRect).size() + sizeDelta;
+    const Mat3 toParent = Translation(PivotIn(parentRect)) *
+                          RotationAndScale(transform().localRotation, Vec2(transform().localScale));
+    return {{-pivot * size, (Vec2(1.0f) - pivot) * size},
+            parent ? parent->localToCanvas * toParent : toParent};
 }
 
-Mat3 RectTransform::localToParentMatrix() const {
-    return Translation(PivotInParent()) *
-           RotationAndScale(screenRotationRadians(), Vec2(transform().localScale));
+bool RectTransform::PlaceParent(RectPlacement& parent) const {
+    const RectTransform* parentElement = parentRect();
+    if (parentElement) parent = parentElement->placement();
+    return parentElement != nullptr;
 }
 
-Mat3 RectTransform::localToCanvasMatrix() const {
-    // A root's parent space is the canvas's: the canvas keeps its own root at the origin, unturned.
-    const RectTransform* parent = parentRect();
-    return parent ? parent->localToCanvasMatrix() * localToParentMatrix() : localToParentMatrix();
+RectPlacement RectTransform::placement() const {
+    RectPlacement parent;
+    return PlaceUnder(PlaceParent(parent) ? &parent : nullptr);
 }
+
+Rect RectTransform::rect() const { return placement().rect; }
+
+Mat3 RectTransform::localToCanvasMatrix() const { return placement().localToCanvas; }
 
 Vec2 RectTransform::LocalToCanvas(Vec2 local) const { return Apply(localToCanvasMatrix(), local); }
 
@@ -82,9 +90,10 @@ std::array<Vec2, 4> RectTransform::GetCanvasCorners() const {
 Vec2 RectTransform::position() const { return LocalToCanvas(Vec2(0.0f)); }
 
 void RectTransform::SetPosition(Vec2 canvas) {
-    const RectTransform* parent = parentRect();
-    const Vec2 wanted = parent ? parent->CanvasToLocal(canvas) : canvas;
-    anchoredPosition += wanted - PivotInParent();
+    RectPlacement parent;  // at a root: the canvas's own space
+    const bool hasParent = PlaceParent(parent);
+    const Vec2 wanted = Apply(glm::inverse(parent.localToCanvas), canvas);
+    anchoredPosition += wanted - PivotIn(hasParent ? &parent.rect : nullptr);
 }
 
 void RectTransform::SetParent(RectTransform* parent, bool keepWorld) {
@@ -95,7 +104,16 @@ void RectTransform::SetParent(RectTransform* parent, bool keepWorld) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    sizeDelta[axis] = size - AnchorSpan().size()[axis];
+    RectPlacement parent;
+    sizeDelta[axis] = size - AnchorSpan(PlaceParent(parent) ? &parent.rect : nullptr).size()[axis];
+}
+
+const RectPlacement* PlaceInWalk(const GameObject& object, const RectPlacement* parent,
+                                 RectPlacement& storage) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect) return nullptr;
+    storage = rect->PlaceUnder(parent);
+    return &storage;
 }
 
 }  // namespace engine

@@ -14,6 +14,15 @@
 
 namespace engine {
 
+class GameObject;
+
+// Where an element stands: its rectangle in its own space and the map from there to the canvas.
+// Worked out from the parent's, so a walk down the tree places each element once.
+struct RectPlacement {
+    Rect rect;
+    Mat3 localToCanvas{1.0f};
+};
+
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f};
@@ -47,14 +56,22 @@ public:
     // The size that makes the element `size` wide or high with its current anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
 
-    // The element's space to its parent's: the pivot's place, then rotation and scale.
-    Mat3 localToParentMatrix() const;
+    // The placement through every parent up to the canvas, and the one under a parent already
+    // placed (nullptr: the element is a root, whose parent space is the canvas's).
+    RectPlacement placement() const;
+    RectPlacement PlaceUnder(const RectPlacement* parent) const;
 
 private:
-    // Where the anchors stand in the parent's space; empty at a canvas's root.
-    Rect AnchorSpan() const;
-    Vec2 PivotInParent() const;
-    float screenRotationRadians() const;
+    // Where the anchors stand in the parent's rectangle; empty at a root.
+    Rect AnchorSpan(const Rect* parentRect) const;
+    Vec2 PivotIn(const Rect* parentRect) const;
+    // The parent's placement, if there is a parent element.
+    bool PlaceParent(RectPlacement& parent) const;
 };
+
+// One step of a walk down the tree: the object's placement under its parent's, kept in `storage`,
+// or nullptr when the object is no UI element (its children are then roots).
+const RectPlacement* PlaceInWalk(const GameObject& object, const RectPlacement* parent,
+                                 RectPlacement& storage);
 
 }  // namespace engine

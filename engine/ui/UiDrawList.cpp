@@ -23,22 +23,25 @@ void UiDrawList::Clear() {
 }
 
 void UiDrawList::AddCanvas(const Canvas& canvas) {
-    AddObject(canvas.gameObject(), 1.0f, canvas.scaleFactor());
+    AddObject(canvas.gameObject(), nullptr, 1.0f, canvas.scaleFactor());
 }
 
-void UiDrawList::AddObject(const GameObject& object, float groupAlpha, float pixelsPerUnit) {
+void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent, float groupAlpha,
+                           float pixelsPerUnit) {
     if (!object.activeInHierarchy()) return;
     groupAlpha *= GroupEffectOn(object).alpha;
     // A faded-out panel costs nothing: its graphics are not even asked for their quads.
     if (groupAlpha <= 0.0f) return;
 
+    RectPlacement storage;
+    const RectPlacement* placed = PlaceInWalk(object, parent, storage);
     for (const auto& component : object.components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->isActiveAndEnabled()) continue;
+        if (!placed) graphic->rectTransform();  // fails fast: a graphic needs a RectTransform
         mesh_.Clear();
-        graphic->PopulateMesh(mesh_, UiDrawContext{pixelsPerUnit});
-        const Mat3 toPixels =
-            CanvasToPixelsMatrix(pixelsPerUnit) * graphic->rectTransform().localToCanvasMatrix();
+        graphic->PopulateMesh(mesh_, UiDrawContext{pixelsPerUnit, placed->rect});
+        const Mat3 toPixels = CanvasToPixelsMatrix(pixelsPerUnit) * placed->localToCanvas;
         for (const UiMesh::Entry& entry : mesh_.entries()) {
             ScreenQuad quad = entry.quad;
             quad.colour.a *= groupAlpha;
@@ -48,7 +51,7 @@ void UiDrawList::AddObject(const GameObject& object, float groupAlpha, float pix
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        AddObject(object.child(i), groupAlpha, pixelsPerUnit);
+        AddObject(object.child(i), placed, groupAlpha, pixelsPerUnit);
 }
 
 void UiDrawList::Append(const Texture* texture, const ScreenQuad& quad) {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Canvas;
+struct RectPlacement;
 class GameObject;
 class Texture;
 
@@ -35,7 +36,8 @@ public:
 
 private:
     // The object's graphics, then its children in order, depth first.
-    void AddObject(const GameObject& object, float groupAlpha, float pixelsPerUnit);
+    void AddObject(const GameObject& object, const RectPlacement* parent, float groupAlpha,
+                   float pixelsPerUnit);
     void Append(const Texture* texture, const ScreenQuad& quad);
 
     std::vector<ScreenQuad> quads_;

@@ -16,6 +16,9 @@ class Texture;
 struct UiDrawContext {
     // Window pixels per canvas unit: text is rasterised at the size it will have on screen.
     float pixelsPerUnit = 1.0f;
+    // The element's rectangle in its own space, as rectTransform().rect() gives it: worked out once
+    // on the way down the tree, so a graphic need not climb back up for it.
+    Rect rect;
 };
 
 class UiMesh {

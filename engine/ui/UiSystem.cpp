@@ -14,16 +14,21 @@ namespace {
 
 // The last drawn raycast target under `point` (canvas units) in the object's subtree: children are
 // drawn after their parent and later siblings after earlier ones, so they are tried first.
-const Graphic* TopmostIn(const GameObject& object, Vec2 point) {
+const Graphic* TopmostIn(const GameObject& object, const RectPlacement* parent, Vec2 point) {
     if (!object.activeInHierarchy() || !GroupEffectOn(object).blocksRaycasts) return nullptr;
+    RectPlacement storage;
+    const RectPlacement* placed = PlaceInWalk(object, parent, storage);
     for (std::size_t i = object.childCount(); i-- > 0;) {
-        if (const Graphic* hit = TopmostIn(object.child(i), point)) return hit;
+        if (const Graphic* hit = TopmostIn(object.child(i), placed, point)) return hit;
     }
     const auto& components = object.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         const auto* graphic = dynamic_cast<const Graphic*>(it->get());
         if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
-        if (graphic->HitTest(graphic->rectTransform().CanvasToLocal(point))) return graphic;
+        if (!placed) graphic->rectTransform();  // fails fast: a graphic needs a RectTransform
+        const Vec2 local(glm::inverse(placed->localToCanvas) * Vec3(point, 1.0f));
+        // As Graphic says: only a point inside the element's rectangle can land on it.
+        if (placed->rect.Contains(local) && graphic->HitTest(local)) return graphic;
     }
     return nullptr;
 }
@@ -46,7 +51,7 @@ GameObject* UiSystem::TopmostTarget(Vec2 pixels) const {
     for (auto it = drawingOrder_.rbegin(); it != drawingOrder_.rend(); ++it) {
         const Canvas& canvas = **it;
         if (!canvas.isActiveAndEnabled()) continue;
-        if (const Graphic* hit = TopmostIn(canvas.gameObject(), canvas.PixelsToCanvas(pixels))) {
+        if (const Graphic* hit = TopmostIn(canvas.gameObject(), nullptr, canvas.PixelsToCanvas(pixels))) {
             return &hit->gameObject();
         }
     }

@@ -146,4 +146,10 @@ TEST_F(CanvasDrawing, CanvasesDrawInSortingOrder) {
     EXPECT_EQ(loop.engine.ui.BuildDrawList().quads()[1].colour, Vec4(1, 0, 0, 1));
 }
 
+TEST_F(CanvasDrawing, ACanvasInsideAnotherUiElementIsAFaultInContent) {
+    engine::GameObject& panel = AddRect(canvasObject, "panel", {{0, 0}, {10, 10}});
+    EXPECT_DEATH(panel.AddChild("inner").AddComponent<engine::Canvas>(),
+                 "Canvas/panel/inner.*inside another UI");
+}
+
 }  // namespace

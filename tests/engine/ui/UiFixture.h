@@ -15,8 +15,8 @@ namespace ui_test {
 
 class SolidRect : public engine::Graphic {
 public:
-    void PopulateMesh(engine::UiMesh& mesh, const engine::UiDrawContext&) const override {
-        mesh.AddRect(texture, rectTransform().rect(), engine::Rect{{0, 0}, {1, 1}}, color);
+    void PopulateMesh(engine::UiMesh& mesh, const engine::UiDrawContext& context) const override {
+        mesh.AddRect(texture, context.rect, engine::Rect{{0, 0}, {1, 1}}, color);
     }
 
     // nullptr: plain colour.
