@@ -14,6 +14,9 @@ namespace {
 // scaled down) does not pick up the neighbours.
 constexpr int kPadding = 2;
 constexpr int kMaxHeight = 4096;
+// Up to body sizes the next string's letters are most likely among these, so they are baked at once;
+// a big title bakes only the few it shows (all of them would take tens of milliseconds at 128 px).
+constexpr int kLargestPrebakedPixelSize = 64;
 constexpr char32_t kFirstPrintable = U' ';
 constexpr char32_t kLastPrintable = U'~';
 
@@ -30,6 +33,7 @@ GlyphAtlas::GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize)
     const int width = AtlasWidth(pixelSize);
     pixels_ = ImageData(width, std::max(64, width / 4));
     for (Rgba8& pixel : pixels_.pixels) pixel = {255, 255, 255, 0};
+    if (pixelSize > kLargestPrebakedPixelSize) return;
     for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(font_->GlyphIndex(c));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The glyphs of one font at one pixel size, rasterised at that exact size and packed in shelves
 // into one texture (white, coverage in alpha), so that text drawn at that size maps texel to pixel.
-// Printable ASCII is baked at once; other glyphs as they are first asked for. The texture grows
+// At body sizes printable ASCII is baked at once; other glyphs as they are first asked for. The texture grows
 // taller as it fills, up to a limit past which a glyph is left out (and drawn as nothing).
 #include <memory>
 #include <unordered_map>

@@ -11,19 +11,23 @@ namespace engine {
 
 namespace {
 
-// A glyph to draw: where its pen stands in pixels from the element's origin, and from which atlas.
-struct GlyphToDraw {
-    const PlacedGlyph* placed;
-    GlyphAtlas* atlas;
-    const AtlasGlyph* baked;
+// A glyph as drawn: the atlas it is in and its place there, and its size on screen.
+struct ShownGlyph {
+    const PlacedGlyph& placed;
+    GlyphAtlas& atlas;
+    const AtlasGlyph& baked;
     // Screen pixels per atlas pixel: above the largest baked size, glyphs are drawn enlarged.
     float scale;
-    Vec2 penPixels;
 };
 
-// The atlases one drawing uses, fetched from the library once each.
+// The atlases one drawing uses, fetched from the library once each into `atlases` (emptied first,
+// its room kept, so that drawing the same text again allocates nothing).
 class AtlasSet {
 public:
+    explicit AtlasSet(std::vector<std::shared_ptr<GlyphAtlas>>& atlases) : atlases_(atlases) {
+        atlases_.clear();
+    }
+
     GlyphAtlas& For(const Font* face, int pixelSize) {
         const auto found = std::find_if(atlases_.begin(), atlases_.end(), [&](const auto& atlas) {
             return &atlas->font() == face && atlas->pixelSize() == pixelSize;
@@ -35,17 +39,14 @@ public:
             normal.get() == face ? normal : library.font(FontStyle::Bold);
         return *atlases_.emplace_back(library.Atlas(shared, pixelSize));
     }
-    std::vector<std::shared_ptr<GlyphAtlas>> Take() { return std::move(atlases_); }
 
 private:
-    std::vector<std::shared_ptr<GlyphAtlas>> atlases_;
+    std::vector<std::shared_ptr<GlyphAtlas>>& atlases_;
 };
 
-// Bakes every shown glyph before any uv is taken, as baking may grow an atlas. Pens are snapped to
-// whole window pixels when `snap`, the element's origin standing at `originPixels`.
-std::vector<GlyphToDraw> BakeGlyphs(const TextLayout& layout, float ppu, bool snap, Vec2 originPixels,
-                                    AtlasSet& atlases) {
-    std::vector<GlyphToDraw> glyphs;
+// Calls `use` for every glyph of the shown lines that has pixels, baking the glyphs it meets.
+template <typename Use>
+void ForEachShownGlyph(const TextLayout& layout, float ppu, AtlasSet& atlases, Use&& use) {
     for (int l = 0; l < layout.visibleLineCount; ++l) {
         const TextLine& line = layout.lines[static_cast<std::size_t>(l)];
         for (int i = line.begin; i < line.end; ++i) {
@@ -56,14 +57,41 @@ std::vector<GlyphToDraw> BakeGlyphs(const TextLayout& layout, float ppu, bool sn
             GlyphAtlas& atlas = atlases.For(placed.font, bakedSize);
             const AtlasGlyph& baked = atlas.Glyph(placed.glyph);
             if (baked.width == 0) continue;
-            Vec2 pen = placed.pen * ppu;
-            if (snap) pen = glm::round(originPixels + pen) - originPixels;
-            glyphs.push_back(
-                {&placed, &atlas, &baked, static_cast<float>(pixels) / static_cast<float>(bakedSize), pen});
+            use(ShownGlyph{placed, atlas, baked, static_cast<float>(pixels) / static_cast<float>(bakedSize)});
         }
     }
-    return glyphs;
 }
+
+// Where glyphs go in the element's space. When snapping, pens go to whole window pixels: the
+// element's origin to the nearest pixel and each pen to a whole pixel from it, so the glyphs keep
+// their spacing wherever the element stands.
+class GlyphPlacer {
+public:
+    GlyphPlacer(float ppu, bool snap, Vec2 originPixels)
+        : ppu_(ppu), snap_(snap), originShift_(glm::round(originPixels) - originPixels) {}
+
+    // `shift` is in canvas units.
+    Rect RectOf(const ShownGlyph& glyph, Vec2 shift) const {
+        Vec2 pen = glyph.placed.pen * ppu_;
+        Vec2 shiftPixels = shift * ppu_;
+        if (snap_) {
+            pen = glm::round(pen) + originShift_;
+            shiftPixels = glm::round(shiftPixels);
+        }
+        const AtlasGlyph& baked = glyph.baked;
+        const Vec2 topLeft =
+            pen + shiftPixels +
+            Vec2(static_cast<float>(baked.left), static_cast<float>(baked.top)) * glyph.scale;
+        const Vec2 size =
+            Vec2(static_cast<float>(baked.width), static_cast<float>(baked.height)) * glyph.scale;
+        return {Vec2(topLeft.x, topLeft.y - size.y) / ppu_, Vec2(topLeft.x + size.x, topLeft.y) / ppu_};
+    }
+
+private:
+    float ppu_;
+    bool snap_;
+    Vec2 originShift_;
+};
 
 // Upright and unscaled on the canvas: the element's pixels are the canvas's, so they can be snapped.
 bool IsUpright(const Mat3& toCanvas) {
@@ -72,24 +100,15 @@ bool IsUpright(const Mat3& toCanvas) {
            std::abs(toCanvas[0][1]) < kTolerance && std::abs(toCanvas[1][0]) < kTolerance;
 }
 
-Rect GlyphRect(const GlyphToDraw& glyph, Vec2 shiftPixels, float pixelsPerUnit) {
-    const AtlasGlyph& baked = *glyph.baked;
-    const Vec2 topLeft = glyph.penPixels + shiftPixels +
-                         Vec2(static_cast<float>(baked.left), static_cast<float>(baked.top)) * glyph.scale;
-    const Vec2 size = Vec2(static_cast<float>(baked.width), static_cast<float>(baked.height)) * glyph.scale;
-    return {Vec2(topLeft.x, topLeft.y - size.y) / pixelsPerUnit,
-            Vec2(topLeft.x + size.x, topLeft.y) / pixelsPerUnit};
-}
-
 }  // namespace
 
 Text::Text() { raycastTarget = false; }
 
-bool Text::LayoutInputs::operator==(const LayoutInputs& other) const {
-    return text == other.text && richText == other.richText && faces.normal == other.faces.normal &&
-           faces.bold == other.faces.bold && fontSize == other.fontSize && alignment == other.alignment &&
-           horizontalOverflow == other.horizontalOverflow && verticalOverflow == other.verticalOverflow &&
-           lineSpacing == other.lineSpacing && rect.min == other.rect.min && rect.max == other.rect.max;
+bool Text::LayoutInputs::Matches(const Text& now, const Faces& facesNow, const Rect& rectNow) const {
+    return text == now.text && richText == now.supportRichText && faces.normal == facesNow.normal &&
+           faces.bold == facesNow.bold && fontSize == now.fontSize && alignment == now.alignment &&
+           horizontalOverflow == now.horizontalOverflow && verticalOverflow == now.verticalOverflow &&
+           lineSpacing == now.lineSpacing && rect.min == rectNow.min && rect.max == rectNow.max;
 }
 
 Text::Faces Text::CurrentFaces() const {
@@ -117,19 +136,15 @@ const std::vector<TextRun>& Text::Runs() const {
     return runs_;
 }
 
-const TextLayout& Text::layout() const {
-    LayoutInputs inputs{text,
-                        supportRichText,
-                        CurrentFaces(),
-                        fontSize,
-                        alignment,
-                        horizontalOverflow,
-                        verticalOverflow,
-                        lineSpacing,
-                        rectTransform().rect()};
-    if (!laidOutFrom_ || !(*laidOutFrom_ == inputs)) {
-        layout_ = LayoutText(Runs(), Settings(inputs.faces), inputs.rect);
-        laidOutFrom_ = std::move(inputs);
+const TextLayout& Text::layout() const { return LayoutIn(rectTransform().rect()); }
+
+const TextLayout& Text::LayoutIn(const Rect& rect) const {
+    Faces faces = CurrentFaces();
+    if (!laidOutFrom_ || !laidOutFrom_->Matches(*this, faces, rect)) {
+        layout_ = LayoutText(Runs(), Settings(faces), rect);
+        laidOutFrom_ = LayoutInputs{text,      supportRichText,    std::move(faces), fontSize,
+                                    alignment, horizontalOverflow, verticalOverflow, lineSpacing,
+                                    rect};
     }
     return layout_;
 }
@@ -153,23 +168,23 @@ void Text::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const {
     if (context.pixelsPerUnit <= 0.0f) return;
     const float ppu = context.pixelsPerUnit;
     const Mat3 toCanvas = rectTransform().localToCanvasMatrix();
-    const bool snap = IsUpright(toCanvas);
-    AtlasSet atlases;
-    const std::vector<GlyphToDraw> glyphs = BakeGlyphs(layout(), ppu, snap, Vec2(toCanvas[2]) * ppu, atlases);
+    const GlyphPlacer placer(ppu, IsUpright(toCanvas), Vec2(toCanvas[2]) * ppu);
+    const TextLayout& laidOut = LayoutIn(context.rect);
+    AtlasSet atlases(atlases_);
+    // Every glyph is baked before any uv is taken, as baking may grow an atlas.
+    ForEachShownGlyph(laidOut, ppu, atlases, [](const ShownGlyph&) {});
     if (shadow) {
-        const Vec2 shift = snap ? glm::round(shadow->offset * ppu) : shadow->offset * ppu;
-        for (const GlyphToDraw& glyph : glyphs) {
+        ForEachShownGlyph(laidOut, ppu, atlases, [&](const ShownGlyph& glyph) {
             Vec4 colour = shadow->colour;
-            colour.a *= color.a * glyph.placed->colour.a;
-            mesh.AddRect(&glyph.atlas->texture(), GlyphRect(glyph, shift, ppu),
-                         glyph.atlas->UvRect(*glyph.baked), colour);
-        }
+            colour.a *= color.a * glyph.placed.colour.a;
+            mesh.AddRect(&glyph.atlas.texture(), placer.RectOf(glyph, shadow->offset),
+                         glyph.atlas.UvRect(glyph.baked), colour);
+        });
     }
-    for (const GlyphToDraw& glyph : glyphs) {
-        mesh.AddRect(&glyph.atlas->texture(), GlyphRect(glyph, Vec2(0.0f), ppu),
-                     glyph.atlas->UvRect(*glyph.baked), glyph.placed->colour * color);
-    }
-    atlases_ = atlases.Take();
+    ForEachShownGlyph(laidOut, ppu, atlases, [&](const ShownGlyph& glyph) {
+        mesh.AddRect(&glyph.atlas.texture(), placer.RectOf(glyph, Vec2(0.0f)),
+                     glyph.atlas.UvRect(glyph.baked), glyph.placed.colour * color);
+    });
 }
 
 }  // namespace engine

@@ -72,12 +72,15 @@ private:
         float lineSpacing = 0.0f;
         Rect rect;
 
-        bool operator==(const LayoutInputs& other) const;
+        // Whether `now`, in these faces and rectangle, would be laid out the same.
+        bool Matches(const Text& now, const Faces& facesNow, const Rect& rectNow) const;
     };
 
     Faces CurrentFaces() const;
     TextLayoutSettings Settings(const Faces& faces) const;
     const std::vector<TextRun>& Runs() const;
+    // The layout in `rect`, made again only when something it depends on has changed.
+    const TextLayout& LayoutIn(const Rect& rect) const;
 
     // What the layout was made from; made again when any of it changes.
     mutable std::optional<LayoutInputs> laidOutFrom_;

@@ -85,4 +85,24 @@ TEST(FontTest, AFileThatCannotBeReadIsLoggedAndLaysOutNothing) {
     }
 }
 
+TEST(FontLibraryTest, ReadsEachFaceOnceFromWhereItsPathSays) {
+    EXPECT_EQ(FontLibrary::DefaultFontPath(FontStyle::Normal),
+              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    EXPECT_EQ(FontLibrary::DefaultFontPath(FontStyle::Bold),
+              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    FontLibrary library;
+    EXPECT_EQ(library.fontPath(FontStyle::Bold), FontLibrary::DefaultFontPath(FontStyle::Bold));
+    const auto normal = library.font(FontStyle::Normal);
+    EXPECT_TRUE(normal->loaded());
+    EXPECT_EQ(library.font(FontStyle::Normal), normal) << "read once";
+    EXPECT_NE(library.font(FontStyle::Bold), normal);
+
+    const auto mono = std::filesystem::path("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    library.SetFontPath(FontStyle::Normal, mono);
+    EXPECT_EQ(library.fontPath(FontStyle::Normal), mono);
+    const auto replaced = library.font(FontStyle::Normal);
+    EXPECT_EQ(replaced->path(), mono);
+    EXPECT_EQ(replaced->Advance(replaced->GlyphIndex(U'i')), replaced->Advance(replaced->GlyphIndex(U'W')));
+}
+
 }  // namespace

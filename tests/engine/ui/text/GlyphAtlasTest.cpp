@@ -52,6 +52,14 @@ TEST_F(GlyphAtlasTest, BakesPrintableAsciiAtTheExactPixelSize) {
     EXPECT_EQ(atlas.Glyph(font->GlyphIndex(U' ')).width, 0);
 }
 
+TEST_F(GlyphAtlasTest, TitleSizesBakeOnlyTheGlyphsAskedFor) {
+    GlyphAtlas atlas(font, engine::GlyphAtlas::kLargestPixelSize);
+    EXPECT_EQ(atlas.glyphCount(), 0);
+    const int glyph = font->GlyphIndex(U'W');
+    ExpectHoldsGlyph(atlas, glyph);
+    EXPECT_EQ(atlas.glyphCount(), 1);
+}
+
 TEST_F(GlyphAtlasTest, NewGlyphsAreAddedAndTheTextureHandedOverAgain) {
     GlyphAtlas atlas(font, 24);
     const std::uint64_t version = atlas.texture().gpu.version;

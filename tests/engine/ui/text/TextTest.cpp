@@ -43,23 +43,36 @@ TEST_F(TextTest, DrawsOneQuadPerVisibleGlyphOnWholePixels) {
     AddText(
         "Hi W\xC3\xA9 3\xC3\x97"
         "4");
-    const engine::UiDrawList& list = Draw();
-    EXPECT_EQ(list.quads().size(), 7u) << "every character but the spaces";
-    ASSERT_EQ(list.runs().size(), 1u) << "one atlas, one draw";
-    const engine::Texture* atlas = list.runs()[0].texture;
-    ASSERT_NE(atlas, nullptr);
-    EXPECT_EQ(atlas->colourSpace, engine::ColourSpace::Linear);
-    for (const ScreenQuad& quad : list.quads()) {
-        for (const Vec2 corner : quad.corners) {
-            EXPECT_TRUE(IsWhole(corner.x) && IsWhole(corner.y)) << corner.x << ", " << corner.y;
+    for (const engine::PixelSize screen :
+         {engine::PixelSize{1280, 720}, engine::PixelSize{1920, 1080}, engine::PixelSize{1024, 768}}) {
+        SCOPED_TRACE(screen.height);
+        loop.engine.screenSize = screen;
+        const engine::UiDrawList& list = Draw();
+        EXPECT_EQ(list.quads().size(), 7u) << "every character but the spaces";
+        ASSERT_EQ(list.runs().size(), 1u) << "one atlas, one draw";
+        const engine::Texture* atlas = list.runs()[0].texture;
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_EQ(atlas->colourSpace, engine::ColourSpace::Linear);
+        for (const ScreenQuad& quad : list.quads()) {
+            for (const Vec2 corner : quad.corners) {
+                EXPECT_TRUE(IsWhole(corner.x) && IsWhole(corner.y)) << corner.x << ", " << corner.y;
+            }
+            // Texel for pixel: the quad is as many pixels as the glyph has in the atlas.
+            const Vec2 pixels = quad.corners[2] - quad.corners[0];
+            const Vec2 texels = (quad.uvs[2] - quad.uvs[0]) * Vec2(atlas->width(), atlas->height());
+            EXPECT_NEAR(pixels.x, texels.x, 1e-2f);
+            EXPECT_NEAR(pixels.y, texels.y, 1e-2f);
+            EXPECT_EQ(quad.colour, Vec4(1.0f));
         }
-        // Texel for pixel: the quad is as many pixels as the glyph has in the atlas.
-        const Vec2 pixels = quad.corners[2] - quad.corners[0];
-        const Vec2 texels = (quad.uvs[2] - quad.uvs[0]) * Vec2(atlas->width(), atlas->height());
-        EXPECT_NEAR(pixels.x, texels.x, 1e-2f);
-        EXPECT_NEAR(pixels.y, texels.y, 1e-2f);
-        EXPECT_EQ(quad.colour, Vec4(1.0f));
     }
+}
+
+TEST_F(TextTest, ABoldTextIsInTheBoldFace) {
+    Text& text = AddText("Frame");
+    const float normal = text.preferredWidth();
+    text.font = engine::FontStyle::Bold;
+    EXPECT_GT(text.preferredWidth(), normal);
+    EXPECT_FLOAT_EQ(AddText("<b>Frame</b>").preferredWidth(), text.preferredWidth());
 }
 
 TEST_F(TextTest, BakesAtTheSizeTheTextHasOnScreen) {
