@@ -23,19 +23,20 @@ Vec2 EdgePoint(float degrees) {
     return Vec2(0.5f) + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
 }
 
-std::vector<UnitQuad> RadialFill(const FillSettings& fill, float amount) {
+FillQuadList RadialFill(const FillSettings& fill, float amount) {
     constexpr std::array<float, 4> kOriginDegrees{-90.0f, 0.0f, 90.0f, 180.0f};
     const float start = kOriginDegrees[static_cast<std::size_t>(std::clamp(fill.origin, 0, 3))];
     const float turn = fill.clockwise ? -1.0f : 1.0f;
     const float sweep = 360.0f * amount;
     // The sweep's edge bends only at the square's corners, every 90° from 45°.
-    std::vector<float> bends{0.0f};
+    FixedList<float, 6> bends;
+    bends.push_back(0.0f);
     const float firstCorner = std::fmod(turn * (45.0f - start) + 720.0f, 90.0f);
     for (float offset = firstCorner; offset < sweep; offset += 90.0f)
         if (offset > 0.0f) bends.push_back(offset);
     bends.push_back(sweep);
 
-    std::vector<UnitQuad> quads;
+    FillQuadList quads;
     const Vec2 centre(0.5f);
     for (std::size_t i = 0; i + 1 < bends.size(); ++i) {
         const Vec2 from = EdgePoint(start + turn * bends[i]);
@@ -47,12 +48,14 @@ std::vector<UnitQuad> RadialFill(const FillSettings& fill, float amount) {
 
 }  // namespace
 
-std::vector<UnitQuad> FillQuads(const FillSettings& fill) {
+FillQuadList FillQuads(const FillSettings& fill) {
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-    if (amount <= 0.0f) return {};
-    if (amount >= 1.0f) return {Box(Vec2(0.0f), Vec2(1.0f))};
-    if (fill.method == FillMethod::Radial360) return RadialFill(fill, amount);
-    return {LinearFill(fill, amount)};
+    if (fill.method == FillMethod::Radial360 && amount > 0.0f && amount < 1.0f)
+        return RadialFill(fill, amount);
+    FillQuadList quads;
+    if (amount > 0.0f)
+        quads.push_back(amount >= 1.0f ? Box(Vec2(0.0f), Vec2(1.0f)) : LinearFill(fill, amount));
+    return quads;
 }
 
 }  // namespace engine

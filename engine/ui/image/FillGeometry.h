@@ -4,9 +4,9 @@
 // from triangles (a quad whose last two corners are the same), so it stops exactly at its angle.
 // Angles are measured in the unit square, so a fill of 1/8 reaches a corner whatever the shape.
 #include <array>
-#include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/ui/image/FixedList.h"
 
 namespace engine {
 
@@ -22,7 +22,10 @@ struct FillSettings {
 };
 
 using UnitQuad = std::array<Vec2, 4>;
+// A full turn is cut at most into five triangles: up to the first corner, three corner to corner,
+// and on to the end.
+using FillQuadList = FixedList<UnitQuad, 5>;
 
-std::vector<UnitQuad> FillQuads(const FillSettings& fill);
+FillQuadList FillQuads(const FillSettings& fill);
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/image/SliceGeometry.h"
 #include "engine/ui/sprites/Sprite.h"
 
@@ -18,8 +17,8 @@ Vec2 Lerp(const Rect& rect, Vec2 fraction) { return rect.min + rect.size() * fra
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
-void Image::PopulateMesh(UiMesh& mesh, const UiDrawContext&) const {
-    const Rect rect = DrawnRect();
+void Image::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const {
+    const Rect rect = DrawnRect(context.rect);
     switch (type) {
         case Type::Simple:
             AddSimple(mesh, rect);
@@ -33,8 +32,7 @@ void Image::PopulateMesh(UiMesh& mesh, const UiDrawContext&) const {
     }
 }
 
-Rect Image::DrawnRect() const {
-    Rect rect = rectTransform().rect();
+Rect Image::DrawnRect(Rect rect) const {
     if (!preserveAspect || !sprite || type == Type::Sliced || sprite->size.x <= 0.0f ||
         sprite->size.y <= 0.0f)
         return rect;
@@ -42,7 +40,8 @@ Rect Image::DrawnRect() const {
     const Vec2 size = rect.size();
     const Vec2 fitted = size.x / std::max(size.y, 1e-6f) > spriteAspect ? Vec2(size.y * spriteAspect, size.y)
                                                                         : Vec2(size.x, size.x / spriteAspect);
-    const Vec2 pivot = rectTransform().pivot;
+    // The pivot is the origin of the element's own space.
+    const Vec2 pivot = -rect.min / glm::max(size, Vec2(1e-6f));
     rect.min += (size - fitted) * pivot;
     rect.max = rect.min + fitted;
     return rect;

@@ -32,7 +32,7 @@ public:
     void PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const override;
 
 private:
-    Rect DrawnRect() const;
+    Rect DrawnRect(Rect rect) const;
     void AddSimple(UiMesh& mesh, const Rect& rect) const;
     void AddSliced(UiMesh& mesh, const Rect& rect) const;
     void AddFilled(UiMesh& mesh, const Rect& rect) const;

@@ -1,11 +1,9 @@
 #include "engine/ui/image/RawImage.h"
 
-#include "engine/ui/RectTransform.h"
-
 namespace engine {
 
-void RawImage::PopulateMesh(UiMesh& mesh, const UiDrawContext&) const {
-    mesh.AddRect(texture.get(), rectTransform().rect(), uvRect, color);
+void RawImage::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const {
+    mesh.AddRect(texture.get(), context.rect, uvRect, color);
 }
 
 }  // namespace engine

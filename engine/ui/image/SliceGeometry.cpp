@@ -16,12 +16,12 @@ std::array<float, 4> Cuts(float min, float max, float lowBorder, float highBorde
 
 }  // namespace
 
-std::vector<SlicedQuad> SliceQuads(const Rect& rect, Vec4 border, const Rect& outerUv, const Rect& innerUv) {
+SlicedQuadList SliceQuads(const Rect& rect, Vec4 border, const Rect& outerUv, const Rect& innerUv) {
     const auto xs = Cuts(rect.min.x, rect.max.x, border.x, border.z);
     const auto ys = Cuts(rect.min.y, rect.max.y, border.y, border.w);
     const std::array<float, 4> us{outerUv.min.x, innerUv.min.x, innerUv.max.x, outerUv.max.x};
     const std::array<float, 4> vs{outerUv.min.y, innerUv.min.y, innerUv.max.y, outerUv.max.y};
-    std::vector<SlicedQuad> quads;
+    SlicedQuadList quads;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;

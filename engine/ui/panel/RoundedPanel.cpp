@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/image/SliceGeometry.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
 
@@ -56,9 +55,12 @@ void AddRoundedBox(UiMesh& mesh, const Rect& rect, float radius, float pixelsPer
         radius > 0.0f
             ? &SpriteLibrary::Get().RoundedBox(radius * pixelsPerUnit / SpriteLibrary::kPixelsPerUnit)
             : nullptr;
-    const Rect wholeUv{Vec2(0.0f), Vec2(1.0f)};
-    const std::vector<SlicedQuad> slices = box ? SliceQuads(rect, Vec4(radius), box->uv, box->innerUv())
-                                               : std::vector<SlicedQuad>{{rect, wholeUv}};
+    SlicedQuadList slices;
+    if (box) {
+        slices = SliceQuads(rect, Vec4(radius), box->uv, box->innerUv());
+    } else {
+        slices.push_back({rect, Rect{Vec2(0.0f), Vec2(1.0f)}});
+    }
     for (const SlicedQuad& slice : slices)
         AddBanded(mesh, box ? box->texture.get() : nullptr, slice, rect, shading);
 }
@@ -66,7 +68,7 @@ void AddRoundedBox(UiMesh& mesh, const Rect& rect, float radius, float pixelsPer
 }  // namespace
 
 void RoundedPanel::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const {
-    const Rect rect = rectTransform().rect();
+    const Rect& rect = context.rect;
     const float radius = std::clamp(cornerRadius, 0.0f, 0.5f * std::min(rect.width(), rect.height()));
     AddShadow(mesh, rect);
     Rect face = rect;

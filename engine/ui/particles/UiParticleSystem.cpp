@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/platform/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -123,7 +124,7 @@ UiParticle UiParticleSystem::Born() {
     p.size = random_.Range(settings.sizeMin, settings.sizeMax);
     p.rotation = random_.Range(0.0f, 360.0f);
     p.spin = random_.Range(settings.spinMin, settings.spinMax);
-    p.phase = random_.Range(0.0f, 6.2831853f);
+    p.phase = random_.Range(0.0f, glm::two_pi<float>());
     p.colour = settings.startColor;
     if (!settings.palette.empty())
         p.colour *= settings.palette[static_cast<std::size_t>(

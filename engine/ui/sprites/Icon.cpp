@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/platform/Log.h"
 #include "engine/ui/sprites/ShapeDistance.h"
@@ -50,7 +51,7 @@ float Back(Vec2 p) {
 
 float Settings(Vec2 p) {
     // Folding the plane into one 45° sector gives eight teeth from one box.
-    constexpr float kSector = 2.0f * 3.14159265f / 8.0f;
+    constexpr float kSector = glm::two_pi<float>() / 8.0f;
     const float angle = std::atan2(p.y, p.x);
     const float folded = angle - kSector * std::round(angle / kSector);
     const float radius = glm::length(p);

@@ -51,7 +51,7 @@ protected:
 
     UiMesh Mesh(const engine::Graphic& graphic, float pixelsPerUnit = 1.0f) {
         UiMesh mesh;
-        graphic.PopulateMesh(mesh, {pixelsPerUnit});
+        graphic.PopulateMesh(mesh, {pixelsPerUnit, graphic.rectTransform().rect()});
         return mesh;
     }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/ui/image/SliceGeometry.h"
 
 namespace {
@@ -27,7 +25,7 @@ class SliceGeometryTest : public ::testing::TestWithParam<SliceCase> {};
 
 TEST_P(SliceGeometryTest, CornersKeepTheirSizeAndNothingTurnsOver) {
     const SliceCase& c = GetParam();
-    const std::vector<SlicedQuad> quads = engine::SliceQuads(c.rect, c.border, kOuterUv, kInnerUv);
+    const auto quads = engine::SliceQuads(c.rect, c.border, kOuterUv, kInnerUv);
     ASSERT_EQ(quads.size(), c.quads);
     float area = 0.0f;
     for (const SlicedQuad& quad : quads) {

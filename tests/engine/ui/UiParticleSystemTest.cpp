@@ -19,7 +19,7 @@ void Simulate(UiParticleSystem& effect, float seconds) {
 
 UiMesh Mesh(const UiParticleSystem& effect) {
     UiMesh mesh;
-    effect.PopulateMesh(mesh, {1.0f});
+    effect.PopulateMesh(mesh, {1.0f, effect.rectTransform().rect()});
     return mesh;
 }
 
@@ -103,7 +103,8 @@ TEST_F(UiParticleSystemTest, TheStartColoursAlphaReachesTheQuadsOfParticlesBornA
     UiParticleSystem& effect = Add(settings);
     effect.Play();
     Simulate(effect, 0.05f);
-    for (const UiMesh::Entry& entry : Mesh(effect).entries()) EXPECT_EQ(entry.quad.colour.a, 0.0f);
+    const UiMesh unseen = Mesh(effect);
+    for (const UiMesh::Entry& entry : unseen.entries()) EXPECT_EQ(entry.quad.colour.a, 0.0f);
 
     effect.Stop();
     effect.settings.startColor.a = 0.5f;
