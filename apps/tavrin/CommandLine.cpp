@@ -78,6 +78,7 @@ const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
         {"--version", &Options::version},
         {"--headless", &Options::headless},
         {"--fullscreen", &Options::fullscreen},
+        {"--ui-gallery", &Options::uiGallery},
     };
     return flags;
 }
@@ -129,6 +130,7 @@ std::string UsageText() {
            "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --fullscreen        fill the screen\n"
            "  --screenshot FILE   write the last frame to FILE as a PNG at exit (not with --headless)\n"
+           "  --ui-gallery        show every UI control on one screen instead of the game\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n";
 }

@@ -16,6 +16,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool fullscreen = false;
+    // Shows every UI control on one screen instead of starting the game.
+    bool uiGallery = false;
     // 0: run until the game or the player ends it.
     std::uint64_t frames = 0;
     std::optional<std::uint64_t> seed;

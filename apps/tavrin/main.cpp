@@ -7,6 +7,7 @@
 
 #include "apps/tavrin/CommandLine.h"
 #include "content/Scenes.h"
+#include "content/gallery/GalleryScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolder.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     // Headless runs keep the engine's silent backend.
     if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
     content::RegisterScenes(engine.scenes);
+    if (options.uiGallery) engine.scenes.LoadScene(gallery::kSceneName);
 
     engine::App app(engine, *window);
     app.SetLaunchTime(launch);

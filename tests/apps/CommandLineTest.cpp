@@ -16,10 +16,11 @@ support::ProcessResult Tavrin(const std::vector<std::string>& arguments) {
 TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
     const app::ParsedCommandLine parsed =
         app::ParseCommandLine({"--headless", "--frames", "120", "--seed=7", "--data-dir", "/tmp/x",
-                               "--size=1920x1080", "--fullscreen"});
+                               "--size=1920x1080", "--fullscreen", "--ui-gallery"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_TRUE(parsed.options.fullscreen);
+    EXPECT_TRUE(parsed.options.uiGallery);
     EXPECT_EQ(parsed.options.frames, 120u);
     EXPECT_EQ(parsed.options.seed, 7u);
     EXPECT_EQ(parsed.options.dataDir, std::filesystem::path("/tmp/x"));
@@ -27,6 +28,7 @@ TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
 
     const app::Options defaults = app::ParseCommandLine({}).options;
     EXPECT_FALSE(defaults.headless);
+    EXPECT_FALSE(defaults.uiGallery);
     EXPECT_EQ(defaults.frames, 0u);
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_EQ(defaults.size, (engine::PixelSize{1280, 720}));
@@ -40,6 +42,7 @@ TEST(CommandLine, BadUsageExitsWithTwoAndNamesTheProblem) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"extra"}, "unknown option 'extra'"},
         {{"--headless=yes"}, "'--headless=yes'"},
+        {{"--ui-gallery=1"}, "'--ui-gallery=1'"},
         {{"--frames"}, "missing value for --frames"},
         {{"--frames", "0"}, "'0' for --frames"},
         {{"--frames", "ten"}, "'ten' for --frames"},
@@ -64,6 +67,7 @@ TEST(CommandLine, HelpAndVersionExitCleanly) {
     const support::ProcessResult help = Tavrin({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--data-dir DIR"), std::string::npos);
+    EXPECT_NE(help.output.find("--ui-gallery"), std::string::npos);
     const support::ProcessResult version = Tavrin({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output, "Tavrin 1.24\n");
