@@ -4,12 +4,11 @@
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -19,27 +18,13 @@
 
 namespace {
 
-std::atomic<std::int64_t> allocations{0};
-
 void* CountedBulletAlloc(std::size_t size) {
-    ++allocations;
+    bench::CountAllocation();
     return std::malloc(size);
 }
 void BulletFree(void* memory) { std::free(memory); }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-// GCC cannot tell that these replace the global pair above, and warns of a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -187,8 +172,8 @@ private:
 // Heap allocations per run, counted only around the runs themselves.
 class AllocationCount {
 public:
-    void Start() { before_ = allocations.load(); }
-    void Stop() { counted_ += allocations.load() - before_; }
+    void Start() { before_ = bench::AllocationCount(); }
+    void Stop() { counted_ += bench::AllocationCount() - before_; }
     void Report(benchmark::State& state, std::int64_t runs, const char* name) const {
         state.counters[name] = static_cast<double>(counted_) / static_cast<double>(runs);
     }

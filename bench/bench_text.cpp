@@ -3,12 +3,11 @@
 // label that does not change, whose allocations are counted (operator new) to show it makes none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/platform/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -17,24 +16,6 @@
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/TextLayout.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-// GCC cannot tell that these replace the global pair above, and warns of a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -95,16 +76,17 @@ void BM_DrawSteadyLabel(benchmark::State& state) {
     text.fontSize = 30.0f;
     text.shadow = engine::TextShadow{};
     engine::UiMesh mesh;
-    text.PopulateMesh(mesh, {1.0f});
-    const long before = allocations.load();
+    const engine::UiDrawContext context{.pixelsPerUnit = 1.0f, .rect = rect.rect()};
+    text.PopulateMesh(mesh, context);
+    const std::int64_t before = bench::AllocationCount();
     for (auto _ : state) {
         mesh.Clear();
-        text.PopulateMesh(mesh, {1.0f});
+        text.PopulateMesh(mesh, context);
         benchmark::DoNotOptimize(mesh.entries().data());
     }
     state.counters["quads"] = static_cast<double>(mesh.entries().size());
     state.counters["allocations/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawSteadyLabel)->Unit(benchmark::kMicrosecond);
 

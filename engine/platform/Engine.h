@@ -1,8 +1,8 @@
 #pragma once
 // The services the game runs on, gathered in one object: clocks, scheduled calls, routines,
-// physics, sound, the renderer's state, the UI, scenes, input, the random generator, the preference store
-// and the screen. One Engine is current at a time; game code reaches it through the free functions
-// below, the way the game's code reads best.
+// physics, sound, the renderer's state, the UI, scenes, input, the random generator, the
+// preference store and the screen. One Engine is current at a time; game code reaches it through
+// the free functions below, the way the game's code reads best.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -94,17 +94,24 @@ void PointerDispatcher::Drag(const Touch& touch, const Raycaster& raycast) {
 }
 
 void PointerDispatcher::End(const Touch& touch, const Raycaster& raycast, bool canClick) {
-    const PointerEventData event = EventData(*Find(touch.fingerId), touch, raycast);
+    const PointerEventData up = EventData(*Find(touch.fingerId), touch, raycast);
     SendToObjectOf<PointerUpHandler>(Find(touch.fingerId)->pressed,
-                                     [&event](auto& handler) { handler.OnPointerUp(event); });
+                                     [&up](auto& handler) { handler.OnPointerUp(up); });
     // Looked up again: what the pointer-up did may have taken components away.
-    const Press* press = Find(touch.fingerId);
-    if (press && canClick &&
-        SameObject(NearestHandler<PointerClickHandler>(event.pointerCurrentRaycast), press->clickHandler)) {
-        SendToObjectOf<PointerClickHandler>(press->clickHandler,
-                                            [&event](auto& handler) { handler.OnPointerClick(event); });
-    }
+    if (const Press* press = Find(touch.fingerId); press && canClick)
+        ClickIfReleasedOver(*press, touch, raycast);
     std::erase_if(presses_, [&touch](const Press& p) { return p.fingerId == touch.fingerId; });
+}
+
+void PointerDispatcher::ClickIfReleasedOver(const Press& press, const Touch& touch,
+                                            const Raycaster& raycast) {
+    // Cast again rather than reuse the pointer-up's cast: a control takes back its pressed look (a
+    // smaller size) on the pointer-up, and a release at its very edge still counts.
+    const PointerEventData release = EventData(press, touch, raycast);
+    if (!SameObject(NearestHandler<PointerClickHandler>(release.pointerCurrentRaycast), press.clickHandler))
+        return;
+    SendToObjectOf<PointerClickHandler>(press.clickHandler,
+                                        [&release](auto& handler) { handler.OnPointerClick(release); });
 }
 
 PointerEventData PointerDispatcher::EventData(const Press& press, const Touch& touch,

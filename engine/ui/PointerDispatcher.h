@@ -50,6 +50,7 @@ private:
     void Begin(Input& input, const Touch& touch, const Raycaster& raycast);
     void Drag(const Touch& touch, const Raycaster& raycast);
     void End(const Touch& touch, const Raycaster& raycast, bool canClick);
+    void ClickIfReleasedOver(const Press& press, const Touch& touch, const Raycaster& raycast);
     void ClearSelectionUnlessOn(const GameObject* hit);
     void DropPressesOfLiftedFingers(const Input& input);
     Press* Find(int fingerId);

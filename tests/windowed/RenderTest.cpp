@@ -5,16 +5,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/platform/Engine.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/GlDevice.h"
 #include "engine/render/procedural/Shapes.h"
 #include "tests/support/MirrorReflection.h"
+#include "tests/windowed/GlWindowTest.h"
 
 namespace {
 
@@ -26,36 +24,19 @@ using engine::Vec4;
 
 constexpr engine::PixelSize kSize{320, 240};
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        std::string error;
-        window = engine::SdlWindow::Open({kSize, false, "Tavrin render test"}, error);
-        ASSERT_TRUE(window) << error;
-        engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
-        auto created = engine::gl::GlDevice::Create(error);
-        ASSERT_TRUE(created) << error;
-        device = created.get();
-        engine->render.SetDevice(std::move(created));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin render test"));
         cameraObject = &engine->scenes.CreateObject("Camera");
         camera = &cameraObject->AddComponent<engine::Camera>();
         camera->backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
     }
 
-    void TearDown() override {
-        engine.reset();
-        window.reset();
-    }
-
-    engine::ImageData Draw() {
-        engine->render.RenderFrame(window->size());
-        return device->ReadScreen();
-    }
-
     // Where a world point lands in the picture read back (rows from the top).
     Rgba8 PixelAt(const engine::ImageData& image, const Vec3& world) const {
         const Vec3 screen = camera->WorldToScreenPoint(world);
-        return image.at(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
+        return GlWindowTest::PixelAt(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
 
     engine::GameObject& Add(const char* name, engine::MeshData mesh, std::shared_ptr<Material> material,
@@ -86,9 +67,6 @@ protected:
         cameraObject->transform().localPosition = {0, 0, -10};
     }
 
-    std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::Engine> engine;
-    engine::gl::GlDevice* device = nullptr;
     engine::GameObject* cameraObject = nullptr;
     engine::Camera* camera = nullptr;
 };

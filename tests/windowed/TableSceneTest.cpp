@@ -9,11 +9,9 @@
 #include <memory>
 
 #include "content/Scenes.h"
-#include "engine/platform/Engine.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/gl/GlDevice.h"
+#include "tests/windowed/GlWindowTest.h"
 
 namespace {
 
@@ -23,41 +21,21 @@ using engine::Vec3;
 constexpr engine::PixelSize kSize{1280, 720};
 constexpr float kBedY = 13.45f;
 
-class TableSceneRenderTest : public ::testing::Test {
+class TableSceneRenderTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        std::string error;
-        window = engine::SdlWindow::Open({kSize, false, "Tavrin table test"}, error);
-        ASSERT_TRUE(window) << error;
-        engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
-        auto created = engine::gl::GlDevice::Create(error);
-        ASSERT_TRUE(created) << error;
-        device = created.get();
-        engine->render.SetDevice(std::move(created));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin table test"));
         content::RegisterScenes(engine->scenes);
         ASSERT_TRUE(engine->scenes.LoadScene("tavrin"));
         camera = engine->scenes.Find("Camera").GetComponent<engine::Camera>();
         ASSERT_NE(camera, nullptr);
     }
 
-    void TearDown() override {
-        engine.reset();
-        window.reset();
-    }
-
-    engine::ImageData Draw() {
-        engine->render.RenderFrame(window->size());
-        return device->ReadScreen();
-    }
-
     Rgba8 PixelAt(const engine::ImageData& image, const Vec3& world) const {
         const Vec3 screen = camera->WorldToScreenPoint(world);
-        return image.at(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
+        return GlWindowTest::PixelAt(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
 
-    std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::Engine> engine;
-    engine::gl::GlDevice* device = nullptr;
     engine::Camera* camera = nullptr;
 };
 

@@ -5,13 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Engine.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
-#include "engine/render/gl/GlDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "tests/windowed/GlWindowTest.h"
 
 namespace {
 
@@ -22,25 +20,13 @@ using engine::Vec2;
 // Half the reference height: half a window pixel per canvas unit.
 constexpr engine::PixelSize kSize{640, 360};
 
-class TextRenderTest : public ::testing::Test {
+class TextRenderTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        std::string error;
-        window = engine::SdlWindow::Open({kSize, false, "Tavrin text test"}, error);
-        ASSERT_TRUE(window) << error;
-        engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
-        auto created = engine::gl::GlDevice::Create(error);
-        ASSERT_TRUE(created) << error;
-        device = created.get();
-        engine->render.SetDevice(std::move(created));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin text test"));
         engine->scenes.CreateObject("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 0, 0, 1};
         canvas = &engine->scenes.CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
-    }
-
-    void TearDown() override {
-        engine.reset();
-        window.reset();
     }
 
     // A text whose rectangle's bottom left stands at `at` canvas units.
@@ -56,15 +42,6 @@ protected:
         return text;
     }
 
-    ImageData Draw() {
-        engine->render.RenderFrame(window->size());
-        engine->ui.Render(engine->render);
-        return device->ReadScreen();
-    }
-
-    std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::Engine> engine;
-    engine::gl::GlDevice* device = nullptr;
     engine::GameObject* canvas = nullptr;
 };
 

@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/platform/Engine.h"
-#include "engine/platform/SdlWindow.h"
-#include "engine/render/gl/GlDevice.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/windowed/GlWindowTest.h"
 
 namespace {
 
@@ -33,15 +31,10 @@ engine::GameObject& AddRect(engine::GameObject& parent, const char* name, engine
     return object;
 }
 
-TEST(UiRenderTest, OverlappingRectanglesUnderAHalfOpaqueGroupBlendInDisplayValues) {
-    std::string error;
-    auto window = engine::SdlWindow::Open({{320, 240}, false, "Tavrin UI test"}, error);
-    ASSERT_TRUE(window) << error;
-    auto engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
-    auto created = engine::gl::GlDevice::Create(error);
-    ASSERT_TRUE(created) << error;
-    engine::gl::GlDevice& device = *created;
-    engine->render.SetDevice(std::move(created));
+class UiRenderTest : public GlWindowTest {};
+
+TEST_F(UiRenderTest, OverlappingRectanglesUnderAHalfOpaqueGroupBlendInDisplayValues) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow({320, 240}, "Tavrin UI test"));
 
     // 240 pixels high: a third of a pixel per canvas unit.
     engine::GameObject& canvasObject = engine->scenes.CreateObject("Canvas");
@@ -55,14 +48,12 @@ TEST(UiRenderTest, OverlappingRectanglesUnderAHalfOpaqueGroupBlendInDisplayValue
 
     window->Clear({0, 0, 0, 1});
     engine->ui.Render(engine->render);
-    const engine::ImageData screen = device.ReadScreen();
-    auto at = [&screen](int x, int y) { return screen.at(x, screen.height - 1 - y); };
+    const engine::ImageData screen = device->ReadScreen();
+    auto at = [&screen](int x, int y) { return PixelAt(screen, x, y); };
     ExpectColour(at(25, 25), {128, 0, 0}, "red alone");
     ExpectColour(at(75, 75), {64, 0, 128}, "blue over red");
     ExpectColour(at(125, 125), {0, 0, 128}, "blue alone");
     ExpectColour(at(200, 200), {0, 0, 0}, "beside both");
-
-    engine.reset();
 }
 
 }  // namespace

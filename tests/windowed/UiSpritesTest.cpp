@@ -5,15 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Engine.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
-#include "engine/render/gl/GlDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/image/Image.h"
 #include "engine/ui/panel/RoundedPanel.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
+#include "tests/windowed/GlWindowTest.h"
 
 namespace {
 
@@ -25,26 +23,14 @@ using engine::Vec4;
 constexpr engine::PixelSize kSize{640, 360};
 constexpr float kPixelsPerUnit = 0.5f;
 
-class UiSpritesTest : public ::testing::Test {
+class UiSpritesTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        std::string error;
-        window = engine::SdlWindow::Open({kSize, false, "Tavrin UI sprites test"}, error);
-        ASSERT_TRUE(window) << error;
-        engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
-        auto created = engine::gl::GlDevice::Create(error);
-        ASSERT_TRUE(created) << error;
-        device = created.get();
-        engine->render.SetDevice(std::move(created));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin UI sprites test"));
         auto& camera = engine->scenes.CreateObject("Camera").AddComponent<engine::Camera>();
         camera.backgroundColor = {0.5f, 0.5f, 0.5f, 1.0f};
         canvas = &engine->scenes.CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
-    }
-
-    void TearDown() override {
-        engine.reset();
-        window.reset();
     }
 
     // An element covering `min` to `max` in canvas units.
@@ -58,11 +44,7 @@ protected:
         return object.AddComponent<T>();
     }
 
-    void Draw() {
-        engine->render.RenderFrame(window->size());
-        engine->ui.Render(engine->render);
-        picture = device->ReadScreen();
-    }
+    void Draw() { picture = GlWindowTest::Draw(); }
 
     // The pixel under a point in canvas units.
     Rgba8 At(Vec2 canvasPoint) const {
@@ -70,9 +52,6 @@ protected:
         return picture.at(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
     }
 
-    std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::Engine> engine;
-    engine::gl::GlDevice* device = nullptr;
     engine::GameObject* canvas = nullptr;
     engine::ImageData picture;
 };

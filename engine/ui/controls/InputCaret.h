@@ -11,8 +11,8 @@ class InputCaret : public Graphic {
 public:
     InputCaret() { raycastTarget = false; }
 
-    // `color` is the caret's.
-    Vec4 selectionColour{0.98f, 0.80f, 0.36f, 0.35f};
+    // `color` is the caret's; the field sets both from its own.
+    Vec4 selectionColour{0.0f};
 
     // The caret's bar, or none while it blinks off.
     std::optional<Rect> caret;

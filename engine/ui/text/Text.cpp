@@ -136,9 +136,10 @@ const std::vector<TextRun>& Text::Runs() const {
     return runs_;
 }
 
-const TextLayout& Text::layout() const {
+const TextLayout& Text::layout() const { return LayoutIn(rectTransform().rect()); }
+
+const TextLayout& Text::LayoutIn(const Rect& rect) const {
     Faces faces = CurrentFaces();
-    const Rect rect = rectTransform().rect();
     if (!laidOutFrom_ || !laidOutFrom_->Matches(*this, faces, rect)) {
         layout_ = LayoutText(Runs(), Settings(faces), rect);
         laidOutFrom_ = LayoutInputs{text,      supportRichText,    std::move(faces), fontSize,
@@ -168,7 +169,7 @@ void Text::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const {
     const float ppu = context.pixelsPerUnit;
     const Mat3 toCanvas = rectTransform().localToCanvasMatrix();
     const GlyphPlacer placer(ppu, IsUpright(toCanvas), Vec2(toCanvas[2]) * ppu);
-    const TextLayout& laidOut = layout();
+    const TextLayout& laidOut = LayoutIn(context.rect);
     AtlasSet atlases(atlases_);
     // Every glyph is baked before any uv is taken, as baking may grow an atlas.
     ForEachShownGlyph(laidOut, ppu, atlases, [](const ShownGlyph&) {});

@@ -79,6 +79,8 @@ private:
     Faces CurrentFaces() const;
     TextLayoutSettings Settings(const Faces& faces) const;
     const std::vector<TextRun>& Runs() const;
+    // The layout in `rect`, made again only when something it depends on has changed.
+    const TextLayout& LayoutIn(const Rect& rect) const;
 
     // What the layout was made from; made again when any of it changes.
     mutable std::optional<LayoutInputs> laidOutFrom_;

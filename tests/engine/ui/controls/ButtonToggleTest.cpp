@@ -25,6 +25,8 @@ protected:
     static constexpr Vec4 kFace{0.9f, 0.7f, 0.3f, 1.0f};
     static constexpr Vec2 kInside{200, 130};
     static constexpr Vec2 kOutside{400, 130};
+    // Inside the button, but outside it as the press shrinks it.
+    static constexpr Vec2 kAtTheEdge{298, 130};
 
     Button& button = AddRect(canvasObject, "Button", {{100, 100}, {300, 160}}, kFace).AddComponent<Button>();
     int clicks = 0;
@@ -39,6 +41,7 @@ TEST_F(ButtonTest, ClicksOnlyWhenReleasedOverItWhileInteractable) {
         int clicks;
     } cases[] = {
         {"tap", true, true, kInside, kInside, 1},
+        {"released at its very edge", true, true, kInside, kAtTheEdge, 1},
         {"slid off before release", true, true, kInside, kOutside, 0},
         {"pressed beside it", true, true, kOutside, kInside, 0},
         {"not interactable", false, true, kInside, kInside, 0},

@@ -107,6 +107,14 @@ TEST_F(InputFieldTest, ATapPutsTheCaretUnderTheFingerAndADoubleTapSelectsAll) {
     EXPECT_EQ(field.text(), "Judd");
 }
 
+TEST_F(InputFieldTest, TheKeypadEnterSubmitsAsReturnDoes) {
+    field.ActivateInputField();
+    Type("fps");
+    Hit(Key::KeypadEnter);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"value fps", "submit fps", "end fps"}));
+}
+
 TEST_F(InputFieldTest, TappingElsewhereEndsTheEditWithoutSubmitting) {
     AddRect(canvasObject, "Elsewhere", {{600, 100}, {700, 150}});
     Touch(kMiddle);

@@ -1,0 +1,49 @@
+#pragma once
+// Tests with a real window (Mesa's software GL on a virtual X server), the GL renderer and an engine
+// drawing into it, for checks on the picture read back. Pictures read back have their rows from the
+// top; window pixels, as the engine counts them, have their origin at the bottom left.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Engine.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/render/gl/GlDevice.h"
+
+class GlWindowTest : public ::testing::Test {
+protected:
+    // A fixture's SetUp calls it first, under ASSERT_NO_FATAL_FAILURE.
+    void OpenWindow(engine::PixelSize size, const char* title) {
+        std::string error;
+        window = engine::SdlWindow::Open({size, false, title}, error);
+        ASSERT_TRUE(window) << error;
+        engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
+        auto created = engine::gl::GlDevice::Create(error);
+        ASSERT_TRUE(created) << error;
+        device = created.get();
+        engine->render.SetDevice(std::move(created));
+    }
+
+    void TearDown() override {
+        engine.reset();
+        window.reset();
+    }
+
+    // Every camera, then the UI over them, read back.
+    engine::ImageData Draw() {
+        engine->render.RenderFrame(window->size());
+        engine->ui.Render(engine->render);
+        return device->ReadScreen();
+    }
+
+    // The pixel of a picture read back at window pixel (x, y).
+    static engine::Rgba8 PixelAt(const engine::ImageData& image, int x, int y) {
+        return image.at(x, image.height - 1 - y);
+    }
+
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::Engine> engine;
+    engine::gl::GlDevice* device = nullptr;
+};
