@@ -12,16 +12,13 @@
 #include "content/Scenes.h"
 #include "content/logo/LogoScene.h"
 #include "engine/platform/App.h"
-#include "engine/platform/Engine.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/gl/GlDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Logo.h"
 #include "game/core/MainScript.h"
-#include "tests/support/TempDir.h"
+#include "tests/windowed/GlWindowTest.h"
 
 namespace {
 
@@ -33,17 +30,10 @@ constexpr engine::PixelSize kSize{1280, 720};
 // this only bounds a start-up that never ends.
 constexpr int kMaxFrames = 3000;
 
-class MainMenuScreenTest : public ::testing::Test {
+class MainMenuScreenTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        std::string error;
-        window = engine::SdlWindow::Open({kSize, false, "Tavrin main menu test"}, error);
-        ASSERT_TRUE(window) << error;
-        engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, folder.path(), window->size()});
-        auto created = engine::gl::GlDevice::Create(error);
-        ASSERT_TRUE(created) << error;
-        device = created.get();
-        engine->render.SetDevice(std::move(created));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin main menu test"));
         content::RegisterScenes(engine->scenes);
         ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
         app = std::make_unique<engine::App>(*engine, *window);
@@ -51,8 +41,7 @@ protected:
 
     void TearDown() override {
         app.reset();
-        engine.reset();
-        window.reset();
+        GlWindowTest::TearDown();
     }
 
     bool RunUntil(const std::function<bool()>& condition) {
@@ -79,9 +68,8 @@ protected:
         return {onScreen.x, onScreen.y};
     }
 
-    // The pixel at a point in window pixels (origin at the bottom left, as the UI counts them).
     static Rgba8 PixelAt(const engine::ImageData& image, Vec2 pixels) {
-        return image.at(static_cast<int>(pixels.x), image.height - 1 - static_cast<int>(pixels.y));
+        return GlWindowTest::PixelAt(image, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     }
 
     // A point given in the element's own space, from the middle of its rectangle.
@@ -94,10 +82,6 @@ protected:
 
     static bool IsGreen(const Rgba8& pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
 
-    support::TempDir folder;
-    std::unique_ptr<engine::SdlWindow> window;
-    std::unique_ptr<engine::Engine> engine;
-    engine::gl::GlDevice* device = nullptr;
     std::unique_ptr<engine::App> app;
 };
 
