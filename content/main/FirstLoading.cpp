@@ -31,17 +31,17 @@ void AddLoading(engine::GameObject& canvas) {
 void AddConsent(engine::GameObject& canvas) {
     engine::GameObject& group = AddElement(canvas, "ConsentGroup", Place::Fill());
     engine::RoundedPanel& card =
-        AddPanel(group, "Card", Place::Centre({0.0f, -150.0f}, {760.0f, 250.0f}), palette::kNavy, 28.0f);
+        AddPanel(group, "Card", Place::Centre({0.0f, -190.0f}, {760.0f, 220.0f}), palette::kNavy, 28.0f);
     card.borderWidth = 3.0f;
     card.borderColor = palette::kGoldDark;
     engine::Text& message =
-        AddLabel(group, "Message", Place::Centre({0.0f, -100.0f}, {680.0f, 110.0f}),
+        AddLabel(group, "Message", Place::Centre({0.0f, -150.0f}, {680.0f, 90.0f}),
                  "We use your data to show adverts that suit you.\nTap START to agree and play.", 24.0f,
                  palette::kWhite, engine::TextAnchor::MiddleCenter, false);
     message.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-    AddButton(group, "StartBtn", Place::Centre({150.0f, -210.0f}, {260.0f, 64.0f}), "START",
+    AddButton(group, "StartBtn", Place::Centre({170.0f, -240.0f}, {300.0f, 64.0f}), "START",
               ButtonStyle::Primary);
-    AddButton(group, "PrivacyPolicyBtn", Place::Centre({-150.0f, -210.0f}, {260.0f, 64.0f}), "PRIVACY POLICY",
+    AddButton(group, "PrivacyPolicyBtn", Place::Centre({-170.0f, -240.0f}, {300.0f, 64.0f}), "PRIVACY POLICY",
               ButtonStyle::Quiet);
 }
 
