@@ -1,9 +1,12 @@
 #include "tests/support/RunProcess.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 extern char** environ;
@@ -19,6 +22,35 @@ std::vector<std::string> MergedEnvironment(const std::map<std::string, std::stri
     }
     for (const auto& [name, value] : extra) merged.push_back(name + "=" + value);
     return merged;
+}
+
+// Appends what can be read now; false once the pipe has no writer left.
+bool ReadAvailable(int fd, std::string& output) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            output.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        return n < 0 && (errno == EAGAIN || errno == EINTR);
+    }
+}
+
+// Reads the child's output until the child itself has ended. A grandchild may keep the pipe open
+// after that (xvfb-run's X server, on a busy machine, outlives it for a while): waiting for the
+// pipe to close would then hang the test.
+int CollectUntilExit(pid_t pid, int fd, std::string& output) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    int status = 0;
+    bool open = true;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        pollfd readable{fd, POLLIN, 0};
+        if (open && poll(&readable, 1, 50) > 0) open = ReadAvailable(fd, output);
+        if (!open) usleep(10'000);
+    }
+    ReadAvailable(fd, output);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -57,13 +89,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
 
     ProcessResult result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        result.output.append(buffer, static_cast<std::size_t>(n));
+    result.exitCode = CollectUntilExit(pid, pipeEnds[0], result.output);
     close(pipeEnds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }
 
