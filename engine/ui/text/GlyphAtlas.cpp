@@ -20,9 +20,13 @@ constexpr int kLargestPrebakedPixelSize = 64;
 constexpr char32_t kFirstPrintable = U' ';
 constexpr char32_t kLastPrintable = U'~';
 
-// About a dozen glyphs to a shelf: printable ASCII fills a few shelves.
+bool Prebaked(int pixelSize) { return pixelSize <= kLargestPrebakedPixelSize; }
+
+// About a dozen glyphs to a shelf where printable ASCII is baked at once, so it fills a few shelves;
+// a title size holds only the handful of letters it shows, and an atlas grows taller when it must.
 int AtlasWidth(int pixelSize) {
-    const auto wanted = static_cast<unsigned>(std::clamp(pixelSize * 12, 128, 2048));
+    const int glyphsAcross = Prebaked(pixelSize) ? 12 : 4;
+    const auto wanted = static_cast<unsigned>(std::clamp(pixelSize * glyphsAcross, 128, 2048));
     return static_cast<int>(std::bit_ceil(wanted));
 }
 
@@ -31,9 +35,9 @@ int AtlasWidth(int pixelSize) {
 GlyphAtlas::GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize)
     : font_(std::move(font)), pixelSize_(pixelSize) {
     const int width = AtlasWidth(pixelSize);
-    pixels_ = ImageData(width, std::max(64, width / 4));
+    pixels_ = ImageData(width, std::max(64, Prebaked(pixelSize) ? width / 4 : pixelSize));
     for (Rgba8& pixel : pixels_.pixels) pixel = {255, 255, 255, 0};
-    if (pixelSize > kLargestPrebakedPixelSize) return;
+    if (!Prebaked(pixelSize)) return;
     for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(font_->GlyphIndex(c));
 }
 
