@@ -55,6 +55,14 @@ public:
     const ImageData& image() const { return image_; }
     // Replaces the picture; uploaded again before the next draw.
     void SetImage(ImageData image);
+    // Changes the picture in place, for one that is filled piece by piece (a glyph atlas), so that
+    // no second copy of it is kept; uploaded again before the next draw.
+    template <typename Change>
+    void EditImage(Change&& change) {
+        change(image_);
+        Resize(image_.width, image_.height);
+        ++gpu.version;
+    }
 
 private:
     ImageData image_;

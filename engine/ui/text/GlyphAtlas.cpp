@@ -35,8 +35,13 @@ int AtlasWidth(int pixelSize) {
 GlyphAtlas::GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize)
     : font_(std::move(font)), pixelSize_(pixelSize) {
     const int width = AtlasWidth(pixelSize);
-    pixels_ = ImageData(width, std::max(64, Prebaked(pixelSize) ? width / 4 : pixelSize));
-    for (Rgba8& pixel : pixels_.pixels) pixel = {255, 255, 255, 0};
+    ImageData blank(width, std::max(64, Prebaked(pixelSize) ? width / 4 : pixelSize));
+    for (Rgba8& pixel : blank.pixels) pixel = {255, 255, 255, 0};
+    texture_ = std::make_unique<Texture2D>(std::move(blank));
+    texture_->name = "Glyphs " + font_->path().filename().string() + " " + std::to_string(pixelSize_) + "px";
+    texture_->wrap = TextureWrap::Clamp;
+    texture_->filter = TextureFilter::Bilinear;
+    texture_->colourSpace = ColourSpace::Linear;
     if (!Prebaked(pixelSize)) return;
     for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(font_->GlyphIndex(c));
 }
@@ -49,26 +54,11 @@ const AtlasGlyph& GlyphAtlas::Glyph(int glyphIndex) {
 }
 
 Rect GlyphAtlas::UvRect(const AtlasGlyph& glyph) const {
-    const auto width = static_cast<float>(pixels_.width);
-    const auto height = static_cast<float>(pixels_.height);
+    const auto width = static_cast<float>(texture_->width());
+    const auto height = static_cast<float>(texture_->height());
     // uv (0, 0) is the bottom left of the picture; the atlas counts rows from the top.
     return {{static_cast<float>(glyph.x) / width, 1.0f - static_cast<float>(glyph.y + glyph.height) / height},
             {static_cast<float>(glyph.x + glyph.width) / width, 1.0f - static_cast<float>(glyph.y) / height}};
-}
-
-const Texture2D& GlyphAtlas::texture() {
-    if (!texture_) {
-        texture_ = std::make_unique<Texture2D>(pixels_);
-        texture_->name =
-            "Glyphs " + font_->path().filename().string() + " " + std::to_string(pixelSize_) + "px";
-        texture_->wrap = TextureWrap::Clamp;
-        texture_->filter = TextureFilter::Bilinear;
-        texture_->colourSpace = ColourSpace::Linear;
-    } else if (textureStale_) {
-        texture_->SetImage(pixels_);
-    }
-    textureStale_ = false;
-    return *texture_;
 }
 
 AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap) {
@@ -89,14 +79,14 @@ AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap) {
     glyph.y = y;
     glyph.width = bitmap.width;
     glyph.height = bitmap.height;
-    textureStale_ = true;
     return glyph;
 }
 
 bool GlyphAtlas::FindSpace(int width, int height, int& x, int& y) {
-    if (width + 2 * kPadding > pixels_.width) return false;
+    const int atlasWidth = texture_->width();
+    if (width + 2 * kPadding > atlasWidth) return false;
     for (Shelf& shelf : shelves_) {
-        if (height > shelf.height || shelf.nextX + width + kPadding > pixels_.width) continue;
+        if (height > shelf.height || shelf.nextX + width + kPadding > atlasWidth) continue;
         x = shelf.nextX;
         y = shelf.y;
         shelf.nextX += width + kPadding;
@@ -113,21 +103,25 @@ bool GlyphAtlas::FindSpace(int width, int height, int& x, int& y) {
 // Doubles the height (keeping every row where it was from the top) until `bottom` fits.
 bool GlyphAtlas::GrowToHold(int bottom) {
     if (bottom > kMaxHeight) return false;
-    int height = pixels_.height;
+    int height = texture_->height();
     while (height < bottom) height *= 2;
-    if (height == pixels_.height) return true;
-    pixels_.pixels.resize(static_cast<std::size_t>(pixels_.width) * height, Rgba8{255, 255, 255, 0});
-    pixels_.height = height;
+    if (height == texture_->height()) return true;
+    texture_->EditImage([height](ImageData& pixels) {
+        pixels.pixels.resize(static_cast<std::size_t>(pixels.width) * height, Rgba8{255, 255, 255, 0});
+        pixels.height = height;
+    });
     return true;
 }
 
 void GlyphAtlas::Blit(const GlyphBitmap& bitmap, int x, int y) {
-    for (int row = 0; row < bitmap.height; ++row) {
-        for (int column = 0; column < bitmap.width; ++column) {
-            pixels_.at(x + column, y + row).a =
-                bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column];
+    texture_->EditImage([&bitmap, x, y](ImageData& pixels) {
+        for (int row = 0; row < bitmap.height; ++row) {
+            for (int column = 0; column < bitmap.width; ++column) {
+                pixels.at(x + column, y + row).a =
+                    bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column];
+            }
         }
-    }
+    });
 }
 
 }  // namespace engine

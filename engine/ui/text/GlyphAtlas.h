@@ -40,8 +40,8 @@ public:
     const AtlasGlyph& Glyph(int glyphIndex);
     // The part of the texture that shows the glyph.
     Rect UvRect(const AtlasGlyph& glyph) const;
-    // Every glyph baked so far; the picture is handed over again after new glyphs.
-    const Texture2D& texture();
+    // Every glyph baked so far; uploaded again after new glyphs.
+    const Texture2D& texture() const { return *texture_; }
 
 private:
     struct Shelf {
@@ -57,11 +57,10 @@ private:
 
     std::shared_ptr<const Font> font_;
     int pixelSize_;
-    ImageData pixels_;
+    // The picture is kept by the texture alone: atlases are the biggest pictures the UI has.
+    std::unique_ptr<Texture2D> texture_;
     std::vector<Shelf> shelves_;
     std::unordered_map<int, AtlasGlyph> glyphs_;
-    std::unique_ptr<Texture2D> texture_;
-    bool textureStale_ = true;
     bool reportedFull_ = false;
 };
 
