@@ -124,10 +124,11 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
     engine::Button& button = MakeButton(object, AddButtonFace(object, colours, place.size.y / 2));
     const float iconSize = place.size.y * 0.55f;
     // The label stays centred on the button; the icon sits in the rounded end before it.
-    if (icon) {
-        AddIcon(object, "Icon", Place::At({0.0f, 0.5f}, {place.size.y * 0.62f, 0.0f}, Vec2(iconSize)), *icon,
-                colours.text);
-    }
+    const Place iconPlace = label.empty()
+                                ? Place::Centre({0.0f, 0.0f}, Vec2(iconSize))
+                                : Place::At({0.0f, 0.5f}, {place.size.y * 0.62f, 0.0f}, Vec2(iconSize));
+    if (icon) AddIcon(object, "Icon", iconPlace, *icon, colours.text);
+    if (label.empty()) return button;
     engine::Text& text = AddLabel(object, "Label", Place::Fill(), label, place.size.y * 0.40f, colours.text);
     if (style != ButtonStyle::Primary) text.shadow = engine::TextShadow{};
     return button;
