@@ -30,8 +30,10 @@ engine::RoundedPanel& AddFlat(GameObject& parent, const std::string& name, const
 }
 
 engine::Text& AddFieldText(GameObject& parent, const std::string& name, Vec4 colour) {
-    return AddLabel(parent, name, Place::Fill(), "", kFieldTextSize, colour, engine::TextAnchor::MiddleLeft,
-                    false);
+    engine::Text& text = AddLabel(parent, name, Place::Fill(), "", kFieldTextSize, colour,
+                                  engine::TextAnchor::MiddleLeft, false);
+    text.verticalOverflow = engine::VerticalWrapMode::Truncate;
+    return text;
 }
 
 }  // namespace
