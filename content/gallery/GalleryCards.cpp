@@ -197,7 +197,7 @@ void TextCard(GameObject& page, const Place& place) {
         const float boxX = 22 + 116 * static_cast<float>(i);
         engine::RoundedPanel& well = content::AddPanel(card, std::string(alignments[i].first) + " Box",
                                                        Place::TopLeft(boxX, 158, 106, 62), palette::kWell, 8);
-        well.shadowSize = 0.0f;
+        content::Raise(well, {});  // flat: sunk into the card
         well.raycastTarget = false;
         Plain(well.gameObject(), "Text", Place::Fill(Vec2(8.0f, 6.0f)), alignments[i].first, 15.0f,
               alignments[i].second);

@@ -32,6 +32,7 @@ engine::RoundedPanel& AddFlat(GameObject& parent, const std::string& name, const
 engine::Text& AddFieldText(GameObject& parent, const std::string& name, Vec4 colour) {
     engine::Text& text = AddLabel(parent, name, Place::Fill(), "", kFieldTextSize, colour,
                                   engine::TextAnchor::MiddleLeft, false);
+    // The caret is placed on the text's laid-out lines, which an overflowing layout leaves empty.
     text.verticalOverflow = engine::VerticalWrapMode::Truncate;
     return text;
 }
@@ -42,10 +43,7 @@ GameObject& AddCard(GameObject& parent, const std::string& title, const Place& p
     engine::RoundedPanel& card = AddPanel(parent, title, place, palette::kCard, 16.0f);
     card.borderWidth = 1.0f;
     card.borderColor = palette::kCardEdge;
-    card.shadowSize = 18.0f;
-    card.shadowOffset = Vec2(0.0f, -6.0f);
-    card.gradientTop = Vec4(1.12f, 1.12f, 1.12f, 1.0f);
-    card.gradientBottom = Vec4(0.92f, 0.92f, 0.92f, 1.0f);
+    Raise(card, {.shadowSize = 18.0f, .shadowDrop = 6.0f, .top = 1.12f, .bottom = 0.92f});
     card.raycastTarget = false;
     AddLabel(card.gameObject(), "Title", Place::TopLeft(22, 14, place.size.x - 44, 26), title, 19.0f,
              palette::kGold, engine::TextAnchor::MiddleLeft);
@@ -93,8 +91,7 @@ engine::Slider& AddSlider(GameObject& parent, const std::string& name, const Pla
     handlePlace.size =
         vertical ? Vec2(kHandleSize - size.x, kHandleSize) : Vec2(kHandleSize, kHandleSize - size.y);
     engine::RoundedPanel& knob = AddFlat(slideArea, "Handle", handlePlace, palette::kWhite, kHandleSize / 2);
-    knob.shadowSize = 6.0f;
-    knob.shadowOffset = Vec2(0.0f, -2.0f);
+    Raise(knob, {.shadowSize = 6.0f, .shadowDrop = 2.0f});
 
     auto& slider = object.AddComponent<engine::Slider>();
     slider.direction = spec.direction;

@@ -25,6 +25,17 @@ enum class ButtonStyle {
     Quiet,      // navy, for lesser actions and icon buttons
 };
 
+// How a face stands off what is behind it: a soft shadow dropped below it, and lighter at its top
+// than at its bottom (factors on its colour).
+struct Relief {
+    float shadowSize = 0.0f;
+    float shadowDrop = 4.0f;
+    float shadowAlpha = 0.35f;
+    float top = 1.0f;
+    float bottom = 1.0f;
+};
+void Raise(engine::RoundedPanel& face, const Relief& relief);
+
 // A root object holding a canvas; higher sorting orders draw over lower ones.
 engine::GameObject& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
 // An element with only a place: a group or a holder for what goes in it.
