@@ -9,6 +9,7 @@ namespace content {
 namespace {
 
 using engine::Vec2;
+using engine::Vec3;
 using engine::Vec4;
 
 struct ButtonColours {
@@ -42,15 +43,20 @@ engine::RoundedPanel& AddButtonFace(engine::GameObject& object, const ButtonColo
     face.cornerRadius = radius;
     face.borderWidth = 3.0f;
     face.borderColor = colours.border;
-    face.shadowSize = 14.0f;
-    face.shadowOffset = {0.0f, -5.0f};
-    face.shadowColor = {0.0f, 0.0f, 0.0f, 0.45f};
-    face.gradientTop = Vec4(1.12f, 1.12f, 1.12f, 1.0f);
-    face.gradientBottom = Vec4(0.82f, 0.82f, 0.82f, 1.0f);
+    Raise(face,
+          {.shadowSize = 14.0f, .shadowDrop = 5.0f, .shadowAlpha = 0.45f, .top = 1.12f, .bottom = 0.82f});
     return face;
 }
 
 }  // namespace
+
+void Raise(engine::RoundedPanel& face, const Relief& relief) {
+    face.shadowSize = relief.shadowSize;
+    face.shadowOffset = {0.0f, -relief.shadowDrop};
+    face.shadowColor = {0.0f, 0.0f, 0.0f, relief.shadowAlpha};
+    face.gradientTop = Vec4(Vec3(relief.top), 1.0f);
+    face.gradientBottom = Vec4(Vec3(relief.bottom), 1.0f);
+}
 
 engine::GameObject& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
     engine::GameObject& object = scene.CreateObject(name);
@@ -84,11 +90,8 @@ engine::RoundedPanel& AddPanel(engine::GameObject& parent, const std::string& na
     auto& panel = AddElement(parent, name, place).AddComponent<engine::RoundedPanel>();
     panel.color = colour;
     panel.cornerRadius = cornerRadius;
-    panel.shadowSize = 24.0f;
-    panel.shadowOffset = {0.0f, -8.0f};
-    panel.shadowColor = {0.0f, 0.0f, 0.0f, 0.5f};
-    panel.gradientTop = Vec4(1.15f, 1.15f, 1.15f, 1.0f);
-    panel.gradientBottom = Vec4(0.85f, 0.85f, 0.85f, 1.0f);
+    Raise(panel,
+          {.shadowSize = 24.0f, .shadowDrop = 8.0f, .shadowAlpha = 0.5f, .top = 1.15f, .bottom = 0.85f});
     return panel;
 }
 
@@ -124,10 +127,11 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
     engine::Button& button = MakeButton(object, AddButtonFace(object, colours, place.size.y / 2));
     const float iconSize = place.size.y * 0.55f;
     // The label stays centred on the button; the icon sits in the rounded end before it.
-    if (icon) {
-        AddIcon(object, "Icon", Place::At({0.0f, 0.5f}, {place.size.y * 0.62f, 0.0f}, Vec2(iconSize)), *icon,
-                colours.text);
-    }
+    const Place iconPlace = label.empty()
+                                ? Place::Centre({0.0f, 0.0f}, Vec2(iconSize))
+                                : Place::At({0.0f, 0.5f}, {place.size.y * 0.62f, 0.0f}, Vec2(iconSize));
+    if (icon) AddIcon(object, "Icon", iconPlace, *icon, colours.text);
+    if (label.empty()) return button;
     engine::Text& text = AddLabel(object, "Label", Place::Fill(), label, place.size.y * 0.40f, colours.text);
     if (style != ButtonStyle::Primary) text.shadow = engine::TextShadow{};
     return button;

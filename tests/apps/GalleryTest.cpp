@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "content/ui/UiPalette.h"
 #include "engine/render/PngFile.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDir.h"
@@ -18,12 +19,17 @@ struct Colour {
     int r, g, b;
 };
 
-// Display values as the gallery's look sets them, in 0..255.
-constexpr Colour kGround{9, 16, 25};
-constexpr Colour kCard{20, 38, 52};
-constexpr Colour kWell{7, 16, 24};
-constexpr Colour kGold{244, 188, 83};
-constexpr Colour kInk{28, 24, 16};
+// Display values as the palette sets them, in 0..255.
+constexpr Colour Display(engine::Vec4 colour) {
+    return {static_cast<int>(colour.x * 255 + 0.5f), static_cast<int>(colour.y * 255 + 0.5f),
+            static_cast<int>(colour.z * 255 + 0.5f)};
+}
+constexpr Colour kGround = Display(content::palette::kGround);
+constexpr Colour kCard = Display(content::palette::kCard);
+constexpr Colour kWell = Display(content::palette::kWell);
+constexpr Colour kGold = Display(content::palette::kGold);
+// The label on a gold button.
+constexpr Colour kInk = Display(content::palette::kNavy);
 
 bool Near(Rgba8 pixel, Colour colour, int tolerance) {
     return std::abs(pixel.r - colour.r) <= tolerance && std::abs(pixel.g - colour.g) <= tolerance &&
