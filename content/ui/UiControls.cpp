@@ -30,11 +30,8 @@ engine::RoundedPanel& AddFlat(GameObject& parent, const std::string& name, const
 }
 
 engine::Text& AddFieldText(GameObject& parent, const std::string& name, Vec4 colour) {
-    engine::Text& text = AddLabel(parent, name, Place::Fill(), "", kFieldTextSize, colour,
-                                  engine::TextAnchor::MiddleLeft, false);
-    // The caret is placed on the text's laid-out lines, which an overflowing layout leaves empty.
-    text.verticalOverflow = engine::VerticalWrapMode::Truncate;
-    return text;
+    return AddLabel(parent, name, Place::Fill(), "", kFieldTextSize, colour, engine::TextAnchor::MiddleLeft,
+                    false);
 }
 
 }  // namespace
