@@ -4,11 +4,6 @@ namespace engine {
 
 namespace {
 
-struct Decoded {
-    char32_t codePoint = kReplacementCharacter;
-    std::size_t length = 1;
-};
-
 // The lead byte of a multi-byte sequence: its marker bits, the sequence's length and the smallest
 // value that needs that length (anything below it is an overlong form).
 struct LeadForm {
@@ -21,7 +16,7 @@ constexpr LeadForm kLeadForms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-Decoded DecodeTail(std::string_view text, std::size_t at, const LeadForm& form, char32_t value) {
+Utf8Character DecodeTail(std::string_view text, std::size_t at, const LeadForm& form, char32_t value) {
     if (at + form.length > text.size()) return {};
     for (std::size_t i = 1; i < form.length; ++i) {
         const auto byte = static_cast<unsigned char>(text[at + i]);
@@ -30,13 +25,14 @@ Decoded DecodeTail(std::string_view text, std::size_t at, const LeadForm& form, 
     }
     const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
     if (value < form.smallest || surrogate || value > 0x10FFFF) return {};
-    return {value, form.length};
+    return {value, form.length, true};
 }
 
-// The sequence at `at`, or one replacement character for its first byte.
-Decoded DecodeOne(std::string_view text, std::size_t at) {
+}  // namespace
+
+Utf8Character DecodeUtf8At(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return {lead, 1};
+    if (lead < 0x80) return {lead, 1, true};
     for (const LeadForm& form : kLeadForms) {
         if ((lead & form.mask) != form.marker) continue;
         const char32_t value = lead & static_cast<unsigned char>(~form.mask);
@@ -44,13 +40,12 @@ Decoded DecodeOne(std::string_view text, std::size_t at) {
     }
     return {};
 }
-}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
     decoded.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const Decoded one = DecodeOne(text, at);
+        const Utf8Character one = DecodeUtf8At(text, at);
         decoded.push_back(one.codePoint);
         at += one.length;
     }
