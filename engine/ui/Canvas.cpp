@@ -2,6 +2,7 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -44,5 +45,12 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { Engine::Require().ui.Unregister(*this); }
+
+const Canvas* CanvasOf(const GameObject& element) {
+    for (const GameObject* object = &element; object; object = object->parent()) {
+        if (const auto* canvas = object->GetComponent<Canvas>()) return canvas;
+    }
+    return nullptr;
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class GameObject;
 class RectTransform;
 
 class Canvas : public Component {
@@ -39,5 +40,8 @@ private:
     // The engine's screen; one with no area (a headless run) counts as the reference resolution.
     static PixelSize Screen();
 };
+
+// The canvas a UI element is drawn on: the nearest one at or above it; nullptr when there is none.
+const Canvas* CanvasOf(const GameObject& element);
 
 }  // namespace engine

@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kMainMenuWithinFrames = 30 * GameHarness::kFramesPerSecond;
 
-const engine::Canvas* CanvasAbove(const engine::GameObject& element) {
-    for (const engine::GameObject* object = &element; object; object = object->parent()) {
-        if (const auto* canvas = object->GetComponent<engine::Canvas>()) return canvas;
-    }
-    return nullptr;
-}
-
 bool IsSelfOrBelow(const engine::GameObject* hit, const engine::GameObject& element) {
     return hit && (hit == &element || hit->IsDescendantOf(element));
 }
@@ -77,7 +70,7 @@ bool GameHarness::RunUntilMainMenu() {
 
 engine::Vec2 GameHarness::ScreenCentreOf(engine::GameObject& element) const {
     const auto* rect = element.GetComponent<engine::RectTransform>();
-    const engine::Canvas* canvas = CanvasAbove(element);
+    const engine::Canvas* canvas = engine::CanvasOf(element);
     if (!rect || !canvas) {
         ADD_FAILURE() << element.Path() << " is not a UI element on a canvas";
         return engine::Vec2(-1.0f);
