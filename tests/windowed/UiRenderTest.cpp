@@ -20,16 +20,7 @@ void ExpectColour(Rgba8 actual, Rgba8 expected, const char* where) {
     EXPECT_LE(std::abs(actual.b - expected.b), kTolerance) << where << " blue " << int(actual.b);
 }
 
-engine::GameObject& AddRect(engine::GameObject& parent, const char* name, engine::Rect area,
-                            engine::Vec4 colour) {
-    engine::GameObject& object = parent.AddChild(name);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = engine::Vec2(0.0f);
-    rect.anchoredPosition = area.min;
-    rect.sizeDelta = area.size();
-    object.AddComponent<ui_test::SolidRect>().color = colour;
-    return object;
-}
+using ui_test::AddRect;
 
 class UiRenderTest : public GlWindowTest {};
 

@@ -23,18 +23,23 @@ public:
     const engine::Texture* texture = nullptr;
 };
 
+// A solid rectangle pinned at the bottom left of its parent, covering `area` of the parent's space.
+inline engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name, engine::Rect area,
+                                   engine::Vec4 colour = engine::Vec4(1.0f)) {
+    engine::GameObject& object = parent.AddChild(name);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = engine::Vec2(0.0f);
+    rect.anchoredPosition = area.min;
+    rect.sizeDelta = area.size();
+    object.AddComponent<SolidRect>().color = colour;
+    return object;
+}
+
 class UiFixture : public ::testing::Test {
 protected:
-    // An element pinned at the bottom left of its parent, covering `area` of the parent's space.
-    engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name, engine::Rect area,
-                                engine::Vec4 colour = engine::Vec4(1.0f)) {
-        engine::GameObject& object = parent.AddChild(name);
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = engine::Vec2(0.0f);
-        rect.anchoredPosition = area.min;
-        rect.sizeDelta = area.size();
-        object.AddComponent<SolidRect>().color = colour;
-        return object;
+    static engine::GameObject& AddRect(engine::GameObject& parent, const std::string& name, engine::Rect area,
+                                       engine::Vec4 colour = engine::Vec4(1.0f)) {
+        return ui_test::AddRect(parent, name, area, colour);
     }
 
     engine::RectTransform& Element(engine::GameObject& parent, const std::string& name) {
