@@ -2,7 +2,6 @@
 
 #include "engine/math/Damp.h"
 #include "engine/platform/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExtensionMethods.h"
 #include "engine/ui/RectTransform.h"
@@ -20,12 +19,11 @@ float LogoScale(float animValue) { return animValue * 0.25f + 0.75f; }
 void Logo::Awake() {
     engine::SetTimeScale(1.0f);
     engine::SetTargetFrameRate(60);
-    progressImgComp =
-        engine::Find("Canvas/Parent/LoadingGroup/LoadingBack/LoadingProgress").GetComponent<engine::Image>();
-    engine::GameObject& logo = engine::Find("Canvas/Parent/Logo");
-    logoRectTrans = logo.GetComponent<engine::RectTransform>();
-    logoCG = logo.GetComponent<engine::CanvasGroup>();
-    blackFadeCG = engine::Find("Canvas/Parent/BlackFade").GetComponent<engine::CanvasGroup>();
+    progressImgComp = &ComponentAt<engine::Image>("Canvas/Parent/LoadingGroup/LoadingBack/LoadingProgress",
+                                                  "progress image");
+    logoRectTrans = &ComponentAt<engine::RectTransform>("Canvas/Parent/Logo", "rectangle");
+    logoCG = &ComponentAt<engine::CanvasGroup>("Canvas/Parent/Logo", "opacity group");
+    blackFadeCG = &ComponentAt<engine::CanvasGroup>("Canvas/Parent/BlackFade", "opacity group");
     blackFadeCG->alpha = 1.0f;
     engine::StartRoutine(this, StartLoading(2.5f));
 }
