@@ -8,16 +8,12 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/Config.h"
 #include "game/core/MainScript.h"
 #include "game/core/SceneLookup.h"
 #include "game/ui/PardaNames.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kVersionText = "v1.24";
-
-}  // namespace
 
 void MainScript::SetupUIFunctions() {}
 
@@ -37,7 +33,8 @@ void MainScript::FindUIObjects() {
 }
 
 void MainScript::MenuSystemInit() {
-    ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version", "text").text = kVersionText;
+    ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version", "text").text =
+        std::string("v") + Config::APP_VERSION;
     gameNameObj = &engine::Find("Canvas/A/GameName");
     engine::Find("Canvas/A/MainMenu/ExitBtn").SetActive(false);
     engine::Find("Canvas/A/Settings/ResetGameBtn").SetActive(false);
