@@ -14,6 +14,7 @@
 #include "game/core/SharedConstants.h"
 #include "game/online/OnlineState.h"
 #include "game/physics/PhysicsState.h"
+#include "game/physics/StrikeRecord.h"
 #include "game/presentation/PresentationState.h"
 #include "game/rules/SnookerState.h"
 #include "game/ui/UiState.h"
@@ -29,6 +30,7 @@ class MainScript : public engine::Component,
                    public RackTables,
                    public CoreState,
                    public PhysicsState,
+                   public StrikeRecord,
                    public SnookerState,
                    public ControlState,
                    public AiState,
