@@ -1,4 +1,6 @@
-// TEMPORARY on the flow branch: stand-ins for operations the cue, sound and camera work defines.
+// TEMPORARY: stand-ins for operations that the cue, sound and camera work defines, so the game flow
+// builds before they land. Whoever brings the real one deletes its stand-in here and in the TEMPORARY
+// group of MainScript.h; FindPendingObjects goes with the last of the fields.
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"

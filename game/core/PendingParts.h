@@ -1,6 +1,7 @@
 #pragma once
-// TEMPORARY on the flow branch: stand-ins for fields the cue, sound and camera work defines; removed
-// when those branches are merged.
+// TEMPORARY: stand-ins for fields that the cue, sound and camera work defines, so the game flow
+// builds before they land. Whoever brings the real one deletes its stand-in here (and the
+// PendingState base of MainScript with the last of them).
 #include "engine/math/Vector.h"
 
 namespace engine {
