@@ -1,8 +1,12 @@
 // A match from its start to the main menu: the frame start, the toss, pausing, restarting, leaving,
 // and the end-of-frame hand-over to the result.
+#include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/text/Text.h"
@@ -60,6 +64,7 @@ void MainScript::CalculateRacks() {
 }
 
 void MainScript::StartGameFunc() {
+    LogFrameStart();
     engine::SetTimeScale(1.0f);
     engine::CancelInvoke(this);
     cueBallTransform->gameObject().SetActive(true);
@@ -86,6 +91,15 @@ void MainScript::StartGameFunc() {
         engine::CancelInvoke(this, &MainScript::DoToss);
         engine::Invoke(this, &MainScript::DoToss, kTossDelay);
     }
+}
+
+void MainScript::LogFrameStart() const {
+    static constexpr std::array<std::string_view, 3> kPlayTypes{"against the computer", "two players",
+                                                                "practice"};
+    engine::LogInfo("Game: frame " + std::to_string(racksPlayed + 1) + " of a match of " +
+                    std::to_string(racksToPlay[static_cast<std::size_t>(racksSelected)]) + ", " +
+                    std::to_string(snookerRedCountVal) + " reds, " +
+                    std::string(kPlayTypes[static_cast<std::size_t>(modeType)]));
 }
 
 void MainScript::ClearFrameState() {
@@ -209,7 +223,7 @@ void MainScript::StartMatchWith(const MatchChoice& choice) {
     save.snkrRedSelected = choice.redIndex;
     snookerRedCountVal = snookerRedCountArray[static_cast<std::size_t>(choice.redIndex)];
     racksSelected = choice.racksIndex;
-    save.aiDifficulty = choice.level;
+    if (choice.level) save.aiDifficulty = *choice.level;
     for (std::size_t player = 0; player < save.playerNames.size(); ++player) {
         if (save.playerNames[player].empty())
             save.playerNames[player] = avatarNames[save.chosenAvatar[player]];

@@ -231,6 +231,7 @@ public:
 private:
     // Core.
     void ClearFrameState();
+    void LogFrameStart() const;
     // The cue ball and every ball on the table stand still and the side spin has died out.
     bool BallsAtRest() const;
     void GiveHumanTheCue();

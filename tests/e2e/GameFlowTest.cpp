@@ -38,7 +38,7 @@ TEST(GameFlowTest, EachRedCountRacksItsRedsOnTheirMarkersWithEveryColourOnItsSpo
     const int markers[] = {1, 14, 12, 10, 8, 11, 3, 4, 9, 5, 15, 2, 13, 7, 6};
     for (const int redIndex : {0, 1, 2, 3}) {
         GameHarness game(AtMenu());
-        ASSERT_TRUE(game.StartMatch({MODE_TYPE::VS_HUMAN, redIndex, 0}));
+        ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_HUMAN, redIndex, 0)));
         MainScript& main = game.Main();
         const int reds = main.snookerRedCountVal;
         EXPECT_EQ(reds, MainScript::snookerRedCountArray[redIndex]);
@@ -56,7 +56,7 @@ TEST(GameFlowTest, EachRedCountRacksItsRedsOnTheirMarkersWithEveryColourOnItsSpo
 
 TEST(GameFlowTest, TheFirstFrameAfterLaunchIsBrokenByPlayerOneWithTheTossText) {
     GameHarness game(AtMenu());
-    ASSERT_TRUE(game.StartMatch({MODE_TYPE::VS_HUMAN, 0, 1}));
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 1)));
     EXPECT_EQ(MainScript::currentTurn, TURN::PLAYER_1);
     const std::string name = game::SaveSystem::saveData.playerNames[0];
     EXPECT_EQ(Toast(), "[ Rack: 1 ]\n" + name + " has won the toss and will break.");
@@ -69,7 +69,7 @@ TEST(GameFlowTest, ABreakerWithTheCueBallInHandConfirmsItBeforeTheCueComes) {
     ASSERT_TRUE(game.RunUntilMainMenu());
     game::SaveSystem::saveData.bShowHelp = false;
     MainScript& main = game.Main();
-    main.StartMatchWith({MODE_TYPE::VS_HUMAN, 0, 0});
+    main.StartMatchWith(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 0));
     ASSERT_TRUE(game.RunUntil([&main] { return main.bTossDone; }, 600, "the toss"));
     EXPECT_TRUE(main.bBallInHand);
     EXPECT_TRUE(main.balls[0].rb->isKinematic());
@@ -81,7 +81,7 @@ TEST(GameFlowTest, ABreakerWithTheCueBallInHandConfirmsItBeforeTheCueComes) {
 
 TEST(GameFlowTest, PauseFreezesAMovingBallAndResumeLetsItRollOn) {
     GameHarness game(AtMenu());
-    ASSERT_TRUE(game.StartMatch({MODE_TYPE::PRACTICE, 0, 0}));
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::PRACTICE, 0, 0)));
     MainScript& main = game.Main();
     game.ClearTableBut({21});
     game.PlaceBall(21, {0.0f, 0.0f});
@@ -101,7 +101,7 @@ TEST(GameFlowTest, PauseFreezesAMovingBallAndResumeLetsItRollOn) {
 
 TEST(GameFlowTest, RestartWhilePausedStartsFrameOneOfANewMatchWithTheClockRunning) {
     GameHarness game(AtMenu());
-    ASSERT_TRUE(game.StartMatch({MODE_TYPE::VS_HUMAN, 0, 1}));
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 1)));
     MainScript& main = game.Main();
     main.playersRackWonArray = {1, 0};
     main.racksPlayed = 1;
@@ -122,7 +122,7 @@ TEST(GameFlowTest, QuittingLeavesNothingScheduledAndAnEmptyTable) {
     ASSERT_TRUE(game.RunUntilMainMenu());
     MainScript& main = game.Main();
     game::SaveSystem::saveData.bShowHelp = false;
-    main.StartMatchWith({MODE_TYPE::VS_HUMAN, 0, 0});
+    main.StartMatchWith(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 0));
     // Mid-way: the toss is scheduled but has not come.
     ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::InGame; }, 300, "the frame"));
     ASSERT_TRUE(engine::IsInvoking(&main, &MainScript::DoToss));
