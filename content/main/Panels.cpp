@@ -191,12 +191,12 @@ engine::GameObject& AddPanelObject(engine::GameObject& root, Parda panel) {
 }
 
 void AddPanels(engine::GameObject& root) {
-    AddInGameHud(AddPanelObject(root, Parda::InGame));
     for (const PanelLook& look : kPanelTitles) {
         engine::GameObject& panel = AddPanelObject(root, look.panel);
         AddCard(panel, look.title, look.panel == Parda::MessageBox ? "Box" : "Card");
         AddContents(panel, look.panel);
     }
+    AddInGameHud(AddPanelObject(root, Parda::InGame));
 }
 
 void AddOverlays(engine::GameObject& root) {

@@ -228,6 +228,8 @@ void MainScript::StartMatchWith(const MatchChoice& choice) {
         if (save.playerNames[player].empty())
             save.playerNames[player] = avatarNames[save.chosenAvatar[player]];
     }
+    // The options screen's start takes the title away with it.
+    gameNameTargetPos = 1.0f;
     StartNewGame(true);
 }
 

@@ -1,4 +1,5 @@
-// Player setup: cues, avatars, the options screen and the on-screen keyboard. Nothing to set up yet.
+// Player setup: cues, avatars, the options screen and the on-screen keyboard. Only the red count is taken
+// from the save record yet.
 #include "game/core/MainScript.h"
 
 namespace game {
@@ -7,7 +8,10 @@ void MainScript::SelectCueInit() {}
 
 void MainScript::AvatarsInit() {}
 
-void MainScript::EnterNameInit() {}
+void MainScript::EnterNameInit() {
+    // The saved index was checked on loading, so it names one of the counts.
+    snookerRedCountVal = snookerRedCountArray[static_cast<std::size_t>(SaveSystem::saveData.snkrRedSelected)];
+}
 
 void MainScript::KeyboardInit() {}
 
