@@ -41,9 +41,6 @@ std::optional<int> IndexOf(const Choices& choices, const Value& value) {
     return static_cast<int>(found - choices.begin());
 }
 
-constexpr std::array<std::string_view, 3> kPlayNames{"vs-cpu", "vs-human", "practice"};
-constexpr std::array<std::string_view, 3> kLevelNames{"easy", "medium", "hard"};
-
 // An option's value, checked; returns an error text or "".
 using ValueParser = std::function<std::string(std::string_view value, Options& options)>;
 
@@ -80,7 +77,7 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
          }},
         {"--play",
          [](std::string_view v, Options& o) {
-             const std::optional<int> play = IndexOf(kPlayNames, v);
+             const std::optional<int> play = IndexOf(game::kPlayTypeNames, v);
              if (!play) return Bad("--play", v, "vs-human, vs-cpu or practice");
              o.play = game::MatchChoice(static_cast<game::MODE_TYPE>(*play));
              return std::string();
@@ -99,7 +96,7 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
          }},
         {"--level",
          [](std::string_view v, Options& o) {
-             const std::optional<int> level = IndexOf(kLevelNames, v);
+             const std::optional<int> level = IndexOf(game::kLevelNames, v);
              if (!level) return Bad("--level", v, "easy, medium or hard");
              o.level = static_cast<game::AI_DIFFICULTY>(*level);
              return std::string();
