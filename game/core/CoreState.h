@@ -71,6 +71,8 @@ struct CoreState : ShotFlags {
     // The shot in play, from the strike until every ball is at rest; its flags are ShotFlags.
     int strikeCount = 0;
     bool bBallIsStanding = false;
+    // Game time since the shot in play began, while it runs.
+    float shotRunningSeconds = 0.0f;
     bool bBallInHand = false;
     int ballsPottedCount = 0;
     bool canRePlaceCueBall = false;

@@ -234,6 +234,8 @@ private:
     void LogFrameStart() const;
     // The cue ball and every ball on the table stand still and the side spin has died out.
     bool BallsAtRest() const;
+    // Every ball on the table and the cue ball's side spin stop where they are.
+    void StopEveryBall();
     void GiveHumanTheCue();
     // Against the computer: its visit starts, or the human gets the table back.
     void HandTableToNextPlayer();

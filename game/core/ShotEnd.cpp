@@ -11,6 +11,14 @@ namespace game {
 namespace {
 
 constexpr float kTurnNotificationSeconds = 3.0f;
+// A shot still running after this much game time (a ball that never comes to rest) is settled with
+// the balls where they are.
+constexpr float kShotSettleLimitSeconds = 60.0f;
+
+void Stop(engine::RigidBody& body) {
+    body.SetVelocity(engine::Vec3(0.0f));
+    body.SetAngularVelocity(engine::Vec3(0.0f));
+}
 
 }  // namespace
 
@@ -27,9 +35,21 @@ bool MainScript::BallsAtRest() const {
 }
 
 void MainScript::DetermineBallStand() {
-    if (bBallIsStanding || !BallsAtRest()) return;
+    if (bBallIsStanding) return;
+    shotRunningSeconds += engine::GetTime().deltaTime;
+    if (shotRunningSeconds >= kShotSettleLimitSeconds) StopEveryBall();
+    if (!BallsAtRest()) return;
+    shotRunningSeconds = 0.0f;
     bBallIsStanding = true;
     OnBallStand();
+}
+
+void MainScript::StopEveryBall() {
+    Stop(*currentCueBallRBody);
+    spinRotationY = 0.0f;
+    for (Ball& ball : balls) {
+        if (ball.gObj->activeSelf()) Stop(*ball.rb);
+    }
 }
 
 void MainScript::OnBallStand() {
