@@ -27,10 +27,15 @@ std::optional<engine::Vec3> RollDegrees(const engine::Vec3& velocity) {
     return engine::Vec3{C::BALL_ROT_SPEED * velocity.z, 0.0f, -C::BALL_ROT_SPEED * velocity.x};
 }
 
+engine::Vec3 HeldToTheCloth(const engine::Vec3& velocity, float height) {
+    const bool rising = velocity.y > 0.0f && height >= C::CUEBALL_START_POS.y;
+    return rising ? engine::Vec3{velocity.x, 0.0f, velocity.z} : velocity;
+}
+
 float StepBall(engine::RigidBody& body, engine::Transform& look) {
     if (body.isKinematic()) return 1.0f;
     const engine::Vec3 velocity = body.velocity();
-    const DampedVelocity damped = Damp(velocity);
+    const DampedVelocity damped = Damp(HeldToTheCloth(velocity, body.transform().position().y));
     // A ball at rest is not touched, so that a still table stays still and costs no physics step.
     if (damped.velocity != velocity) body.SetVelocity(damped.velocity);
     if (const auto roll = RollDegrees(damped.velocity)) look.Rotate(*roll, engine::Space::World);

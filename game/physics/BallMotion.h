@@ -29,9 +29,14 @@ DampedVelocity Damp(const engine::Vec3& velocity);
 // for a ball that counts as standing.
 std::optional<engine::Vec3> RollDegrees(const engine::Vec3& velocity);
 
-// One physics step of a ball's own motion: the schedule, the roll of its look `look`, and the extra
-// down force that drops a released ball into its pocket. A kinematic body is left alone. Returns the
-// schedule's factor (1 when nothing was damped), which the cue ball's launch speed follows.
+// A ball let drop at a pocket that a rim or a jaw throws upward would fly over the cushions: at the
+// cloth's height or above it, a ball keeps its level speed and loses any upward one.
+engine::Vec3 HeldToTheCloth(const engine::Vec3& velocity, float height);
+
+// One physics step of a ball's own motion: a ball thrown up held to the cloth, the schedule, the roll
+// of its look `look`, and the extra down force that drops a released ball into its pocket. A kinematic body
+// is left alone. Returns the schedule's factor (1 when nothing was damped), which the cue ball's launch speed
+// follows.
 float StepBall(engine::RigidBody& body, engine::Transform& look);
 
 }  // namespace game

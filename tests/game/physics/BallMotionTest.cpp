@@ -42,3 +42,22 @@ TEST(BallMotionTest, TheLookTurnsWithTheSpeedAboutTheWorldsLevelAxesAndStandsSti
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BallMotionTest, ABallThrownUpAtOrAboveTheClothLosesOnlyItsUpwardSpeed) {
+    const struct {
+        Vec3 velocity;
+        float height;
+        Vec3 kept;
+    } cases[] = {
+        {{8.0f, 12.0f, -2.0f}, 13.95f, {8.0f, 0.0f, -2.0f}},
+        {{8.0f, 12.0f, -2.0f}, 14.3f, {8.0f, 0.0f, -2.0f}},
+        {{8.0f, -3.0f, -2.0f}, 14.3f, {8.0f, -3.0f, -2.0f}},
+        // Down in a pocket a ball may bounce.
+        {{1.0f, 4.0f, 0.0f}, 12.0f, {1.0f, 4.0f, 0.0f}},
+    };
+    for (const auto& c : cases) support::ExpectNear(game::HeldToTheCloth(c.velocity, c.height), c.kept);
+}
+
+}  // namespace
