@@ -9,8 +9,8 @@ namespace game {
 
 void MainScript::FindPendingObjects() {
     cueParentObjTransform = &engine::Find("cueBall").transform();
-    placeCueBtnObj = &engine::Find("Canvas/A/InGame/LSB/PauseBtn");
-    spinBtnObj = &engine::Find("Canvas/A/InGame/LSB/PauseBtn");
+    placeCueBtnObj = &engine::Find("Canvas/A/InGame/LSB").AddChild("PendingPlaceCueBtn");
+    spinBtnObj = &engine::Find("Canvas/A/InGame/LSB").AddChild("PendingSpinBtn");
 }
 void MainScript::SetMusicVol(float) {}
 void MainScript::PlayGameWinSoundInvoke() {}
