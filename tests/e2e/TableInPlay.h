@@ -31,7 +31,9 @@ inline support::GameOptions AtMenu() {
 }
 
 struct TableInPlay {
-    TableInPlay() : game(AtMenu()) { started = game.StartMatch({game::MODE_TYPE::VS_HUMAN, 0, 0}); }
+    TableInPlay() : game(AtMenu()) {
+        started = game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0));
+    }
 
     game::MainScript& main() const { return game.Main(); }
     engine::GameObject& Ball(int number) const {

@@ -94,7 +94,7 @@ namespace {
 // substeps see it, and both the entry and the exit reach the volume after that one step.
 TEST_F(TriggerTest, AVolumeEnteredAndLeftWithinOneStepIsStillReported) {
     engine::GameObject& gate =
-        Box("holesSoundTrigger", OnCloth(0.0f, 0.6f), {3.0f, 3.0f, 0.25f}, 0.0f, {.isTrigger = true});
+        Box("holesSoundTrigger", OnCloth(0.0f, 0.4f), {3.0f, 3.0f, 0.25f}, 0.0f, {.isTrigger = true});
     auto& gateHears = gate.AddComponent<Listener>();
     Ball("3", OnCloth(0.0f, 0.0f), {0.0f, 0.0f, 100.0f});
     Steps(1);
