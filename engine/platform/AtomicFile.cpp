@@ -78,8 +78,8 @@ bool IsTemporaryOf(std::string_view name, std::string_view target) {
     });
 }
 
-// `name` less `target` + ".bad" and, for the numbered copies, "." and digits: the copies a damaged
-// file is kept as, whose writes leave temporaries too.
+// A temporary of one of the copies a damaged `target` is kept as (".bad", ".bad.<digits>"): their
+// writes are atomic too, so a kill leaves temporaries of them as well.
 bool IsTemporaryOfCopy(std::string_view name, std::string_view target) {
     const std::string bad = std::string(target) + ".bad";
     if (IsTemporaryOf(name, bad)) return true;

@@ -12,16 +12,20 @@ volatile std::sig_atomic_t stopSignal = 0;
 // How long a frame may go on after the signal before the run is ended without it.
 constexpr unsigned kGraceSeconds = 1;
 
+void EndAsByDefault(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Asked a second time, the run is not waited for at all.
 void OnStopSignal(int signal) {
+    if (stopSignal != 0) return EndAsByDefault(signal);
     stopSignal = signal;
     ::alarm(kGraceSeconds);
 }
 
 // The frame loop did not come round to the flag in time: the signal does what it does by default.
-void OnGraceOver(int) {
-    std::signal(stopSignal, SIG_DFL);
-    std::raise(stopSignal);
-}
+void OnGraceOver(int) { EndAsByDefault(stopSignal); }
 
 }  // namespace
 
