@@ -1,5 +1,6 @@
 // A match from its start to the main menu: the frame start, the toss, pausing, restarting, leaving,
 // and the end-of-frame hand-over to the result.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,12 +26,36 @@ constexpr float kGameOverNotificationSeconds = 1.5f;
 // The opening aim is turned by up to this much either way, so frames do not all open alike.
 constexpr float kOpeningAimSpread = 0.4f;
 
+std::string Trimmed(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\r\f\v";
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1));
+}
+
 engine::Routine LoadingThen(std::function<void()> action) {
     co_await engine::SecondsRealtime(kLoadingSeconds);
     action();
 }
 
 }  // namespace
+
+void MainScript::OnClickStartGameBtn() {
+    const bool nameMissing =
+        std::any_of(enterNamePlayerBtnTexts.begin(), enterNamePlayerBtnTexts.end(),
+                    [](const engine::Text* name) { return Trimmed(name->text).empty(); });
+    if (curScreen == Parda::EnterName && nameMissing) {
+        enterNameErrorObj->SetActive(true);
+        return;
+    }
+    ApplyPlayerNamesInputData();
+    StartNewGame(true);
+}
+
+void MainScript::ApplyPlayerNamesInputData() {
+    for (std::size_t player = 0; player < enterNamePlayerBtnTexts.size(); ++player)
+        SaveSystem::saveData.playerNames[player] = Trimmed(enterNamePlayerBtnTexts[player]->text);
+}
 
 void MainScript::StartNewGame(bool ssl) {
     ResetRacks();
@@ -224,13 +249,15 @@ void MainScript::StartMatchWith(const MatchChoice& choice) {
     snookerRedCountVal = snookerRedCountArray[static_cast<std::size_t>(choice.redIndex)];
     racksSelected = choice.racksIndex;
     if (choice.level) save.aiDifficulty = *choice.level;
+    // A player who never typed a name plays under his avatar's.
     for (std::size_t player = 0; player < save.playerNames.size(); ++player) {
-        if (save.playerNames[player].empty())
-            save.playerNames[player] = avatarNames[save.chosenAvatar[player]];
+        const std::string& saved = save.playerNames[player];
+        enterNamePlayerBtnTexts[player]->text =
+            saved.empty() ? std::string(avatarNames[save.chosenAvatar[player]]) : saved;
     }
     // The options screen's start takes the title away with it.
     gameNameTargetPos = 1.0f;
-    StartNewGame(true);
+    OnClickStartGameBtn();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/ui/NotificationScript.h"
 #include "game/ui/UiPaths.h"
@@ -77,6 +78,26 @@ TEST(GameFlowTest, ABreakerWithTheCueBallInHandConfirmsItBeforeTheCueComes) {
     EXPECT_FALSE(main.bBallInHand);
     EXPECT_FALSE(main.balls[0].rb->isKinematic());
     EXPECT_FALSE(main.okBtnObj->activeSelf());
+}
+
+TEST(GameFlowTest, TheOptionsScreenStartsNothingWhileANameIsBlank) {
+    GameHarness game(AtMenu());
+    ASSERT_TRUE(game.RunUntilMainMenu());
+    MainScript& main = game.Main();
+    main.SwitchScreen(Parda::EnterName);
+    ASSERT_TRUE(
+        game.RunUntil([&main] { return main.curScreen == Parda::EnterName; }, 60, "the options screen"));
+    main.enterNamePlayerBtnTexts[0]->text = "  Ann ";
+    main.enterNamePlayerBtnTexts[1]->text = " \t";
+    game.Click(game::ui_paths::kEnterNameStartBtn);
+    EXPECT_TRUE(main.enterNameErrorObj->activeSelf());
+    game.RunFrames(120);
+    EXPECT_EQ(main.curScreen, Parda::EnterName);
+
+    main.enterNamePlayerBtnTexts[1]->text = "Bob";
+    game.Click(game::ui_paths::kEnterNameStartBtn);
+    ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::Loading; }, 60, "the loading panel"));
+    EXPECT_EQ(game::SaveSystem::saveData.playerNames, (std::array<std::string, 2>{"Ann", "Bob"}));
 }
 
 TEST(GameFlowTest, PauseFreezesAMovingBallAndResumeLetsItRollOn) {
