@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "game/physics/PhysicsState.h"
 #include "game/physics/StrikeRecord.h"
 #include "game/presentation/PresentationState.h"
+#include "game/rules/SnookerRules.h"
 #include "game/rules/SnookerState.h"
 #include "game/ui/UiState.h"
 
@@ -152,6 +154,18 @@ public:
     void GoToBallInHand();
     // Shows `msg` as the toast for `timeout` seconds.
     void NotificationShow(const std::string& msg, float timeout);
+    // After a foul: the next player has the cue ball in hand when it was pocketed.
+    void BallInHandOnBalStand();
+    // Practice after each shot: the colours back if asked for, and a cleared table racked again.
+    void PracticeOnBalStand();
+    void SoloAndPracticeNextRack(const std::string& msg);
+    // The human accepts the computer's offer to concede.
+    void CallbackAcceptConcedeCPU();
+    void AcceptConcedeCPUNextStep();
+    // The player to move concedes from the pause panel.
+    void CallbackHumanConcede();
+    void HumanConcedeNextStep();
+    void SetOtherPlayerAsWinner();
 
     // Table physics.
     // Each physics step once start-up is over: the cue ball's damping (its launch speed damped
@@ -177,6 +191,16 @@ public:
     void OnCueBallTriggerEnter(engine::Collider& c);
     // The cue ball's first contact of the shot was with the ball numbered `intName`.
     void CheckFirstLegalBallTouch(int intName);
+    // Settles the shot just played under the rules; `sR` becomes true when that ends the frame.
+    void SnookerOnBalStand(bool& sR);
+    void SnookerGiveScorePoints(TURN toPlayer, int val);
+    // The penalty of a foul, 4 to 7, to the opponent of the player at the table.
+    void SnookerGivePenaltyPoints(int val);
+    int SnookerCalculateRemainingPoints() const;
+    // Puts back every colour off the table from roster entry max(l, 15) to the black.
+    void SnookerReSpotColorBall(int l);
+    // Releases the balls frozen for a re-spot, unless the cue ball is in hand.
+    void SnookerNonKinematicAfterReSpot();
 
     // Control.
     void GuideInit();
@@ -266,6 +290,17 @@ private:
     void GiveHumanTheCue();
     // Against the computer: its visit starts, or the human gets the table back.
     void HandTableToNextPlayer();
+    // Against the computer, with the human to move: its offer to concede, once a frame.
+    void OfferCpuConcession();
+
+    // Rules.
+    void LatePotAfterSettlement(int bN);
+    void TieOnTheBlack(TURN first);
+    ColoursOff ColoursOffTable() const;
+    // The colours worth `values` back on the table, in that order.
+    void PutColoursBack(std::span<const int> values);
+    // The centres of the cue ball and the object balls on the table.
+    std::vector<engine::Vec3> BallsOnTable() const;
 
     // Menus and screens.
     void UpdateGameNameSlide();

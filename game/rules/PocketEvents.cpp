@@ -1,10 +1,10 @@
-// Pocket events and fouls: a ball's arrival in a pocket and the shot's first touch. For now they
-// take the pocketed ball off the table, count it and record the first touch; the scoring, the
-// fouls' notifications and the potted cue ball's penalty come with the rules of the frame.
+// Pocket events and fouls: a ball's arrival in a pocket and the shot's first touch, judged by the
+// rules as they happen and announced when they are fouls.
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
+#include "game/rules/SnookerRules.h"
 
 namespace game {
 namespace {
@@ -16,6 +16,8 @@ void TakeOffTable(engine::GameObject& ball, engine::RigidBody& body) {
     ball.SetActive(false);
 }
 
+constexpr float kFoulNotificationSeconds = 3.0f;
+
 }  // namespace
 
 void MainScript::ClearAllPottedBallsUI() {}
@@ -26,28 +28,39 @@ void MainScript::HolesTriggerOnEnter(int bN) {
     TakeOffTable(*ball.gObj, *ball.rb);
     ballsPottedCount += 1;
     if (!dmgKhelatHai) SaveSystem::saveData.ballsPotted += 1;
+    if (bBallIsStanding && strikeCount > 0 && modeType != MODE_TYPE::PRACTICE) {
+        LatePotAfterSettlement(bN);
+        return;
+    }
+    if (!RecordPot(*this, *this, bN, modeType).legal)
+        NotificationShow("Foul! Illegal Ball Pocketed!", kFoulNotificationSeconds);
+    if (dmgKhelatHai && ballPottedInThisTurn && strikeCount >= 2) aiBallsPottedInThisTurn += 1;
+}
+
+// A ball that rested on the pocketed cue ball drops once the cue ball goes back: it counts for the
+// shot just settled, whose foul's penalty went to the player now at the table.
+void MainScript::LatePotAfterSettlement(int bN) {
+    const LatePot late = RecordLatePot(*this, bN);
+    if (late.extraPenalty > 0) SnookerGiveScorePoints(currentTurn, late.extraPenalty);
+    if (late.reSpot) PutColoursBack(std::vector<int>{BallValue(bN)});
 }
 
 // A pocketed cue ball can no longer play the first contact or carry spin, and its component keeps
 // it out of every collision until the settlement puts it back.
 void MainScript::OnCueBallTriggerEnter(engine::Collider& c) {
     if (bGameComplete || c.name() != "holesTrigger") return;
-    cueBallPotted = true;
+    RecordCueBallPotted(*this);
     checkFixedUpdateBallTouch = false;
     spinApply = false;
     spinRotationY = 0.0f;
     currentCueBallRBody->SetVelocity(engine::Vec3(0.0f));
     currentCueBallRBody->SetConstraints(currentCueBallRBody->constraints() | engine::kFreezePositionY);
+    NotificationShow("Scratch! Cue Ball Pocketed", kFoulNotificationSeconds);
 }
 
 void MainScript::CheckFirstLegalBallTouch(int intName) {
-    if (modeType == MODE_TYPE::PRACTICE) return;
-    snookerFirstTouchedBallNum = BallValue(intName);
-    const bool redsLeft = snookerRedPottedCount < snookerRedCountVal;
-    const int touched =
-        IsRedNumber(intName) ? 1 : (snookerTargetBall == 99 || redsLeft ? 99 : BallValue(intName));
-    if (!IsRedNumber(intName) && snookerNominatedBall == 1) snookerNominatedBall = BallValue(intName);
-    if (touched != snookerTargetBall) foulInThisTurn = true;
+    if (RecordFirstContact(*this, *this, intName, modeType))
+        NotificationShow("Foul! Illegal Ball Hit!", kFoulNotificationSeconds);
 }
 
 }  // namespace game
