@@ -178,6 +178,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddHighScores(panel);
         case Parda::Settings:
             return AddSettings(panel);
+        case Parda::InGame:
+            return AddSpinControl(panel);
         default:
             return;
     }
