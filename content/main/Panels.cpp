@@ -37,7 +37,6 @@ constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE"},
                                       {Parda::About, "ABOUT"},
                                       {Parda::Settings, "SETTINGS"},
                                       {Parda::Stats, "STATISTICS"},
-                                      {Parda::InGame, "IN GAME"},
                                       {Parda::Pause, "PAUSED"},
                                       {Parda::GameOver, "GAME OVER"},
                                       {Parda::GameOverSolo, "GAME OVER"},
@@ -178,8 +177,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddHighScores(panel);
         case Parda::Settings:
             return AddSettings(panel);
-        case Parda::InGame:
-            return AddSpinControl(panel);
+        case Parda::MessageBox:
+            return AddMessageBoxContents(panel.Child("Box"));
         default:
             return;
     }
@@ -192,6 +191,9 @@ engine::GameObject& AddPanelObject(engine::GameObject& root, Parda panel) {
 }
 
 void AddPanels(engine::GameObject& root) {
+    engine::GameObject& inGame = AddPanelObject(root, Parda::InGame);
+    AddInGameHud(inGame);
+    AddSpinControl(inGame);
     for (const PanelLook& look : kPanelTitles) {
         engine::GameObject& panel = AddPanelObject(root, look.panel);
         AddCard(panel, look.title, look.panel == Parda::MessageBox ? "Box" : "Card");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/time/Routine.h"
 #include "game/core/BallNumbering.h"
 #include "game/core/Enums.h"
 #include "game/core/SharedConstants.h"
@@ -57,6 +58,10 @@ struct CoreState {
     bool dmgKhelatHai = false;
     // Start-up is over; until then no per-frame or per-step game work runs.
     bool levelLoadingDone = false;
+    // The loading panel's routine while it runs.
+    engine::RoutineHandle loadingRoutine;
+    // The whole seconds of game time already added to the time played.
+    int timeAlreadySaved = 0;
 
     // The shot in play, from the strike until every ball is at rest. True at creation so that the
     // settlement right after a game start keeps the turn.

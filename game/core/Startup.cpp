@@ -63,10 +63,9 @@ void MainScript::FirstLoadingInit() {
         engine::KVUtils::DebugLog("Consent already saved");
     } else {
         engine::StartRoutine(this, GDPRScript::GetGDPRApplicable());
-        ComponentAt<engine::Button>(FirstLoadingPath("ConsentGroup/StartBtn"), "button")
-            .onClick.AddListener([this] { OnClickGDPRStartBtn(); });
-        ComponentAt<engine::Button>(FirstLoadingPath("ConsentGroup/PrivacyPolicyBtn"), "button")
-            .onClick.AddListener([] { engine::OpenURL(Config::URL_PRIVACY_POLICY); });
+        OnClickAt(FirstLoadingPath("ConsentGroup/StartBtn"), [this] { OnClickGDPRStartBtn(); });
+        OnClickAt(FirstLoadingPath("ConsentGroup/PrivacyPolicyBtn"),
+                  [] { engine::OpenURL(Config::URL_PRIVACY_POLICY); });
     }
     firstLoadingConsentGroup->SetActive(false);
     engine::StartRoutine(this, FadeInFirstLoadingName());
@@ -123,6 +122,7 @@ void MainScript::StartAfterLevelLoaded() {
     KeyboardInit();
     ResourcesInit();
     FindSceneObjects();
+    FindPendingObjects();
     InputInit();
 
     CameraInit();
