@@ -12,6 +12,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "game/physics/EachHolesForce.h"
+#include "game/physics/HolesTrigger.h"
 
 namespace content {
 namespace {
@@ -53,14 +55,17 @@ void AddPocket(engine::GameObject& pockets, int number, const engine::PocketPlac
 
     const float depth = TableShapeSettings().cupDepth;
     const float innerRadius = 0.8f * CupRadius(place);
-    AddVolume(pocket, "Capsule" + std::to_string(number), kBallCentreY - kBedY)
-        .AddComponent<engine::CapsuleCollider>(PullRadius(place), 2.0f, engine::ShapeAxis::Y, kVolume);
+    engine::GameObject& pull = AddVolume(pocket, "Capsule" + std::to_string(number), kBallCentreY - kBedY);
+    pull.AddComponent<engine::CapsuleCollider>(PullRadius(place), 2.0f, engine::ShapeAxis::Y, kVolume);
+    pull.AddComponent<game::EachHolesForce>();
     // Its top lies 0.3 under the cloth: only a ball that has begun to drop reaches it.
-    AddVolume(pocket, "holesSoundTrigger", -0.55f)
-        .AddComponent<engine::CylinderCollider>(innerRadius, 0.5f, engine::ShapeAxis::Y, kVolume);
+    engine::GameObject& sound = AddVolume(pocket, "holesSoundTrigger", -0.55f);
+    sound.AddComponent<engine::CylinderCollider>(innerRadius, 0.5f, engine::ShapeAxis::Y, kVolume);
+    sound.AddComponent<game::HolesTrigger>(true);
     // A ball lying in the bottom of the cup is inside it.
-    AddVolume(pocket, "holesTrigger", -depth + 0.6f)
-        .AddComponent<engine::CylinderCollider>(innerRadius, 1.0f, engine::ShapeAxis::Y, kVolume);
+    engine::GameObject& trigger = AddVolume(pocket, "holesTrigger", -depth + 0.6f);
+    trigger.AddComponent<engine::CylinderCollider>(innerRadius, 1.0f, engine::ShapeAxis::Y, kVolume);
+    trigger.AddComponent<game::HolesTrigger>(false);
 }
 
 }  // namespace

@@ -25,8 +25,10 @@
 #include "game/ui/UiState.h"
 
 namespace engine {
+class Collider;
 class Scene;
-}
+struct Collision;
+}  // namespace engine
 
 namespace game {
 
@@ -147,9 +149,30 @@ public:
     // Shows `msg` as the toast for `timeout` seconds.
     void NotificationShow(const std::string& msg, float timeout);
 
+    // Table physics.
+    // Each physics step once start-up is over: the cue ball's damping (its launch speed damped
+    // alongside), roll and down force, then the first contact and the spin.
+    void FixedUpdate() override;
+    // Plays the armed first contact along the guide's prediction once the cue ball is nearly there.
+    void CheckFirstBallColFxdUp();
+    // The side spin's turn of the cue ball's look, and the vertical spin's push along the shot.
+    void ApplySpinFxdUp();
+    // Every contact of the cue ball, from its component.
+    void OnCueBallCollisionEnter(const engine::Collision& collision);
+    void OnCueBallCushionContact(const engine::Collision& collision);
+    void OnCueBallBallContact(const engine::Collision& collision);
+    // Each frame of play: the lift of the cue ball's look and its holder gliding back onto the ball.
+    void CueBallVerticalAnim();
+
     // Rules.
     // Empties the HUD's row of pocketed-ball icons.
     void ClearAllPottedBallsUI();
+    // The object ball numbered `bN` has entered a pocket's trigger.
+    void HolesTriggerOnEnter(int bN);
+    // The cue ball has entered the trigger volume `c`; only a pocket's trigger and sound volumes matter.
+    void OnCueBallTriggerEnter(engine::Collider& c);
+    // The cue ball's first contact of the shot was with the ball numbered `intName`.
+    void CheckFirstLegalBallTouch(int intName);
 
     // Control.
     void GuideInit();
