@@ -8,8 +8,10 @@
 #include "content/main/MainSceneParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/image/RawImage.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
+#include "game/ui/UIAnimatorSpinControl.h"
 
 namespace content {
 namespace {
@@ -116,6 +118,8 @@ void AddSpinControl(engine::GameObject& panel) {
     AddSpinBall(group, picture);
     AddButton(group, "OkBtn", Place::At({0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 60.0f}), "OK",
               ButtonStyle::Primary);
+    group.AddComponent<engine::CanvasGroup>();
+    group.AddComponent<game::UIAnimatorSpinControl>();
     group.SetActive(false);
 }
 

@@ -8,7 +8,13 @@ void MainScript::Update() {
     if (!levelLoadingDone) return;
     MenuSystemUpdate();
     if (bGamePaused || bGameComplete) return;
-    if (curScreen == Parda::InGame) DetermineBallStand();
+    if (curScreen == Parda::InGame) {
+        DetermineBallStand();
+        SpinSetUpdate();
+        // The cue ball in hand is placed instead, once placing comes.
+        if (!bBallInHand) AimAndViewUpdate();
+    }
+    CueUpdate();
 }
 
 }  // namespace game
