@@ -43,7 +43,7 @@ engine::ImageData CueBallPicture(int size) {
             const Vec3 normal{p.x, p.y, std::sqrt(std::max(0.0f, 1.0f - r * r))};
             const float diffuse = std::max(0.0f, glm::dot(normal, light));
             const float highlight =
-                std::pow(std::max(0.0f, glm::dot(normal, glm::normalize(light + Vec3{0, 0, 1}))), 60.0f);
+                std::pow(std::max(0.0f, glm::dot(normal, glm::normalize(light + Vec3{0, 0, 1}))), 90.0f);
             const Vec3 colour =
                 glm::min(ivory * (0.38f + 0.68f * diffuse) + Vec3(0.8f * highlight), Vec3(1.0f));
             picture.at(x, y) = {
@@ -108,8 +108,9 @@ void AddSpinControl(engine::GameObject& panel) {
     const std::shared_ptr<engine::Texture> picture = std::make_shared<engine::Texture2D>(CueBallPicture(256));
     AddSideButtons(panel, picture);
     engine::GameObject& control = AddElement(panel, "SpinControl", Place::Fill());
+    // At the spot its animator brings it to, low on the left for a right-handed player.
     engine::RoundedPanel& card = AddPanel(
-        control, "Group", Place::At({0.0f, 0.5f}, {250.0f, 0.0f}, {330.0f, 420.0f}), palette::kNavy, 28.0f);
+        control, "Group", Place::At(Vec2(0.0f), {290.0f, 285.0f}, {330.0f, 420.0f}), palette::kNavy, 28.0f);
     card.borderWidth = 3.0f;
     card.borderColor = palette::kGoldDark;
     engine::GameObject& group = card.gameObject();
