@@ -15,6 +15,7 @@ using engine::Vec2;
 
 // The toast drops to this far below the top edge.
 constexpr float kToastDrop = -120.0f;
+constexpr Vec2 kOkButtonSize{220.0f, 70.0f};
 
 void AddPauseButton(engine::GameObject& panel) {
     engine::GameObject& side = AddElement(panel, "LSB", Place::Fill());
@@ -24,7 +25,7 @@ void AddPauseButton(engine::GameObject& panel) {
 void AddOkButton(engine::GameObject& panel) {
     engine::GameObject& holder =
         AddElement(panel, "OkBtn", Place::At({1.0f, 0.0f}, {-150.0f, 90.0f}, {220.0f, 70.0f}));
-    AddButton(holder, "Btn", Place::Fill(), "OK", ButtonStyle::Primary);
+    AddButton(holder, "Btn", Place::Centre({0.0f, 0.0f}, kOkButtonSize), "OK", ButtonStyle::Primary);
 }
 
 void AddToast(engine::GameObject& panel) {

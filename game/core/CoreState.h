@@ -5,12 +5,14 @@
 // stay valid for the whole run, since the scenes holding them are never unloaded.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/math/Vector.h"
 #include "engine/time/Routine.h"
 #include "game/core/BallNumbering.h"
 #include "game/core/Enums.h"
+#include "game/core/MatchChoice.h"
 #include "game/core/SharedConstants.h"
 #include "game/persistence/SaveSystem.h"
 
@@ -58,6 +60,8 @@ struct CoreState {
     bool dmgKhelatHai = false;
     // Start-up is over; until then no per-frame or per-step game work runs.
     bool levelLoadingDone = false;
+    // A match to go into as soon as start-up is over, instead of waiting at the main menu.
+    static inline std::optional<MatchChoice> quickStart;
     // The loading panel's routine while it runs.
     engine::RoutineHandle loadingRoutine;
     // The whole seconds of game time already added to the time played.

@@ -1,8 +1,13 @@
 // A match from its start to the main menu: the frame start, the toss, pausing, restarting, leaving,
 // and the end-of-frame hand-over to the result.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/text/Text.h"
@@ -21,12 +26,36 @@ constexpr float kGameOverNotificationSeconds = 1.5f;
 // The opening aim is turned by up to this much either way, so frames do not all open alike.
 constexpr float kOpeningAimSpread = 0.4f;
 
+std::string Trimmed(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\n\r\f\v";
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1));
+}
+
 engine::Routine LoadingThen(std::function<void()> action) {
     co_await engine::SecondsRealtime(kLoadingSeconds);
     action();
 }
 
 }  // namespace
+
+void MainScript::OnClickStartGameBtn() {
+    const bool nameMissing =
+        std::any_of(enterNamePlayerBtnTexts.begin(), enterNamePlayerBtnTexts.end(),
+                    [](const engine::Text* name) { return Trimmed(name->text).empty(); });
+    if (curScreen == Parda::EnterName && nameMissing) {
+        enterNameErrorObj->SetActive(true);
+        return;
+    }
+    ApplyPlayerNamesInputData();
+    StartNewGame(true);
+}
+
+void MainScript::ApplyPlayerNamesInputData() {
+    for (std::size_t player = 0; player < enterNamePlayerBtnTexts.size(); ++player)
+        SaveSystem::saveData.playerNames[player] = Trimmed(enterNamePlayerBtnTexts[player]->text);
+}
 
 void MainScript::StartNewGame(bool ssl) {
     ResetRacks();
@@ -60,6 +89,7 @@ void MainScript::CalculateRacks() {
 }
 
 void MainScript::StartGameFunc() {
+    LogFrameStart();
     engine::SetTimeScale(1.0f);
     engine::CancelInvoke(this);
     cueBallTransform->gameObject().SetActive(true);
@@ -86,6 +116,15 @@ void MainScript::StartGameFunc() {
         engine::CancelInvoke(this, &MainScript::DoToss);
         engine::Invoke(this, &MainScript::DoToss, kTossDelay);
     }
+}
+
+void MainScript::LogFrameStart() const {
+    static constexpr std::array<std::string_view, 3> kPlayTypes{"against the computer", "two players",
+                                                                "practice"};
+    engine::LogInfo("Game: frame " + std::to_string(racksPlayed + 1) + " of a match of " +
+                    std::to_string(racksToPlay[static_cast<std::size_t>(racksSelected)]) + ", " +
+                    std::to_string(snookerRedCountVal) + " reds, " +
+                    std::string(kPlayTypes[static_cast<std::size_t>(modeType)]));
 }
 
 void MainScript::ClearFrameState() {
@@ -209,12 +248,16 @@ void MainScript::StartMatchWith(const MatchChoice& choice) {
     save.snkrRedSelected = choice.redIndex;
     snookerRedCountVal = snookerRedCountArray[static_cast<std::size_t>(choice.redIndex)];
     racksSelected = choice.racksIndex;
-    save.aiDifficulty = choice.level;
+    if (choice.level) save.aiDifficulty = *choice.level;
+    // A player who never typed a name plays under his avatar's.
     for (std::size_t player = 0; player < save.playerNames.size(); ++player) {
-        if (save.playerNames[player].empty())
-            save.playerNames[player] = avatarNames[save.chosenAvatar[player]];
+        const std::string& saved = save.playerNames[player];
+        enterNamePlayerBtnTexts[player]->text =
+            saved.empty() ? std::string(avatarNames[save.chosenAvatar[player]]) : saved;
     }
-    StartNewGame(true);
+    // The options screen's start takes the title away with it.
+    gameNameTargetPos = 1.0f;
+    OnClickStartGameBtn();
 }
 
 }  // namespace game

@@ -87,6 +87,10 @@ public:
     void Update() override;
 
     // Core: game flow.
+    // The options screen's start: both players need a name.
+    void OnClickStartGameBtn();
+    // The names typed on the options screen go into the save record.
+    void ApplyPlayerNamesInputData();
     // Begins a match; every caller asks for the loading panel first (`ssl`).
     void StartNewGame(bool ssl);
     // The loading panel for 1.5 s of real time, then `action`; a newer call replaces a pending one.
@@ -305,6 +309,7 @@ private:
 
     // Core.
     void ClearFrameState();
+    void LogFrameStart() const;
     // The cue ball and every ball on the table stand still and the side spin has died out.
     bool BallsAtRest() const;
     void GiveHumanTheCue();

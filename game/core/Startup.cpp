@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/math/KVUtils.h"
@@ -152,6 +153,7 @@ void MainScript::StartAfterLevelLoaded() {
     levelLoadingDone = true;
     RequestTrackingPermission();
     ShowLoadedPromoImage();
+    if (quickStart) StartMatchWith(*std::exchange(quickStart, std::nullopt));
 }
 
 void MainScript::ResourcesInit() {

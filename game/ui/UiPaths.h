@@ -15,6 +15,13 @@ inline constexpr const char* kPauseConcedeBtn = "Canvas/A/Pause/ConcedeBtn";
 
 inline constexpr const char* kHelpBackBtn = "Canvas/A/Help/BackBtn";
 
+// The options screen: each player's name button with its text, and the start button with the mark
+// it shows when a name is missing.
+inline constexpr const char* kEnterNamePlayer0Text = "Canvas/A/EnterName/Player0/NameBtn/Text";
+inline constexpr const char* kEnterNamePlayer1Text = "Canvas/A/EnterName/Player1/NameBtn/Text";
+inline constexpr const char* kEnterNameStartBtn = "Canvas/A/EnterName/StartGameBtn";
+inline constexpr const char* kEnterNameError = "Canvas/A/EnterName/StartGameBtn/NameError";
+
 inline constexpr const char* kMsgBoxRoot = "Canvas/A/MessageBox/Box/";
 inline constexpr const char* kMsgBoxMessage = "Canvas/A/MessageBox/Box/Message";
 inline constexpr const char* kMsgBoxBtn1 = "Canvas/A/MessageBox/Box/Buttons/Btn1";

@@ -58,6 +58,10 @@ struct UiState {
     float gameNameVel = 0.0f;
     bool bGameNameHidden = false;
 
+    // The options screen's name texts and the mark shown when a name is missing.
+    std::array<engine::Text*, 2> enterNamePlayerBtnTexts{};
+    engine::GameObject* enterNameErrorObj = nullptr;
+
     // The in-game panel's OK button, which confirms a placed cue ball, and the pause panel's concede
     // button.
     engine::GameObject* okBtnObj = nullptr;

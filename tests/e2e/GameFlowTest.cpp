@@ -7,6 +7,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/ui/NotificationScript.h"
 #include "game/ui/UiPaths.h"
@@ -38,7 +39,7 @@ TEST(GameFlowTest, EachRedCountRacksItsRedsOnTheirMarkersWithEveryColourOnItsSpo
     const int markers[] = {1, 14, 12, 10, 8, 11, 3, 4, 9, 5, 15, 2, 13, 7, 6};
     for (const int redIndex : {0, 1, 2, 3}) {
         GameHarness game(AtMenu());
-        ASSERT_TRUE(game.StartMatch({MODE_TYPE::VS_HUMAN, redIndex, 0}));
+        ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_HUMAN, redIndex, 0)));
         MainScript& main = game.Main();
         const int reds = main.snookerRedCountVal;
         EXPECT_EQ(reds, MainScript::snookerRedCountArray[redIndex]);
@@ -56,7 +57,7 @@ TEST(GameFlowTest, EachRedCountRacksItsRedsOnTheirMarkersWithEveryColourOnItsSpo
 
 TEST(GameFlowTest, TheFirstFrameAfterLaunchIsBrokenByPlayerOneWithTheTossText) {
     GameHarness game(AtMenu());
-    ASSERT_TRUE(game.StartMatch({MODE_TYPE::VS_HUMAN, 0, 1}));
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 1)));
     EXPECT_EQ(MainScript::currentTurn, TURN::PLAYER_1);
     const std::string name = game::SaveSystem::saveData.playerNames[0];
     EXPECT_EQ(Toast(), "[ Rack: 1 ]\n" + name + " has won the toss and will break.");
@@ -69,7 +70,7 @@ TEST(GameFlowTest, ABreakerWithTheCueBallInHandConfirmsItBeforeTheCueComes) {
     ASSERT_TRUE(game.RunUntilMainMenu());
     game::SaveSystem::saveData.bShowHelp = false;
     MainScript& main = game.Main();
-    main.StartMatchWith({MODE_TYPE::VS_HUMAN, 0, 0});
+    main.StartMatchWith(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 0));
     ASSERT_TRUE(game.RunUntil([&main] { return main.bTossDone; }, 600, "the toss"));
     EXPECT_TRUE(main.bBallInHand);
     EXPECT_TRUE(main.balls[0].rb->isKinematic());
@@ -79,9 +80,29 @@ TEST(GameFlowTest, ABreakerWithTheCueBallInHandConfirmsItBeforeTheCueComes) {
     EXPECT_FALSE(main.okBtnObj->activeSelf());
 }
 
+TEST(GameFlowTest, TheOptionsScreenStartsNothingWhileANameIsBlank) {
+    GameHarness game(AtMenu());
+    ASSERT_TRUE(game.RunUntilMainMenu());
+    MainScript& main = game.Main();
+    main.SwitchScreen(Parda::EnterName);
+    ASSERT_TRUE(
+        game.RunUntil([&main] { return main.curScreen == Parda::EnterName; }, 60, "the options screen"));
+    main.enterNamePlayerBtnTexts[0]->text = "  Ann ";
+    main.enterNamePlayerBtnTexts[1]->text = " \t";
+    game.Click(game::ui_paths::kEnterNameStartBtn);
+    EXPECT_TRUE(main.enterNameErrorObj->activeSelf());
+    game.RunFrames(120);
+    EXPECT_EQ(main.curScreen, Parda::EnterName);
+
+    main.enterNamePlayerBtnTexts[1]->text = "Bob";
+    game.Click(game::ui_paths::kEnterNameStartBtn);
+    ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::Loading; }, 60, "the loading panel"));
+    EXPECT_EQ(game::SaveSystem::saveData.playerNames, (std::array<std::string, 2>{"Ann", "Bob"}));
+}
+
 TEST(GameFlowTest, PauseFreezesAMovingBallAndResumeLetsItRollOn) {
     GameHarness game(AtMenu());
-    ASSERT_TRUE(game.StartMatch({MODE_TYPE::PRACTICE, 0, 0}));
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::PRACTICE, 0, 0)));
     MainScript& main = game.Main();
     game.ClearTableBut({21});
     game.PlaceBall(21, {0.0f, 0.0f});
@@ -101,7 +122,7 @@ TEST(GameFlowTest, PauseFreezesAMovingBallAndResumeLetsItRollOn) {
 
 TEST(GameFlowTest, RestartWhilePausedStartsFrameOneOfANewMatchWithTheClockRunning) {
     GameHarness game(AtMenu());
-    ASSERT_TRUE(game.StartMatch({MODE_TYPE::VS_HUMAN, 0, 1}));
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 1)));
     MainScript& main = game.Main();
     main.playersRackWonArray = {1, 0};
     main.racksPlayed = 1;
@@ -122,7 +143,7 @@ TEST(GameFlowTest, QuittingLeavesNothingScheduledAndAnEmptyTable) {
     ASSERT_TRUE(game.RunUntilMainMenu());
     MainScript& main = game.Main();
     game::SaveSystem::saveData.bShowHelp = false;
-    main.StartMatchWith({MODE_TYPE::VS_HUMAN, 0, 0});
+    main.StartMatchWith(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 0));
     // Mid-way: the toss is scheduled but has not come.
     ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::InGame; }, 300, "the frame"));
     ASSERT_TRUE(engine::IsInvoking(&main, &MainScript::DoToss));
