@@ -12,7 +12,7 @@ void BM_UpdateGuide(benchmark::State& state) {
     support::GameOptions options;
     options.start = support::StartAt::Menu;
     support::GameHarness game(options);
-    if (!game.StartMatch({game::MODE_TYPE::VS_HUMAN, 0, 0})) {
+    if (!game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))) {
         state.SkipWithError("the match did not start");
         return;
     }

@@ -42,7 +42,7 @@ protected:
         options.start = support::StartAt::Menu;
         harness.reset();
         harness.emplace(options);
-        ASSERT_TRUE(game().StartMatch({mode, 0, 0}));
+        ASSERT_TRUE(game().StartMatch(game::MatchChoice(mode, 0, 0)));
         game().ClearTableBut(numbers);
         game().PlaceBall(*numbers.begin(), {0.0f, 0.0f});
         game().PlaceBall(0, {0.0f, -kApart});

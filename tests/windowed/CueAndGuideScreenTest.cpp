@@ -64,7 +64,7 @@ TEST_F(CueAndGuideScreenTest, TheCueTheGuideAndTheSpinBallBeforeAPracticeShot) {
         RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
     game::MainScript& main = *game::MainScript::instance;
     game::SaveSystem::saveData.bShowHelp = false;
-    main.StartMatchWith({game::MODE_TYPE::PRACTICE, 0, 0});
+    main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::PRACTICE, 0, 0));
     ASSERT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding; }));
     if (main.bBallInHand) main.OnClickPlaceBallOkBtn();
     // The normal view's place behind the cue ball, which the camera modes will fly it to.
