@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
+#include "game/rules/ShotRules.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,24 @@ void TakeOffTable(engine::GameObject& ball, engine::RigidBody& body) {
 
 }  // namespace
 
+float OpeningFollow(float s) {
+    if (s > 0.5f) return 1.0f;
+    if (s > 0.2f) return 0.3f;
+    return 0.0f;
+}
+
 void MainScript::ClearAllPottedBallsUI() {}
+
+void MainScript::SnookerOnCueBallHit(float s) {
+    snookerFirstTouchedBallNum = 0;
+    snookerPointsCurShot = 0;
+    // With a colour on, the colour aimed at is the one nominated; a red names none.
+    if (snookerTargetBall != 1 && checkFixedUpdateBallTouch)
+        snookerNominatedBall = BallNumberOf(*firstTargetBallToHit) - 14;
+    // A firm opening shot without spin gets automatic follow.
+    const bool noSpin = glm::dot(spinValues, spinValues) < 1e-10f;
+    if (strikeCount == 1 && noSpin) spinValues.y = OpeningFollow(s);
+}
 
 void MainScript::HolesTriggerOnEnter(int bN) {
     if (bGameComplete) return;
