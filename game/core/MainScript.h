@@ -15,7 +15,6 @@
 #include "game/control/ControlState.h"
 #include "game/core/CoreState.h"
 #include "game/core/MatchChoice.h"
-#include "game/core/PendingParts.h"
 #include "game/core/RackTables.h"
 #include "game/core/SharedConstants.h"
 #include "game/online/OnlineState.h"
@@ -45,8 +44,7 @@ class MainScript : public engine::Component,
                    public AiState,
                    public PresentationState,
                    public UiState,
-                   public OnlineState,
-                   public PendingState {
+                   public OnlineState {
 public:
     // The save file lives in `dataFolder`; an empty path keeps the record in memory only.
     explicit MainScript(std::filesystem::path dataFolder);
@@ -191,6 +189,8 @@ public:
     void OnCueBallTriggerEnter(engine::Collider& c);
     // The cue ball's first contact of the shot was with the ball numbered `intName`.
     void CheckFirstLegalBallTouch(int intName);
+    // The strike at power fraction s, for the rules: the nominated colour, the opening follow.
+    void SnookerOnCueBallHit(float s);
     // Settles the shot just played under the rules; `sR` becomes true when that ends the frame.
     void SnookerOnBalStand(bool& sR);
     void SnookerGiveScorePoints(TURN toPlayer, int val);
@@ -202,8 +202,49 @@ public:
     // Releases the balls frozen for a re-spot, unless the cue ball is in hand.
     void SnookerNonKinematicAfterReSpot();
 
-    // Control.
+    // Control: the cue and the guide.
+    // Finds the guide's parts and hides it.
     void GuideInit();
+    // Finds the cue's pivot, models, shadow and resting place.
+    void FindCueObjects();
+    // The guide's prediction of the first contact for the current aim, and its colour.
+    void UpdateGuide();
+    // The guide's base visibility and line lengths for a guide type.
+    void ShowGuideWithType(GUIDE_TYPE type);
+    void SetGuideColorWhite();
+    void SetGuideColorRed();
+    // Brings the player's cue to the ball (true) or puts it away (false).
+    void ToggleSelectedCue(bool val);
+    // Cue model v fully opaque.
+    void CueSetOpaque(int v);
+    // One step of the put-away cue's fade, every 0.05 s.
+    void FadeOutCueInvoke();
+    // Each frame: the cue's glide in or out and its shadow.
+    void CueUpdate();
+    // Points the cue and the camera at roster ball lt; -1 at the opening shot's red.
+    void ResetCueAndCamDirection(int lt);
+    // When the balls come to rest: the cue points at the ball on.
+    void DoAutoTarget();
+    // Each frame of play without a ball being placed: the aim, the cue's lift and the camera's pitch.
+    void AimAndViewUpdate();
+
+    // Control: the strike and spin.
+    // Launches the cue ball at power fraction s along the aim; refused unless every ball stands,
+    // the toss is done and no ball is in hand.
+    void HitTheBall(float s);
+    // Finds the spin control and its buttons and wires them.
+    void SpinControlInit();
+    // Opens or closes the spin control.
+    void OnClickSpinBtn();
+    // Each frame while the spin control is open: the drag moves the spin point.
+    void SpinSetUpdate();
+    // Closes the spin control; the chosen spin stays.
+    void SpinReset();
+    // Clears the chosen spin.
+    void ResetSpinSetUI();
+
+    // Control: input schemes.
+    void ShowPowerMeter(bool val);
     void BallInHandInit();
     // Confirms where the cue ball in hand was put; the cue and guide come back.
     void OnClickPlaceBallOkBtn();
@@ -215,6 +256,8 @@ public:
 
     // Presentation.
     void CameraInit();
+    // Attaches the camera to the view of `mode`.
+    void CameraSwitchMode(CAMERA_MODE mode);
     void CustomizeInit();
 
     // Menus and screens.
@@ -264,22 +307,30 @@ public:
     void ConsoleInit();
 
     // TEMPORARY stand-ins until the cue, sound and camera branches merge.
-    void FindPendingObjects();
     void SetMusicVol(float multiplier);
     void PlayGameWinSoundInvoke();
-    void SpinReset();
-    void ResetSpinSetUI();
-    void ToggleSelectedCue(bool val);
-    void ShowGuideWithType(GUIDE_TYPE type);
-    void SetGuideColorWhite();
-    void ResetCueAndCamDirection(int lt);
-    void DoAutoTarget();
-    void ShowPowerMeter(bool val);
     void HideBottomBlinkingText();
-    void CameraSwitchMode(CAMERA_MODE mode);
     void AIStart();
 
 private:
+    // Control.
+    int SelectedCueIndex() const;
+    engine::GameObject& SelectedCue() const;
+    void StartCueFade();
+    void CueShadowUpdate();
+    // The cue group at its spin offset and draw-back.
+    void PlaceCueGroup();
+    void TurnAimFromInput(float dt);
+    void LiftCueOverObstacles();
+    void ShowGuideOnBall(GUIDE_TYPE type, int ballNumber);
+    void ShowGuideOnCushion(GUIDE_TYPE type, bool sideCushion);
+    void SetGuideColor(const engine::Vec4& colour, bool red);
+    bool CanStrike() const;
+    CONTROLS CurrentControls() const;
+    void RecordGuidePrediction();
+    void ArmFirstContact(const engine::Vec3& aim);
+    void ApplySpinPoint(const engine::Vec2& point);
+
     // Core.
     void ClearFrameState();
     void LogFrameStart() const;

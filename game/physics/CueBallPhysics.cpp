@@ -30,8 +30,6 @@ bool IsCushion(const engine::Collider& collider) {
     return collider.CompareTag("colSideTag") || collider.CompareTag("colSideEndTag");
 }
 
-int BallNumberOf(const engine::GameObject& ball) { return std::stoi(ball.name()); }
-
 float SideSpinStart() {
     return kSideSpinStart * static_cast<float>(engine::KVUtils::GetRandomOneOrMinusOne());
 }

@@ -32,6 +32,12 @@ struct PhysicsState {
     // What a re-spotted colour must not overlap: the cue ball and the object balls.
     engine::LayerMask ballReSpotLayerMask = 0;
     engine::LayerMask igTouchableLayerMask = 0;
+    // The masks the table's content sets when it makes the controller: the object balls; the balls
+    // and the cushions; the cushions and the pocket colliders; the table's bounding volume.
+    engine::LayerMask ballsLayerMask = 0;
+    engine::LayerMask ballLineLayerMask = 0;
+    engine::LayerMask tableSideLayerMask = 0;
+    engine::LayerMask boundingBoxLayerMask = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class Transform;
 }  // namespace engine
 
@@ -31,6 +32,14 @@ struct PresentationState {
     engine::AudioSource* musicAudioSource = nullptr;
     engine::Transform* railHitAudioTransform = nullptr;
     engine::AudioSource* railHitAudioComponent = nullptr;
+
+    // The camera and the anchor of the normal view, which stands on the cue ball turned by the
+    // aim's yaw and the view's pitch.
+    engine::Transform* camObjTrans = nullptr;
+    engine::Camera* camObjCam = nullptr;
+    engine::Transform* camParentObjInGameTransform = nullptr;
+    engine::Quat camParentRotation = engine::kIdentityRotation;
+    float camParentRotVelY = 0.0f;
 
     // The player's in-game view, NORMAL or TOP.
     CAMERA_MODE cameraMode = CAMERA_MODE::NORMAL;

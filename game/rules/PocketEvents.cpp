@@ -2,8 +2,10 @@
 // rules as they happen and announced when they are fouls.
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
+#include "game/rules/ShotRules.h"
 #include "game/rules/SnookerRules.h"
 
 namespace game {
@@ -20,7 +22,26 @@ constexpr float kFoulNotificationSeconds = 3.0f;
 
 }  // namespace
 
+float OpeningFollow(float s) {
+    if (s > 0.5f) return 1.0f;
+    if (s > 0.2f) return 0.3f;
+    return 0.0f;
+}
+
 void MainScript::ClearAllPottedBallsUI() {}
+
+void MainScript::SnookerOnCueBallHit(float s) {
+    // The ball the strike's cast found in the cue's line is the one aimed at.
+    StartShot(*this, checkFixedUpdateBallTouch ? BallNumberOf(*firstTargetBallToHit) : 0);
+    // Balls frozen for a colour put back must be free to move once the cue ball is on its way.
+    if (engine::IsInvoking(this, &MainScript::SnookerNonKinematicAfterReSpot)) {
+        engine::CancelInvoke(this, &MainScript::SnookerNonKinematicAfterReSpot);
+        SnookerNonKinematicAfterReSpot();
+    }
+    // A firm opening shot without spin gets automatic follow.
+    const bool noSpin = glm::dot(spinValues, spinValues) < 1e-10f;
+    if (strikeCount == 1 && noSpin) spinValues.y = OpeningFollow(s);
+}
 
 void MainScript::HolesTriggerOnEnter(int bN) {
     if (bGameComplete) return;

@@ -230,12 +230,11 @@ TEST(CueBallPlayTest, TheLookRisesWhileHeldAndItsHolderGlidesBackOntoTheBall) {
     TableInPlay table;
     ASSERT_TRUE(table.started);
     game::MainScript& main = table.main();
+    // Held in hand, the aim's update, which lowers the look, does not run.
+    main.bBallInHand = true;
     main.cueBallVerticalAnimTarget = game::MainScript::CUEBALL_VERTICAL_ANIM_TOP_VAL;
     main.cueBallParentTrans->localPosition = {1.5f, 0.0f, -1.0f};
-    for (int frame = 0; frame < 90; ++frame) {
-        main.CueBallVerticalAnim();
-        table.game.RunFrames(1);
-    }
+    table.game.RunFrames(90);
     EXPECT_NEAR(main.cueBallMeshParentTrans->localPosition.y, 1.0f, 1e-3f);
     support::ExpectNear(main.cueBallParentTrans->localPosition, Vec3(0.0f), 1e-2f);
 }
