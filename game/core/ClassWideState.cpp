@@ -9,6 +9,7 @@ namespace game {
 void ResetClassWideState() {
     MainScript::currentTurn = TURN::PLAYER_1;
     MainScript::quickStart.reset();
+    MainScript::quickScenario.reset();
     MainScript::bAnimateGui = true;
     MainScript::btnAnimValue = 1.0f;
     MainScript::gameNamePos = 1.0f;

@@ -21,6 +21,7 @@
 #include "game/physics/PhysicsState.h"
 #include "game/physics/StrikeRecord.h"
 #include "game/presentation/PresentationState.h"
+#include "game/rules/ScenarioState.h"
 #include "game/rules/SnookerRules.h"
 #include "game/rules/SnookerState.h"
 #include "game/ui/UiState.h"
@@ -40,6 +41,7 @@ class MainScript : public engine::Component,
                    public PhysicsState,
                    public StrikeRecord,
                    public SnookerState,
+                   public ScenarioState,
                    public ControlState,
                    public AiState,
                    public PresentationState,
@@ -201,6 +203,16 @@ public:
     void SnookerReSpotColorBall(int l);
     // Releases the balls frozen for a re-spot, unless the cue ball is in hand.
     void SnookerNonKinematicAfterReSpot();
+    // A match from table position `s`: its frame starts as any other, then takes the position.
+    void PlayScenario(const Scenario& s);
+    // At a frame start: takes the position asked for, if any, instead of the rack and the toss.
+    bool StartFromScenario();
+    // The position's balls, scores, ball on and player to move.
+    void ApplyScenario();
+    // After each settlement of a frame from a position: the next of its shots, or the end of the run.
+    void AfterScenarioSettlement();
+    void PlaceAndAimScenarioShotInvoke();
+    void StrikeScenarioShotInvoke();
 
     // Control: the cue and the guide.
     // Finds the guide's parts and hides it.

@@ -43,6 +43,7 @@ void MainScript::DetermineBallStand() {
     shotRunningSeconds = 0.0f;
     bBallIsStanding = true;
     OnBallStand();
+    if (scenarioInPlay) AfterScenarioSettlement();
 }
 
 void MainScript::StopEveryBall() {
