@@ -109,6 +109,7 @@ void MainScript::StartGameFunc() {
     const float opening = engine::Rng().Range(-kOpeningAimSpread, kOpeningAimSpread);
     inputToRotTarget.x = inputToRotValue.x = cueRotValueX = opening;
     ResetCueAndCamDirection(-1);
+    if (StartFromScenario()) return;
     if (playingFirstMatch && SaveSystem::saveData.bShowHelp) {
         SwitchScreen(Parda::Help);
     } else {
