@@ -3,18 +3,14 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/core/MainScript.h"
+#include "tests/e2e/TableInPlay.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
+using e2e::AtMenu;
 using game::MainScript;
 using support::GameHarness;
-
-support::GameOptions AtMenu() {
-    support::GameOptions options;
-    options.start = support::StartAt::Menu;
-    return options;
-}
 
 TEST(ShotSettlement, AShotWhoseBallNeverComesToRestIsSettledAfterAMinuteWhereTheBallsAre) {
     GameHarness game(AtMenu());
