@@ -30,6 +30,7 @@ void MainScript::CallbackAcceptConcedeCPU() {
 void MainScript::AcceptConcedeCPUNextStep() {
     gameWinner = TURN::PLAYER_1;
     CalculateRacks();
+    EmitFrameEnd("concede");
     ScheduleGameOverWithNotif(ConcededText(SaveSystem::saveData.playerNames[1]));
 }
 
@@ -42,6 +43,7 @@ void MainScript::HumanConcedeNextStep() {
     PauseUnpauseGame();
     SetOtherPlayerAsWinner();
     CalculateRacks();
+    EmitFrameEnd("concede");
     ScheduleGameOverWithNotif(
         ConcededText(SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)]));
 }

@@ -213,6 +213,13 @@ public:
     void AfterScenarioSettlement();
     void PlaceAndAimScenarioShotInvoke();
     void StrikeScenarioShotInvoke();
+    // The event stream's lines, written when jsonEvents is set.
+    void EmitFrameStart() const;
+    void EmitShot(float s);
+    void EmitPot(int bN);
+    void EmitSettled();
+    void EmitFrameEnd(const char* reason) const;
+    void EmitExit(double wallSeconds) const;
 
     // Control: the cue and the guide.
     // Finds the guide's parts and hides it.

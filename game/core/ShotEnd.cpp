@@ -36,13 +36,18 @@ bool MainScript::BallsAtRest() const {
 }
 
 void MainScript::DetermineBallStand() {
-    if (bBallIsStanding) return;
+    if (bBallIsStanding) {
+        // Whether the coming shot is played from hand, for the event stream.
+        eventFromHand = eventFromHand || bBallInHand;
+        return;
+    }
     shotRunningSeconds += engine::GetTime().deltaTime;
     if (shotRunningSeconds >= kShotSettleLimitSeconds) StopEveryBall();
     if (!BallsAtRest()) return;
     shotRunningSeconds = 0.0f;
     bBallIsStanding = true;
     OnBallStand();
+    EmitSettled();
     if (scenarioInPlay) AfterScenarioSettlement();
 }
 

@@ -41,6 +41,7 @@ void MainScript::SnookerOnCueBallHit(float s) {
     // A firm opening shot without spin gets automatic follow.
     const bool noSpin = glm::dot(spinValues, spinValues) < 1e-10f;
     if (strikeCount == 1 && noSpin) spinValues.y = OpeningFollow(s);
+    EmitShot(s);
 }
 
 void MainScript::HolesTriggerOnEnter(int bN) {
@@ -49,6 +50,7 @@ void MainScript::HolesTriggerOnEnter(int bN) {
     TakeOffTable(*ball.gObj, *ball.rb);
     ballsPottedCount += 1;
     if (!dmgKhelatHai) SaveSystem::saveData.ballsPotted += 1;
+    EmitPot(bN);
     if (bBallIsStanding && strikeCount > 0 && modeType != MODE_TYPE::PRACTICE) {
         LatePotAfterSettlement(bN);
         return;

@@ -44,6 +44,7 @@ void MainScript::PutColoursBack(std::span<const int> values) {
         ball.rb->SetAngularVelocity(engine::Vec3(0.0f));
         ball.rb->SetConstraints(ball.rb->constraints() | engine::kFreezePositionY);
         if (modeType == MODE_TYPE::PRACTICE && bSnookerPracticeReSpot) ballsPottedCount -= 1;
+        eventReSpotted.push_back(values[i]);
     }
     // A colour put down touching another must not push it.
     SetAllBallKinematic(true, 99, T_SB_COUNT, balls);

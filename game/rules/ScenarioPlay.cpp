@@ -70,6 +70,7 @@ void MainScript::ApplyScenario() {
         bBallInHand = true;
         if (IsHumanPlayer()) GoToBallInHand();
     }
+    EmitFrameStart();
     // The rest test now hands the table to the player to move, as after any shot.
 }
 

@@ -36,6 +36,7 @@ void MainScript::SnookerOnBalStand(bool& sR) {
     if (r.end == FrameEnd::Won) {
         gameWinner = r.winner;
         CalculateRacks();
+        EmitFrameEnd("black");
         ScheduleGameOverWithNotif("Game Completed");
         sR = true;
         return;
