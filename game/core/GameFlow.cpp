@@ -150,6 +150,7 @@ void MainScript::DoToss() {
     const TossResult toss = DecideToss(input, draw);
     currentTurn = toss.turn;
     NotificationShow(toss.text, kTossNotificationSeconds);
+    EmitFrameStart();
     playingFirstMatch = false;
     SwitchControls();
     engine::CancelInvoke(this, &MainScript::GameStartAfterToss);
