@@ -101,6 +101,12 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
              o.level = static_cast<game::AI_DIFFICULTY>(*level);
              return std::string();
          }},
+        {"--scenario",
+         [](std::string_view v, Options& o) {
+             if (v.empty()) return Bad("--scenario", v, "a table-position file");
+             o.scenario = std::filesystem::path(v);
+             return std::string();
+         }},
         {"--size",
          [](std::string_view v, Options& o) {
              return ParseSize(v, o.size) ? "" : Bad("--size", v, "WIDTHxHEIGHT, each from 160 to 16384");
@@ -117,6 +123,7 @@ const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
         {"--headless", &Options::headless},
         {"--fullscreen", &Options::fullscreen},
         {"--ui-gallery", &Options::uiGallery},
+        {"--json", &Options::json},
     };
     return flags;
 }
@@ -154,6 +161,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     Options& options = parsed.options;
     if (options.headless && options.screenshot) {
         parsed.error = "--screenshot needs a window: it cannot be used with --headless";
+    } else if (options.play && options.scenario) {
+        parsed.error = "--play and --scenario each start a frame: use one of them";
     } else if (!options.play && (options.redIndex || options.racksIndex || options.level)) {
         parsed.error = "--reds, --match and --level shape a match: they need --play";
     } else if (options.play) {
@@ -180,6 +189,10 @@ std::string UsageText() {
            "  --reds N            with --play: 15, 10, 6 or 3 reds (default 15)\n"
            "  --match N           with --play: a match of 1, 3 or 5 frames (default 1)\n"
            "  --level L           with --play: the computer's level, easy, medium or hard\n"
+           "  --scenario FILE     play from the table position in FILE (a JSON file); with shots in it,\n"
+           "                      stop once the last one has settled\n"
+           "  --json              write every frame, shot, pot and settlement on standard output,\n"
+           "                      one JSON object a line\n"
            "  --ui-gallery        show every UI control on one screen instead of the game\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n";
