@@ -234,6 +234,8 @@ public:
     void CameraInit();
     // Attaches the camera to the view of `mode`.
     void CameraSwitchMode(CAMERA_MODE mode);
+    // Each frame, after the cue: the camera glides onto its view's anchor.
+    void CameraUpdate();
     void CustomizeInit();
 
     // Menus and screens.
@@ -289,6 +291,9 @@ public:
     void AIStart();
 
 private:
+    // Presentation.
+    void GlideOntoMenuView();
+
     // Control.
     int SelectedCueIndex() const;
     engine::GameObject& SelectedCue() const;

@@ -38,6 +38,12 @@ struct PresentationState {
     engine::Transform* camObjTrans = nullptr;
     engine::Camera* camObjCam = nullptr;
     engine::Transform* camParentObjInGameTransform = nullptr;
+    engine::Transform* camParentObjMainMenuTransform = nullptr;
+    // The smoothing velocities of the camera's glide onto its anchor and of the normal view's anchor
+    // following the cue ball.
+    engine::Vec3 camPosVel{0.0f};
+    engine::Vec3 camRotVel{0.0f};
+    engine::Vec3 camParentPosVel{0.0f};
     engine::Quat camParentRotation = engine::kIdentityRotation;
     float camParentRotVelY = 0.0f;
 
