@@ -31,6 +31,8 @@ struct PresentationState {
     engine::AudioSource* musicAudioSource = nullptr;
     engine::Transform* railHitAudioTransform = nullptr;
     engine::AudioSource* railHitAudioComponent = nullptr;
+    // The index in musicsArray of the next track to play.
+    int curMusicTrack = 0;
 
     // The player's in-game view, NORMAL or TOP.
     CAMERA_MODE cameraMode = CAMERA_MODE::NORMAL;
