@@ -1,9 +1,13 @@
 #include "apps/tavrin/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <functional>
 #include <map>
 #include <string_view>
+
+#include "game/core/RackTables.h"
 
 namespace app {
 namespace {
@@ -28,6 +32,17 @@ bool ParseSize(std::string_view text, engine::PixelSize& size) {
     size = {width, height};
     return true;
 }
+
+// The index of `value` among `choices`, when it is one of them.
+template <typename Choices, typename Value>
+std::optional<int> IndexOf(const Choices& choices, const Value& value) {
+    const auto found = std::find(choices.begin(), choices.end(), value);
+    if (found == choices.end()) return std::nullopt;
+    return static_cast<int>(found - choices.begin());
+}
+
+constexpr std::array<std::string_view, 3> kPlayNames{"vs-cpu", "vs-human", "practice"};
+constexpr std::array<std::string_view, 3> kLevelNames{"easy", "medium", "hard"};
 
 // An option's value, checked; returns an error text or "".
 using ValueParser = std::function<std::string(std::string_view value, Options& options)>;
@@ -61,6 +76,32 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
          [](std::string_view v, Options& o) {
              if (v.empty()) return Bad("--screenshot", v, "a file name");
              o.screenshot = std::filesystem::path(v);
+             return std::string();
+         }},
+        {"--play",
+         [](std::string_view v, Options& o) {
+             const std::optional<int> play = IndexOf(kPlayNames, v);
+             if (!play) return Bad("--play", v, "vs-human, vs-cpu or practice");
+             o.play = game::MatchChoice(static_cast<game::MODE_TYPE>(*play));
+             return std::string();
+         }},
+        {"--reds",
+         [](std::string_view v, Options& o) {
+             int reds = 0;
+             if (ParseNumber(v, reds)) o.redIndex = IndexOf(game::RackTables::snookerRedCountArray, reds);
+             return o.redIndex ? "" : Bad("--reds", v, "15, 10, 6 or 3");
+         }},
+        {"--match",
+         [](std::string_view v, Options& o) {
+             int frames = 0;
+             if (ParseNumber(v, frames)) o.racksIndex = IndexOf(game::RackTables::racksToPlay, frames);
+             return o.racksIndex ? "" : Bad("--match", v, "1, 3 or 5 frames");
+         }},
+        {"--level",
+         [](std::string_view v, Options& o) {
+             const std::optional<int> level = IndexOf(kLevelNames, v);
+             if (!level) return Bad("--level", v, "easy, medium or hard");
+             o.level = static_cast<game::AI_DIFFICULTY>(*level);
              return std::string();
          }},
         {"--size",
@@ -113,8 +154,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         parsed.error = parser->second(value, parsed.options);
         if (!parsed.error.empty()) return parsed;
     }
-    if (parsed.options.headless && parsed.options.screenshot) {
+    Options& options = parsed.options;
+    if (options.headless && options.screenshot) {
         parsed.error = "--screenshot needs a window: it cannot be used with --headless";
+    } else if (!options.play && (options.redIndex || options.racksIndex || options.level)) {
+        parsed.error = "--reds, --match and --level shape a match: they need --play";
+    } else if (options.play) {
+        options.play->redIndex = options.redIndex.value_or(0);
+        options.play->racksIndex =
+            options.play->modeType == game::MODE_TYPE::PRACTICE ? 0 : options.racksIndex.value_or(0);
+        options.play->level = options.level;
     }
     return parsed;
 }
@@ -130,6 +179,10 @@ std::string UsageText() {
            "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --fullscreen        fill the screen\n"
            "  --screenshot FILE   write the last frame to FILE as a PNG at exit (not with --headless)\n"
+           "  --play TYPE         go straight into a match: vs-human, vs-cpu or practice\n"
+           "  --reds N            with --play: 15, 10, 6 or 3 reds (default 15)\n"
+           "  --match N           with --play: a match of 1, 3 or 5 frames (default 1)\n"
+           "  --level L           with --play: the computer's level, easy, medium or hard\n"
            "  --ui-gallery        show every UI control on one screen instead of the game\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n";

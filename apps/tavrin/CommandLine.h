@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Window.h"
+#include "game/core/MatchChoice.h"
 
 namespace app {
 
@@ -25,6 +26,12 @@ struct Options {
     // Windowed only: the last frame is written there as a PNG at exit.
     std::optional<std::filesystem::path> screenshot;
     engine::PixelSize size;
+    // Straight from start-up into a match of this kind.
+    std::optional<game::MatchChoice> play;
+    // What --reds, --match and --level asked for; they shape the --play match.
+    std::optional<int> redIndex;
+    std::optional<int> racksIndex;
+    std::optional<game::AI_DIFFICULTY> level;
 };
 
 struct ParsedCommandLine {

@@ -19,6 +19,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/gl/GlDevice.h"
 #include "game/core/Config.h"
+#include "game/core/MainScript.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     }
     // Headless runs keep the engine's silent backend.
     if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
+    game::MainScript::quickStart = options.play;
     content::RegisterScenes(engine.scenes);
     // Headless runs start the same way, in game time.
     engine.scenes.LoadScene(options.uiGallery ? gallery::kSceneName : content::kLogoSceneName);

@@ -12,8 +12,12 @@ namespace content {
 void AddFirstLoading(engine::Scene& scene);
 void AddGameName(engine::GameObject& root);
 void AddMainMenu(engine::GameObject& root);
-// Every panel but the main menu, in Parda order.
+// Every panel but the main menu.
 void AddPanels(engine::GameObject& root);
+// The in-game panel's controls and toast, over the table.
+void AddInGameHud(engine::GameObject& panel);
+// The message box's text and its two buttons, in its card.
+void AddMessageBoxContents(engine::GameObject& box);
 // The touch sparkle and the holders that later screens fill: the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
 

@@ -37,7 +37,6 @@ constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE"},
                                       {Parda::About, "ABOUT"},
                                       {Parda::Settings, "SETTINGS"},
                                       {Parda::Stats, "STATISTICS"},
-                                      {Parda::InGame, "IN GAME"},
                                       {Parda::Pause, "PAUSED"},
                                       {Parda::GameOver, "GAME OVER"},
                                       {Parda::GameOverSolo, "GAME OVER"},
@@ -153,6 +152,23 @@ void AddPause(engine::GameObject& panel) {
     }
 }
 
+// Each player's name on a button of its own, and the start button with its missing-name mark.
+void AddEnterName(engine::GameObject& panel) {
+    for (int player = 0; player < 2; ++player) {
+        engine::GameObject& row = AddElement(panel, "Player" + std::to_string(player),
+                                             Place::Centre({0.0f, 90.0f - 100.0f * player}, {560.0f, 70.0f}));
+        engine::Button& name =
+            AddButton(row, "NameBtn", Place::Centre(Vec2(0.0f), {560.0f, 70.0f}), "", ButtonStyle::Quiet);
+        AddLabel(name.gameObject(), "Text", Place::Fill(Vec2(36.0f, 0.0f)), "", 28.0f, palette::kWhite,
+                 engine::TextAnchor::MiddleLeft);
+    }
+    engine::Button& start = AddButton(panel, "StartGameBtn", Place::Centre({0.0f, -180.0f}, kWideButton),
+                                      "PLAY", ButtonStyle::Primary);
+    AddLabel(start.gameObject(), "NameError", Place::At({0.5f, 1.0f}, {0.0f, 24.0f}, {560.0f, 30.0f}),
+             "ENTER A NAME FOR EVERY PLAYER", 20.0f, palette::kCoral);
+    AddBackButton(panel);
+}
+
 void AddHighScores(engine::GameObject& panel) {
     AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
     AddBackButton(panel);
@@ -170,6 +186,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddModeTypeSelect(panel);
         case Parda::About:
             return AddAbout(panel);
+        case Parda::EnterName:
+            return AddEnterName(panel);
         case Parda::Help:
             return AddHelp(panel);
         case Parda::Pause:
@@ -178,6 +196,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddHighScores(panel);
         case Parda::Settings:
             return AddSettings(panel);
+        case Parda::MessageBox:
+            return AddMessageBoxContents(panel.Child("Box"));
         default:
             return;
     }
@@ -195,6 +215,7 @@ void AddPanels(engine::GameObject& root) {
         AddCard(panel, look.title, look.panel == Parda::MessageBox ? "Box" : "Card");
         AddContents(panel, look.panel);
     }
+    AddInGameHud(AddPanelObject(root, Parda::InGame));
 }
 
 void AddOverlays(engine::GameObject& root) {

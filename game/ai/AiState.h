@@ -6,6 +6,8 @@ struct AiState {
     bool aisaHoleIsOnLeft = true;
     // Aiming tolerance in degrees.
     float aisaAngleCheckForShot = 2.0f;
+    // Balls the computer has potted in its current visit.
+    int aiBallsPottedInThisTurn = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,10 @@
 namespace game {
 
 inline constexpr int kRedBallCount = 15;
+// Which of its looks a ball shows in snooker: the red among the three of balls 1-15, the plain white
+// among the cue ball's two.
+inline constexpr int kSnookerRedLook = 2;
+inline constexpr int kSnookerCueBallLook = 1;
 
 constexpr int BallNumberAt(int rosterIndex) { return rosterIndex + 1; }
 constexpr int RosterIndexOf(int ballNumber) { return ballNumber - 1; }

@@ -5,11 +5,14 @@
 // stay valid for the whole run, since the scenes holding them are never unloaded.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/time/Routine.h"
 #include "game/core/BallNumbering.h"
 #include "game/core/Enums.h"
+#include "game/core/MatchChoice.h"
 #include "game/core/SharedConstants.h"
 #include "game/persistence/SaveSystem.h"
 
@@ -57,6 +60,12 @@ struct CoreState {
     bool dmgKhelatHai = false;
     // Start-up is over; until then no per-frame or per-step game work runs.
     bool levelLoadingDone = false;
+    // A match to go into as soon as start-up is over, instead of waiting at the main menu.
+    static inline std::optional<MatchChoice> quickStart;
+    // The loading panel's routine while it runs.
+    engine::RoutineHandle loadingRoutine;
+    // The whole seconds of game time already added to the time played.
+    int timeAlreadySaved = 0;
 
     // The shot in play, from the strike until every ball is at rest. True at creation so that the
     // settlement right after a game start keeps the turn.

@@ -3,6 +3,9 @@
 // field keeps the name the rest of the game knows it by and each subsystem's fields sit beside its
 // code. Its operations are declared here, grouped by subsystem, and defined in that subsystem.
 #include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Vector.h"
@@ -12,10 +15,13 @@
 #include "game/ai/AiState.h"
 #include "game/control/ControlState.h"
 #include "game/core/CoreState.h"
+#include "game/core/MatchChoice.h"
+#include "game/core/PendingParts.h"
 #include "game/core/RackTables.h"
 #include "game/core/SharedConstants.h"
 #include "game/online/OnlineState.h"
 #include "game/physics/PhysicsState.h"
+#include "game/physics/StrikeRecord.h"
 #include "game/presentation/PresentationState.h"
 #include "game/rules/SnookerState.h"
 #include "game/ui/UiState.h"
@@ -31,12 +37,14 @@ class MainScript : public engine::Component,
                    public RackTables,
                    public CoreState,
                    public PhysicsState,
+                   public StrikeRecord,
                    public SnookerState,
                    public ControlState,
                    public AiState,
                    public PresentationState,
                    public UiState,
-                   public OnlineState {
+                   public OnlineState,
+                   public PendingState {
 public:
     // The save file lives in `dataFolder`; an empty path keeps the record in memory only.
     explicit MainScript(std::filesystem::path dataFolder);
@@ -76,9 +84,74 @@ public:
     // True for a screen close to 4:3 (an iPad's), false for wider ones.
     static bool IsIPadRatio(float width, float height);
 
+    // Core: the loops. Nothing runs before start-up is over; a paused or finished frame keeps only
+    // the menus and the music going.
+    void Update() override;
+
+    // Core: game flow.
+    // The options screen's start: both players need a name.
+    void OnClickStartGameBtn();
+    // The names typed on the options screen go into the save record.
+    void ApplyPlayerNamesInputData();
+    // Begins a match; every caller asks for the loading panel first (`ssl`).
+    void StartNewGame(bool ssl);
+    // The loading panel for 1.5 s of real time, then `action`; a newer call replaces a pending one.
+    void DoLoadingThen(std::function<void()> action);
+    // Sets up and begins one frame.
+    void StartGameFunc();
+    void ResetRacks();
+    // Counts the frame just won by gameWinner; a decided match counts as fully played.
+    void CalculateRacks();
+    void DoToss();
+    void GameStartAfterToss();
+    void PauseUnpauseGame();
+    // The result panel's first button: the next frame of the match, or a new match.
+    void OnClickPlayAgainBtn();
+    void CallbackRestart();
+    void CallbackQuit();
+    void CallbackCloseGame();
+    void QuitToMainMenu();
+    // Ends the frame now: shot events stop, the result follows after the notification and loading.
+    void ScheduleGameOverWithNotif(const std::string& text);
+    void GOverWithLoading();
+    // Runs `action` once the current panel transition has completed.
+    void DoThisAfterAnim(std::function<void()> action);
+    void SetGameMode(GAME_MODE mode);
+    // What the options screen sets before a match, then its start: the way in for quick starts.
+    void StartMatchWith(const MatchChoice& choice);
+
     // Core: rack.
     // True puts the balls of the frame on their rack positions; false takes every ball off.
     void ActivateBalls(bool v);
+    // Balls 1-15 show their snooker look.
+    void SetupBallsTypes();
+    // The cue ball on its starting point in the D, at rest.
+    void ResetCueBallToStart();
+    // Stops the cue ball, holds it at table height and brings the cue pivot to it.
+    void CueBallRBReset();
+    void CueBallChangeType();
+    // A new practice rack.
+    void ReplaceAllBalls();
+    // Makes the first `lc` balls of `bs` immovable (v) or movable again, skipping index `e` (99 skips
+    // none) and every ball off the table.
+    void SetAllBallKinematic(bool v, int e, int lc, std::span<Ball> bs);
+
+    // Core: the end of a frame.
+    // The result panel, and the frame counted in the statistics and saved.
+    void GameCompleteEvent();
+    // Adds the game time since the last addition to the time played.
+    void CalculateCommonStats();
+
+    // Core: the end of a shot.
+    // The rest test: once every ball on the table stands, the shot is settled.
+    void DetermineBallStand();
+    void OnBallStand();
+    // Passes the turn unless the shot lets the player go on.
+    void SwitchTurn();
+    // A human places the cue ball in the D before his shot.
+    void GoToBallInHand();
+    // Shows `msg` as the toast for `timeout` seconds.
+    void NotificationShow(const std::string& msg, float timeout);
 
     // Rules.
     // Empties the HUD's row of pocketed-ball icons.
@@ -87,6 +160,8 @@ public:
     // Control.
     void GuideInit();
     void BallInHandInit();
+    // Confirms where the cue ball in hand was put; the cue and guide come back.
+    void OnClickPlaceBallOkBtn();
     // Applies the control scheme of the player to move.
     void SwitchControls();
 
@@ -128,6 +203,22 @@ public:
     void MsgBoxInit();
     // Builds the panel table, hides what never shows and leaves the main menu as the one panel.
     void MenuSystemInit();
+    // The only way to change panels: the current one flies out, then `t` comes in.
+    void SwitchScreen(Parda t);
+    void SwitchToPrevScreen();
+    // Each frame: the panel transition, the title's slide and the back key.
+    void MenuSystemUpdate();
+    // The back key and every panel's back button.
+    void BackButtonFunctions();
+    // Freezes the frame and shows the pause panel.
+    void PauseGameFunction();
+    // Readies the in-game panel for a frame; the frame's scoring starts from nothing.
+    void InGameUIOnGameStart();
+    // One confirmation dialog for the whole game: one or two buttons, each running its callback.
+    void MessageBoxShow(int btnCount, const std::string& msg, MessageBoxCallbacks callbacks = {},
+                        const std::array<std::string, 2>* btnsText = nullptr);
+    // A message-box button was pressed: 0 the first, 1 the second.
+    void MessageBoxOnClickBtn(int id);
     // The on-screen keyboard on "Canvas/A/Keyboard".
     void KeyboardInit();
 
@@ -144,7 +235,36 @@ public:
     // Debug.
     void ConsoleInit();
 
+    // TEMPORARY stand-ins until the cue, sound and camera branches merge.
+    void FindPendingObjects();
+    void SetMusicVol(float multiplier);
+    void PlayGameWinSoundInvoke();
+    void SpinReset();
+    void ResetSpinSetUI();
+    void ToggleSelectedCue(bool val);
+    void ShowGuideWithType(GUIDE_TYPE type);
+    void SetGuideColorWhite();
+    void ResetCueAndCamDirection(int lt);
+    void DoAutoTarget();
+    void ShowPowerMeter(bool val);
+    void HideBottomBlinkingText();
+    void CameraSwitchMode(CAMERA_MODE mode);
+    void AIStart();
+
 private:
+    // Core.
+    void ClearFrameState();
+    void LogFrameStart() const;
+    // The cue ball and every ball on the table stand still and the side spin has died out.
+    bool BallsAtRest() const;
+    void GiveHumanTheCue();
+    // Against the computer: its visit starts, or the human gets the table back.
+    void HandTableToNextPlayer();
+
+    // Menus and screens.
+    void UpdateGameNameSlide();
+    void UpdatePanelTransition();
+
     std::filesystem::path dataFolder_;
     int sceneLoadedListener_ = 0;
 };

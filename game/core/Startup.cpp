@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/math/KVUtils.h"
@@ -63,10 +64,9 @@ void MainScript::FirstLoadingInit() {
         engine::KVUtils::DebugLog("Consent already saved");
     } else {
         engine::StartRoutine(this, GDPRScript::GetGDPRApplicable());
-        ComponentAt<engine::Button>(FirstLoadingPath("ConsentGroup/StartBtn"), "button")
-            .onClick.AddListener([this] { OnClickGDPRStartBtn(); });
-        ComponentAt<engine::Button>(FirstLoadingPath("ConsentGroup/PrivacyPolicyBtn"), "button")
-            .onClick.AddListener([] { engine::OpenURL(Config::URL_PRIVACY_POLICY); });
+        OnClickAt(FirstLoadingPath("ConsentGroup/StartBtn"), [this] { OnClickGDPRStartBtn(); });
+        OnClickAt(FirstLoadingPath("ConsentGroup/PrivacyPolicyBtn"),
+                  [] { engine::OpenURL(Config::URL_PRIVACY_POLICY); });
     }
     firstLoadingConsentGroup->SetActive(false);
     engine::StartRoutine(this, FadeInFirstLoadingName());
@@ -123,6 +123,7 @@ void MainScript::StartAfterLevelLoaded() {
     KeyboardInit();
     ResourcesInit();
     FindSceneObjects();
+    FindPendingObjects();
     InputInit();
 
     CameraInit();
@@ -151,6 +152,7 @@ void MainScript::StartAfterLevelLoaded() {
     levelLoadingDone = true;
     RequestTrackingPermission();
     ShowLoadedPromoImage();
+    if (quickStart) StartMatchWith(*std::exchange(quickStart, std::nullopt));
 }
 
 void MainScript::ResourcesInit() {

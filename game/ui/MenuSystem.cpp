@@ -1,10 +1,13 @@
 // The panel system's start-up: the panel table, the objects the menus keep, and the main menu as
 // the one panel showing.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
@@ -12,10 +15,21 @@
 #include "game/core/MainScript.h"
 #include "game/core/SceneLookup.h"
 #include "game/ui/PardaNames.h"
+#include "game/ui/UiPaths.h"
 
 namespace game {
 
-void MainScript::SetupUIFunctions() {}
+void MainScript::SetupUIFunctions() {
+    OnClickAt(ui_paths::kPauseResumeBtn, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kPauseRestartBtn, [this] {
+        MessageBoxShow(2, "ARE YOU SURE YOU WANT TO RESTART THE GAME? GAME PROGRESS WILL BE LOST.",
+                       {nullptr, [this] { CallbackRestart(); }});
+    });
+    OnClickAt(ui_paths::kPauseQuitBtn, [this] {
+        MessageBoxShow(2, "ARE YOU SURE YOU WANT TO QUIT THE GAME?", {nullptr, [this] { CallbackQuit(); }});
+    });
+    OnClickAt(ui_paths::kHelpBackBtn, [this] { BackButtonFunctions(); });
+}
 
 void MainScript::FindUIObjects() {
     // The maker's other games are offered from the third launch on.

@@ -1,6 +1,7 @@
 #pragma once
 // The controller's menu and panel fields: display names and the state of the panel transitions.
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "engine/math/Vector.h"
@@ -47,6 +48,31 @@ struct UiState {
 
     // The panel to show when the out-animation ends; Null when none is pending.
     Parda screenToGoAfterMenuAnim = Parda::Null;
+    // Where the transition is heading (0 or 1), its smoothing velocity, and what to run once it is
+    // out.
+    float btnAnimTarget = 0.0f;
+    float btnAnimVel = 0.0f;
+    std::function<void()> whatToDoAfterMenuAnim;
+    // The title: 0 shown, 1 hidden; its slide's velocity; deactivated once fully out.
+    float gameNameTargetPos = 0.0f;
+    float gameNameVel = 0.0f;
+    bool bGameNameHidden = false;
+
+    // The options screen's name texts and the mark shown when a name is missing.
+    std::array<engine::Text*, 2> enterNamePlayerBtnTexts{};
+    engine::GameObject* enterNameErrorObj = nullptr;
+
+    // The in-game panel's OK button, which confirms a placed cue ball, and the pause panel's concede
+    // button.
+    engine::GameObject* okBtnObj = nullptr;
+    engine::GameObject* pauseConcedeBtnObj = nullptr;
+
+    // The message box: its text, its two buttons with their labels and what each button runs.
+    using MessageBoxCallbacks = std::array<std::function<void()>, 2>;
+    engine::Text* msgBoxMessageText = nullptr;
+    std::array<engine::GameObject*, 2> msgBoxBtnObjs{};
+    std::array<engine::Text*, 2> msgBoxBtnTexts{};
+    MessageBoxCallbacks msgCBAction;
     // A panel transition is in motion.
     static inline bool bAnimateGui = true;
     // The transition: 0 the panel's elements in place, 1 fully out.

@@ -55,12 +55,58 @@ TEST(CommandLine, BadUsageExitsWithTwoAndNamesTheProblem) {
         {{"--data-dir="}, "for --data-dir"},
         {{"--screenshot"}, "missing value for --screenshot"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+        {{"--play", "solo"}, "'solo' for --play"},
+        {{"--play", "vs-cpu", "--reds", "7"}, "'7' for --reds"},
+        {{"--play", "vs-cpu", "--match", "2"}, "'2' for --match"},
+        {{"--play", "vs-cpu", "--level", "expert"}, "'expert' for --level"},
+        {{"--reds", "10"}, "they need --play"},
     };
     for (const auto& c : cases) {
         const support::ProcessResult run = Tavrin(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments.front();
         EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
     }
+}
+
+TEST(CommandLine, PlayShapesTheMatchItGoesInto) {
+    const struct {
+        std::vector<std::string> arguments;
+        game::MODE_TYPE modeType;
+        int redIndex;
+        int racksIndex;
+        std::optional<game::AI_DIFFICULTY> level;
+    } cases[] = {
+        {{"--play", "vs-human"}, game::MODE_TYPE::VS_HUMAN, 0, 0, std::nullopt},
+        {{"--play=vs-cpu", "--reds=6", "--match", "5", "--level", "hard"},
+         game::MODE_TYPE::VS_CPU,
+         2,
+         2,
+         game::AI_DIFFICULTY::HARD},
+        {{"--reds", "3", "--play", "practice", "--match", "3"},
+         game::MODE_TYPE::PRACTICE,
+         3,
+         0,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const app::ParsedCommandLine parsed = app::ParseCommandLine(c.arguments);
+        ASSERT_EQ(parsed.error, "") << c.arguments[1];
+        ASSERT_TRUE(parsed.options.play.has_value());
+        EXPECT_EQ(parsed.options.play->modeType, c.modeType) << c.arguments[1];
+        EXPECT_EQ(parsed.options.play->redIndex, c.redIndex) << c.arguments[1];
+        EXPECT_EQ(parsed.options.play->racksIndex, c.racksIndex) << c.arguments[1];
+        EXPECT_EQ(parsed.options.play->level, c.level) << c.arguments[1];
+    }
+}
+
+TEST(CommandLine, PlayGoesFromStartUpIntoAFrame) {
+    support::TempDir dir;
+    const support::ProcessResult run =
+        Tavrin({"--headless", "--frames", "900", "--play", "vs-human", "--reds", "10", "--match", "3",
+                "--data-dir", dir.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Game: frame 1 of a match of 3, 10 reds, two players"), std::string::npos)
+        << run.output;
 }
 
 TEST(CommandLine, HelpAndVersionExitCleanly) {

@@ -16,6 +16,7 @@
 #include "game/core/Logo.h"
 #include "game/core/MainScript.h"
 #include "game/ui/PardaNames.h"
+#include "game/ui/UiPaths.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -97,6 +98,19 @@ std::vector<Lookup> MainLookups() {
         {"Canvas/A/ModeTypeSelect/ButtonsParent/Title", Kind::Text},
         {"Canvas/A/About/TextGroup/Version", Kind::Text},
         {"Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge"},
+        {game::ui_paths::kInGameOkBtn, Kind::Button},
+        {game::ui_paths::kEnterNamePlayer0Text, Kind::Text},
+        {game::ui_paths::kEnterNamePlayer1Text, Kind::Text},
+        {game::ui_paths::kEnterNameStartBtn, Kind::Button},
+        {game::ui_paths::kEnterNameError},
+        {game::ui_paths::kInGamePauseBtn, Kind::Button},
+        {game::ui_paths::kNotification, Kind::Group},
+        {game::ui_paths::kNotificationText, Kind::Text},
+        {game::ui_paths::kMsgBoxMessage, Kind::Text},
+        {game::ui_paths::kMsgBoxBtn1, Kind::Button},
+        {game::ui_paths::kMsgBoxBtn2, Kind::Button},
+        {std::string(game::ui_paths::kMsgBoxBtn1) + "/Label", Kind::Text},
+        {std::string(game::ui_paths::kMsgBoxBtn2) + "/Label", Kind::Text},
     };
     for (const char* button : {"MainMenu/CustomizeBtn",
                                "MainMenu/SettingsBtn",
@@ -149,6 +163,15 @@ TEST(ScenePathsTest, EveryObjectTheMainSceneLooksUpIsThere) {
     GameHarness game;
     ASSERT_TRUE(game.RunUntilMainMenu());
     ExpectEveryLookup(game, MainLookups());
+}
+
+TEST(ScenePathsTest, EveryTextOfTheMainSceneCanBeRead) {
+    GameHarness game;
+    ASSERT_TRUE(game.RunUntilMainMenu());
+    // Hidden panels too: a label sized from an empty place would be there and draw nothing.
+    for (const engine::Text* text : game.Find("Canvas").GetComponentsInChildren<engine::Text>(true)) {
+        EXPECT_GT(text->fontSize, 0.0f) << text->gameObject().Path();
+    }
 }
 
 TEST(ScenePathsTest, EveryButtonTheMainMenuShowsAnswersATap) {

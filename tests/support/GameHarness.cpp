@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "content/Scenes.h"
 #include "content/logo/LogoScene.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "game/core/BallNumbering.h"
+#include "game/core/ClassWideState.h"
 #include "game/core/MainScript.h"
-#include "game/online/GDPRScript.h"
+#include "game/persistence/PreferenceKeys.h"
 
 namespace support {
 namespace {
@@ -40,10 +44,19 @@ GameHarness::GameHarness(const GameOptions& options)
       window(options.screen),
       engine(Settings(options, dataFolder_)),
       app(engine, window) {
-    // What a fresh launch knows of the consent check: nothing yet.
-    game::GDPRScript::isApplicable = game::GDPRScript::State::Null;
+    game::ResetClassWideState();
     content::RegisterScenes(engine.scenes);
     engine.scenes.LoadScene(content::kLogoSceneName);
+    if (options.start == StartAt::Menu) RunToMainMenuQuickly();
+}
+
+void GameHarness::RunToMainMenuQuickly() {
+    engine.prefs.SetInt(game::PreferenceKeys::GDPR_CONSENT_DONE, 1);
+    // Start-up's waits are all in game time: at this scale each frame is a third of a second of it.
+    constexpr float kStartupFastForward = 20.0f;
+    engine.clock.SetTimeScale(kStartupFastForward);
+    RunUntilMainMenu();
+    engine.clock.SetTimeScale(1.0f);
 }
 
 GameHarness::~GameHarness() = default;
@@ -66,6 +79,75 @@ bool GameHarness::RunUntil(const std::function<bool()>& condition, int maxFrames
 bool GameHarness::RunUntilMainMenu() {
     return RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; },
                     kMainMenuWithinFrames, "the main menu");
+}
+
+bool GameHarness::StartMatch(const game::MatchChoice& choice) {
+    if (!RunUntilMainMenu()) return false;
+    game::MainScript& main = Main();
+    // The help screen before the first frame is a person's, not a test's.
+    game::SaveSystem::saveData.bShowHelp = false;
+    main.StartMatchWith(choice);
+    constexpr int kTossWithinFrames = 10 * kFramesPerSecond;
+    if (!RunUntil([&main] { return main.bTossDone && main.bBallIsStanding; }, kTossWithinFrames, "the toss"))
+        return false;
+    if (main.bBallInHand && main.IsHumanPlayer()) main.OnClickPlaceBallOkBtn();
+    return true;
+}
+
+bool GameHarness::RunUntilRest(int maxSeconds) {
+    game::MainScript& main = Main();
+    return RunUntil([&main] { return main.bBallIsStanding; }, maxSeconds * kFramesPerSecond,
+                    "every ball to stand");
+}
+
+engine::GameObject& GameHarness::BallObject(int number) const {
+    game::MainScript& main = Main();
+    return number == 0 ? main.cueBallTransform->gameObject()
+                       : *main.balls[static_cast<std::size_t>(game::RosterIndexOf(number))].gObj;
+}
+
+engine::RigidBody& GameHarness::BallBody(int number) const {
+    return *BallObject(number).GetComponent<engine::RigidBody>();
+}
+
+engine::Vec3 GameHarness::BallPosition(int number) const { return BallObject(number).transform().position(); }
+
+bool GameHarness::BallOnTable(int number) const { return BallObject(number).activeSelf(); }
+
+void GameHarness::PlaceBall(int number, engine::Vec2 xz) {
+    engine::GameObject& ball = BallObject(number);
+    ball.SetActive(true);
+    ball.transform().SetPosition({xz.x, game::SharedConstants::CUEBALL_START_POS.y, xz.y});
+    engine::RigidBody& body = BallBody(number);
+    body.SetVelocity(engine::Vec3(0.0f));
+    body.SetAngularVelocity(engine::Vec3(0.0f));
+    body.SetConstraints(body.constraints() | engine::kFreezePositionY);
+}
+
+void GameHarness::ClearTableBut(std::initializer_list<int> numbers) {
+    for (int number = 1; number <= game::SharedConstants::T_SB_COUNT; ++number) {
+        const bool keep = std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+        if (!keep) BallObject(number).SetActive(false);
+    }
+}
+
+GameHarness::TablePosition GameHarness::SaveTable() const {
+    TablePosition position;
+    for (int number = 0; number < static_cast<int>(position.balls.size()); ++number) {
+        if (BallOnTable(number)) position.balls[static_cast<std::size_t>(number)] = BallPosition(number);
+    }
+    return position;
+}
+
+void GameHarness::RestoreTable(const TablePosition& position) {
+    for (int number = 0; number < static_cast<int>(position.balls.size()); ++number) {
+        const auto& place = position.balls[static_cast<std::size_t>(number)];
+        if (place) {
+            PlaceBall(number, {place->x, place->z});
+        } else {
+            BallObject(number).SetActive(false);
+        }
+    }
 }
 
 engine::Vec2 GameHarness::ScreenCentreOf(engine::GameObject& element) const {

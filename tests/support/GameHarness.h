@@ -3,9 +3,11 @@
 // 1/60 s of game time, a seeded generator and a data folder of its own (a temporary one unless a
 // test gives one, to see what a second launch finds). It starts at the logo scene, as the game
 // does, and plays the player's part through real touches.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,12 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessWindow.h"
+#include "game/core/MatchChoice.h"
 #include "tests/support/TempDir.h"
+
+namespace engine {
+class RigidBody;
+}
 
 namespace game {
 class MainScript;
@@ -22,7 +29,12 @@ class MainScript;
 
 namespace support {
 
+// Where a test wants the game when the harness hands it over: at the logo as a launch starts, or at
+// the main menu with consent settled and start-up run through quickly.
+enum class StartAt { Logo, Menu };
+
 struct GameOptions {
+    StartAt start = StartAt::Logo;
     std::uint64_t seed = 1;
     engine::PixelSize screen{1280, 720};
     // Empty: a temporary folder, removed with the harness.
@@ -47,6 +59,28 @@ public:
     // Runs until start-up has finished and the main menu shows, within 30 s of game time.
     bool RunUntilMainMenu();
 
+    // From the main menu into the first frame of a match, through the options screen's start, up to
+    // where the player to break may strike: a human's cue ball confirmed where it was racked.
+    // Returns whether it got there.
+    bool StartMatch(const game::MatchChoice& choice);
+    // Runs until the shot in play has been settled: every ball stands.
+    bool RunUntilRest(int maxSeconds = 60);
+
+    // Ball 0 is the cue ball; 1-21 the object balls.
+    engine::Vec3 BallPosition(int number) const;
+    bool BallOnTable(int number) const;
+    // Puts the ball at rest on the cloth at (x, z), on the table.
+    void PlaceBall(int number, engine::Vec2 xz);
+    // Every object ball off the table but those in `numbers`.
+    void ClearTableBut(std::initializer_list<int> numbers);
+
+    // Where every ball stands, to be put back exactly as it was.
+    struct TablePosition {
+        std::array<std::optional<engine::Vec3>, 22> balls;
+    };
+    TablePosition SaveTable() const;
+    void RestoreTable(const TablePosition& position);
+
     // A tap (down one frame, up the next) at the centre of the UI element at `path`. The test fails
     // when the element is not showing or something else lies over its centre.
     void Click(std::string_view path);
@@ -62,6 +96,9 @@ public:
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:
+    void RunToMainMenuQuickly();
+    engine::GameObject& BallObject(int number) const;
+    engine::RigidBody& BallBody(int number) const;
     static engine::EngineSettings Settings(const GameOptions& options, const std::filesystem::path& folder);
     // Where the element's centre is on the window, in pixels.
     engine::Vec2 ScreenCentreOf(engine::GameObject& element) const;

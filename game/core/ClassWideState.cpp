@@ -1,0 +1,22 @@
+#include "game/core/ClassWideState.h"
+
+#include "game/core/MainScript.h"
+#include "game/online/GDPRScript.h"
+#include "game/ui/NotificationScript.h"
+
+namespace game {
+
+void ResetClassWideState() {
+    MainScript::currentTurn = TURN::PLAYER_1;
+    MainScript::quickStart.reset();
+    MainScript::bAnimateGui = true;
+    MainScript::btnAnimValue = 1.0f;
+    MainScript::gameNamePos = 1.0f;
+    MainScript::kvPSID.clear();
+    SaveSystem::saveData = SaveBlock{};
+    SaveSystem::startupCounter = 0;
+    GDPRScript::isApplicable = GDPRScript::State::Null;
+    NotificationScript::optionalTextPrefix.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+// The end of a frame: the result panel and the statistics it records.
+#include <cmath>
+
+#include "engine/platform/Engine.h"
+#include "game/core/MainScript.h"
+
+namespace game {
+namespace {
+
+constexpr float kFanfareDelay = 0.7f;
+
+}  // namespace
+
+void MainScript::GameCompleteEvent() {
+    bGameComplete = true;
+    SwitchScreen(Parda::GameOver);
+    SaveBlock& save = SaveSystem::saveData;
+    save.snHiFrmScr = std::max(save.snHiFrmScr, snookerScoresVal[0]);
+    const bool firstPlayerWon = gameWinner == TURN::PLAYER_1;
+    if (modeType == MODE_TYPE::VS_HUMAN || firstPlayerWon)
+        engine::Invoke(this, &MainScript::PlayGameWinSoundInvoke, kFanfareDelay);
+    CalculateCommonStats();
+    if (modeType == MODE_TYPE::VS_HUMAN) {
+        save.gamesPlayedVsHuman += 1;
+        if (firstPlayerWon) save.gamesWonVsHuman += 1;
+    } else if (modeType == MODE_TYPE::VS_CPU) {
+        save.gamesPlayedVsCPU += 1;
+        if (firstPlayerWon) save.gamesWonVsCPU += 1;
+    }
+    saveSystem->Save();
+}
+
+void MainScript::CalculateCommonStats() {
+    // Game time stands still while paused, so a paused frame adds nothing.
+    const double t = engine::GetTime().time;
+    SaveSystem::saveData.timePlayed += static_cast<int>(std::floor(t - timeAlreadySaved));
+    timeAlreadySaved = static_cast<int>(t);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// What a player chooses before a match: the play type, the reds, the match length and the
+// computer's level. The options screen and the quick start both hand it to the controller.
+#include <optional>
+
+#include "game/core/Enums.h"
+
+namespace game {
+
+struct MatchChoice {
+    explicit MatchChoice(MODE_TYPE modeType = MODE_TYPE::VS_HUMAN, int redIndex = 0, int racksIndex = 0,
+                         std::optional<AI_DIFFICULTY> level = std::nullopt)
+        : modeType(modeType), redIndex(redIndex), racksIndex(racksIndex), level(level) {}
+
+    MODE_TYPE modeType;
+    // Indexes into the red counts {15, 10, 6, 3} and the match lengths {1, 3, 5}.
+    int redIndex;
+    int racksIndex;
+    // Unset keeps the saved level.
+    std::optional<AI_DIFFICULTY> level;
+};
+
+}  // namespace game
