@@ -237,8 +237,6 @@ public:
 
     // TEMPORARY stand-ins until the cue, sound and camera branches merge.
     void FindPendingObjects();
-    void SetMusicVol(float multiplier);
-    void PlayGameWinSoundInvoke();
     void SpinReset();
     void ResetSpinSetUI();
     void ToggleSelectedCue(bool val);

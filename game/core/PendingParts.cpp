@@ -12,8 +12,6 @@ void MainScript::FindPendingObjects() {
     placeCueBtnObj = &engine::Find("Canvas/A/InGame/LSB").AddChild("PendingPlaceCueBtn");
     spinBtnObj = &engine::Find("Canvas/A/InGame/LSB").AddChild("PendingSpinBtn");
 }
-void MainScript::SetMusicVol(float) {}
-void MainScript::PlayGameWinSoundInvoke() {}
 void MainScript::SpinReset() {}
 void MainScript::ResetSpinSetUI() {}
 void MainScript::ToggleSelectedCue(bool) {}
