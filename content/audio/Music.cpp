@@ -105,9 +105,13 @@ public:
         for (std::size_t bar = 0; bar < tune_.bars.size(); ++bar) PlayBar(bar);
         for (const MelodyNote& note : tune_.melody)
             Sound(Voice::Vibes, note.note, note.hit, note.bar, kVibesLevel);
+        // The mix already has room for the tail.
         engine::synth::ApplyRoom(mix_,
-                                 {.feedback = 0.82f, .damping = 0.45f, .wet = 0.35f, .tailSeconds = 2.5});
-        engine::synth::WrapLoop(mix_, static_cast<double>(tune_.bars.size() * kBeatsPerBar) * beat_);
+                                 {.feedback = 0.82f, .damping = 0.45f, .wet = 0.35f, .tailSeconds = 0.0});
+        engine::synth::WrapLoop(mix_, length_);
+        // The playlist starts the next track a frame or two after one ends: the edges are eased so
+        // that the step through silence does not click.
+        engine::synth::FadeEdges(mix_, kEdgeSeconds);
         engine::synth::Normalise(mix_, kPeak);
         return std::move(mix_);
     }

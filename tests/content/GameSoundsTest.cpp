@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,10 @@ TEST(GameSoundsTest, MusicLoopsKeepTheirLevelAndRunOnIntoTheirStart) {
         const float peak = engine::synth::Peak(music);
         EXPECT_GE(peak, 0.3f);
         EXPECT_LE(peak, 0.95f);
+        // It starts and stops at silence, so the playlist's step from one track to the next does not
+        // click.
+        EXPECT_LT(std::abs(music.samples.front()), 1e-3f);
+        EXPECT_LT(std::abs(music.samples.back()), 1e-3f);
         // No second without music in it: no gap, no fade-out before the end.
         const double length = music.duration();
         for (double t = 0.0; t + 1.0 <= length; t += 1.0)
