@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seed = options.seed.value_or(engine::FreshSeed());
     engine::Engine engine({seed, folder.path, window->size()});
-    engine::LogInfo("App: seed " + std::to_string(seed) + ", data in " + folder.path.string());
+    engine::LogInfo("App: seed " + std::to_string(seed) + ", data in " +
+                    engine::QuotedForLog(folder.path.string()));
     std::string renderError;
     if (!StartRenderer(*window, engine, renderError)) {
         return Fail(1, "cannot start the renderer: " + renderError + " (try --headless)", false);

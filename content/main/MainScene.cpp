@@ -33,7 +33,12 @@ void BuildMainScene(engine::Scene& scene) {
 
     engine::GameObject& controller = scene.CreateObject(game::MainScript::MSN);
     controller.AddComponent<engine::AudioSource>();
-    controller.AddComponent<game::MainScript>(DataFolder());
+    auto& main = controller.AddComponent<game::MainScript>(DataFolder());
+    const TableLayerMasks masks = TableMasks();
+    main.ballsLayerMask = masks.balls;
+    main.ballLineLayerMask = masks.ballLine;
+    main.tableSideLayerMask = masks.tableSide;
+    main.boundingBoxLayerMask = masks.boundingBox;
 }
 
 }  // namespace content

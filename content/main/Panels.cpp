@@ -215,7 +215,9 @@ void AddPanels(engine::GameObject& root) {
         AddCard(panel, look.title, look.panel == Parda::MessageBox ? "Box" : "Card");
         AddContents(panel, look.panel);
     }
-    AddInGameHud(AddPanelObject(root, Parda::InGame));
+    engine::GameObject& inGame = AddPanelObject(root, Parda::InGame);
+    AddInGameHud(inGame);
+    AddSpinControl(inGame);
 }
 
 void AddOverlays(engine::GameObject& root) {

@@ -15,6 +15,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/procedural/Shapes.h"
+#include "game/physics/BallScript.h"
+#include "game/physics/CueBallScript.h"
 
 namespace content {
 namespace {
@@ -117,6 +119,7 @@ void AddObjectBall(engine::GameObject& pool, int number, const BallLooks& looks,
         roller.AddComponent<engine::MeshRenderer>(looks.sphere,
                                                   looks.colours[static_cast<std::size_t>(number - kYellow)]);
     }
+    ball.AddComponent<game::BallScript>();
 }
 
 void AddCueBall(engine::Scene& scene, const BallLooks& looks, const TableKit& kit) {
@@ -125,6 +128,7 @@ void AddCueBall(engine::Scene& scene, const BallLooks& looks, const TableKit& ki
     cueBall.layer = TableLayer(kCueBallLayer);
     engine::GameObject& meshParent = cueBall.AddChild("parent").AddChild("meshParent");
     AddLooks(meshParent, {looks.cueBall[0], looks.cueBall[1]}, kSnookerCueBallLook, looks);
+    cueBall.AddComponent<game::CueBallScript>();
 }
 
 }  // namespace

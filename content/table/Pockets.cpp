@@ -3,15 +3,19 @@
 // pocket's number), a sound volume just under the cloth and the trigger deep in the cup that reports
 // the pot. Pockets are numbered from the −x baulk corner round by the −x middle, so the middle
 // pockets are 1 and 4. The pocket aim points sit half a ball inside each mouth, at ball height.
+#include <cmath>
 #include <string>
 
 #include "content/table/MeshEdits.h"
 #include "content/table/TableDimensions.h"
 #include "content/table/TableLayers.h"
 #include "content/table/TableParts.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "game/physics/EachHolesForce.h"
+#include "game/physics/HolesTrigger.h"
 
 namespace content {
 namespace {
@@ -45,22 +49,60 @@ void AddCup(engine::GameObject& pocket, const engine::MeshData& worldCup, const 
                                               engine::ColliderSettings{.material = {.restitution = 0.2f}});
 }
 
+// The fall at the back of a pocket: a wall standing from the cup's floor to well above the rail,
+// round the far side of the cup, that takes all the speed of a ball driven in. Without it a ball
+// sent in hard meets the cup's rim with its lowest point and is thrown up, over the rail at full
+// power; with it, the ball stops against the wall at its own height and drops.
+constexpr float kFallThickness = 0.4f;
+constexpr float kFallInsideCup = 0.15f;
+constexpr float kFallAboveBed = 2.5f;
+constexpr float kFallHalfArcDegrees = 90.0f;
+constexpr int kFallPieces = 9;
+
+void AddFall(engine::GameObject& pocket, const engine::PocketPlace& place) {
+    // Its face stands a little inside the cup's wall and the rail's opening, so that a ball driven in
+    // meets the fall alone and not their livelier surfaces.
+    const float radius = CupRadius(place) - kFallInsideCup + 0.5f * kFallThickness;
+    const float depth = TableShapeSettings().cupDepth;
+    const float pieceDegrees = 2.0f * kFallHalfArcDegrees / kFallPieces;
+    // Each piece a little wider than its share of the arc, so that no gap opens between them.
+    const float width = 2.0f * radius * std::tan(glm::radians(0.5f * pieceDegrees)) + kFallThickness;
+    const float outward = glm::degrees(std::atan2(place.axis.x, place.axis.z));
+    for (int piece = 0; piece < kFallPieces; ++piece) {
+        const float yaw = outward - kFallHalfArcDegrees + (static_cast<float>(piece) + 0.5f) * pieceDegrees;
+        const engine::Vec3 radial{std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw))};
+        engine::GameObject& wall = pocket.AddChild("fall" + std::to_string(piece));
+        wall.tag = "colHoleTag";
+        wall.layer = TableLayer(kPocketsLayer);
+        wall.transform().localPosition =
+            radial * radius + engine::Vec3{0.0f, 0.5f * (kFallAboveBed - depth), 0.0f};
+        wall.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+        wall.AddComponent<engine::BoxCollider>(
+            engine::Vec3{width, depth + kFallAboveBed, kFallThickness},
+            engine::ColliderSettings{.material = {.restitution = 0.0f, .friction = 0.3f}});
+    }
+}
+
 void AddPocket(engine::GameObject& pockets, int number, const engine::PocketPlace& place,
                const engine::MeshData& cup, const TableKit& kit) {
     engine::GameObject& pocket = pockets.AddChild("pocket" + std::to_string(number));
     pocket.transform().localPosition = place.cupCentre;
     AddCup(pocket, cup, place.cupCentre, kit);
+    AddFall(pocket, place);
 
     const float depth = TableShapeSettings().cupDepth;
     const float innerRadius = 0.8f * CupRadius(place);
-    AddVolume(pocket, "Capsule" + std::to_string(number), kBallCentreY - kBedY)
-        .AddComponent<engine::CapsuleCollider>(PullRadius(place), 2.0f, engine::ShapeAxis::Y, kVolume);
+    engine::GameObject& pull = AddVolume(pocket, "Capsule" + std::to_string(number), kBallCentreY - kBedY);
+    pull.AddComponent<engine::CapsuleCollider>(PullRadius(place), 2.0f, engine::ShapeAxis::Y, kVolume);
+    pull.AddComponent<game::EachHolesForce>();
     // Its top lies 0.3 under the cloth: only a ball that has begun to drop reaches it.
-    AddVolume(pocket, "holesSoundTrigger", -0.55f)
-        .AddComponent<engine::CylinderCollider>(innerRadius, 0.5f, engine::ShapeAxis::Y, kVolume);
+    engine::GameObject& sound = AddVolume(pocket, "holesSoundTrigger", -0.55f);
+    sound.AddComponent<engine::CylinderCollider>(innerRadius, 0.5f, engine::ShapeAxis::Y, kVolume);
+    sound.AddComponent<game::HolesTrigger>(true);
     // A ball lying in the bottom of the cup is inside it.
-    AddVolume(pocket, "holesTrigger", -depth + 0.6f)
-        .AddComponent<engine::CylinderCollider>(innerRadius, 1.0f, engine::ShapeAxis::Y, kVolume);
+    engine::GameObject& trigger = AddVolume(pocket, "holesTrigger", -depth + 0.6f);
+    trigger.AddComponent<engine::CylinderCollider>(innerRadius, 1.0f, engine::ShapeAxis::Y, kVolume);
+    trigger.AddComponent<game::HolesTrigger>(false);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/Log.h"
+
 namespace engine {
 namespace {
 
@@ -23,7 +25,7 @@ std::filesystem::path HomeFolder() {
 std::string Reason(int err) { return std::generic_category().message(err); }
 
 DataFolderResult Failure(const std::filesystem::path& folder, const std::string& reason) {
-    return {folder, "cannot use data folder \"" + folder.string() + "\": " + reason};
+    return {folder, "cannot use data folder " + QuotedForLog(folder.native()) + ": " + reason};
 }
 
 // Returns 0 or the errno of the step that failed.

@@ -13,7 +13,9 @@ public:
 
     bool headless() const override { return true; }
     PixelSize size() const override { return size_; }
-    // False once the process has been asked to stop (SIGINT, SIGTERM).
+    // False once the process has been asked to stop (SIGINT, SIGTERM). A frame still running a
+    // second after the signal, or a second signal, is not waited for: the signal then ends the
+    // process as it does by default.
     bool PollEvents(Input&) override;
     double BeginFrame() override { return kFrameSeconds; }
     void Clear(const Vec4&) override {}

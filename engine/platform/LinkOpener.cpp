@@ -49,19 +49,11 @@ void ReapWhenDone(pid_t pid) {
     }).detach();
 }
 
-// Printable in a log line whatever the address holds.
-std::string Quoted(std::string_view address) {
-    std::string quoted = "'";
-    for (char c : address) quoted += IsControl(c) ? '?' : c;
-    quoted += "'";
-    return quoted;
-}
-
 }  // namespace
 
 bool OpenURL(std::string_view address) {
     if (const auto refusal = Refusal(address)) {
-        LogWarning("Links: refused to open " + Quoted(address) + ": " + std::string(*refusal));
+        LogWarning("Links: refused to open " + QuotedForLog(address) + ": " + std::string(*refusal));
         return false;
     }
     std::string program = "xdg-open";
@@ -70,7 +62,7 @@ bool OpenURL(std::string_view address) {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, arguments, environ);
     if (error != 0) {
-        LogWarning("Links: cannot start xdg-open for " + Quoted(address) + ": " + std::strerror(error));
+        LogWarning("Links: cannot start xdg-open for " + QuotedForLog(address) + ": " + std::strerror(error));
         return false;
     }
     ReapWhenDone(pid);

@@ -1,103 +1,89 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <climits>
-#include <cstdint>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <system_error>
+#include <string>
 #include <utility>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
 
-std::optional<int> AsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
-        return static_cast<int>(number);
+// The value as an int, or why it is not one. 3.0 is as whole as 3: a hand edit may well put it so.
+std::optional<int> AsInt(const JsonValue& value, std::string& why) {
+    if (value.kind != JsonValue::Kind::Number) {
+        why = std::string("not an integer (") + value.KindName() + ")";
+        return std::nullopt;
     }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < INT_MIN || number > INT_MAX) return std::nullopt;
-        return static_cast<int>(number);
+    const std::optional<double> number = JsonNumberValue(value.text);
+    if (number && std::trunc(*number) != *number) {
+        why = "not an integer (" + ShortNumberText(value.text) + ")";
+        return std::nullopt;
     }
-    return std::nullopt;
+    // Every int is exact as a double, so the range test cannot be fooled by rounding.
+    if (!number || *number < INT_MIN || *number > INT_MAX) {
+        why = "out of int range (" + ShortNumberText(value.text) + ")";
+        return std::nullopt;
+    }
+    return static_cast<int>(*number);
 }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferenceStore::PreferenceStore(std::filesystem::path file)
+    : file_(std::move(file)), original_("Prefs", file_) {
+    Load();
+}
 
 void PreferenceStore::Load() {
     if (file_.empty()) return;
-    std::error_code why;
-    const std::optional<std::string> text = ReadWholeFile(file_, &why);
-    if (!text) {
-        // The first run has no file yet; that is the normal case, not a fault.
-        if (why == std::errc::no_such_file_or_directory) return;
-        LogError("Prefs: cannot read " + QuotedPath(file_) + ": " + why.message() +
-                 "; starting with defaults");
-        MoveAside();
+    // Nothing of ours writes the file yet, so a temporary beside it is a killed run's.
+    RemoveStaleTemporaries(file_);
+    SmallFile file = ReadSmallFile(file_);
+    // The first run has no file yet; that is the normal case, not a fault.
+    if (file.status == SmallFile::Status::Missing) return;
+    if (file.status != SmallFile::Status::Read) {
+        LogError("Prefs: " + QuotedPath(file_) + " " + file.why + "; starting with defaults");
+        original_.MoveAway();
+        return;
+    }
+    if (file.bytes.empty()) {
+        LogWarning("Prefs: " + QuotedPath(file_) + " is empty; starting with defaults");
         return;
     }
 
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
-        const char* reason = document.is_discarded() ? "not valid JSON" : "not a JSON object";
-        LogError("Prefs: " + QuotedPath(file_) + " is " + reason + "; starting with defaults");
-        CopyAside();
+    const JsonObject document = ReadJsonObject(file.bytes);
+    if (!document.error.empty()) {
+        LogError("Prefs: " + QuotedPath(file_) + " " + document.error + "; starting with defaults");
+        original_.KeepCopy(std::move(file.bytes));
         return;
     }
 
     bool dropped = false;
-    for (const auto& [key, value] : document.items()) {
-        if (std::optional<int> number = AsInt(value)) {
-            values_.emplace(key, *number);
+    for (const JsonMember& member : document.members) {
+        std::string why;
+        // A key given twice counts as its last value, as for any JSON reader that keeps one.
+        if (std::optional<int> number = AsInt(member.value, why)) {
+            values_.insert_or_assign(member.key, *number);
             continue;
         }
-        const std::string what = value.is_number_integer()
-                                     ? "out of int range"
-                                     : std::string("not an integer (") + value.type_name() + ")";
-        LogError("Prefs: " + QuotedPath(file_) + ": \"" + key + "\" is " + what + "; dropping it");
+        values_.erase(member.key);
+        LogError("Prefs: " + QuotedPath(file_) + ": " + QuotedForLog(member.key) + " is " + why +
+                 "; dropping it");
         dropped = true;
     }
     // The next save loses the dropped values for good, so the file as it was is kept first.
-    if (dropped) CopyAside();
-}
-
-std::filesystem::path PreferenceStore::AsidePath() const {
-    std::filesystem::path aside = file_;
-    aside += ".bad";
-    return aside;
-}
-
-void PreferenceStore::CopyAside() {
-    const std::filesystem::path aside = AsidePath();
-    if (const FileResult copied = engine::CopyAside(file_, aside); copied.ok) {
-        LogInfo("Prefs: kept the old file as " + QuotedPath(aside));
-    } else {
-        LogError("Prefs: could not keep the old file aside: " + copied.error);
-    }
-}
-
-// What cannot be read cannot be copied, but renaming needs no read access. It also clears the way
-// for the next save when the obstacle is, say, a folder of the same name.
-void PreferenceStore::MoveAside() {
-    const std::filesystem::path aside = AsidePath();
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    if (!ec) {
-        LogInfo("Prefs: moved the unreadable file to " + QuotedPath(aside));
-    } else {
-        LogError("Prefs: could not move the unreadable file to " + QuotedPath(aside) + ": " + ec.message());
-    }
+    if (dropped) original_.KeepCopy(std::move(file.bytes));
 }
 
 void PreferenceStore::Save() {
-    if (file_.empty()) return;
+    // A damaged file that could not be kept aside is left as it is; changes hold for this run.
+    if (file_.empty() || !original_.WriteAllowed()) return;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values_) document[key] = value;
     // A key that is not UTF-8 would make dump() throw; a mangled key beats a lost file.

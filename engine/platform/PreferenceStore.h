@@ -1,13 +1,16 @@
 #pragma once
 // The player's settings and one-time flags as named integers, kept in one small JSON file. Every
 // change rewrites the whole file atomically, which is cheap at this size but wrong for anything
-// written every frame. A damaged file is kept beside it as ".bad" (replacing an older one) and the
-// store starts empty. Not thread-safe.
+// written every frame. A damaged file is kept beside it as ".bad" (or the next free ".bad.N",
+// DamagedFile) and the store starts with what could be read; when no copy can be made the file is
+// left alone and changes hold for this run only. Not thread-safe.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/DamagedFile.h"
 
 namespace engine {
 
@@ -35,12 +38,10 @@ public:
 
 private:
     void Load();
-    std::filesystem::path AsidePath() const;
-    void CopyAside();
-    void MoveAside();
     void Save();
 
     std::filesystem::path file_;
+    DamagedOriginal original_;
     std::map<std::string, int, std::less<>> values_;
 };
 

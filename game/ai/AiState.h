@@ -8,6 +8,8 @@ struct AiState {
     float aisaAngleCheckForShot = 2.0f;
     // Balls the computer has potted in its current visit.
     int aiBallsPottedInThisTurn = 0;
+    // The guide is drawn while the computer aims.
+    bool showGuideForAI = false;
 };
 
 }  // namespace game

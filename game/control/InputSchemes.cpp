@@ -5,4 +5,10 @@ namespace game {
 
 void MainScript::SwitchControls() {}
 
+void MainScript::ShowPowerMeter(bool val) {
+    // The meters' slide and the help hand come with the meters themselves.
+    if (val) camCanRotate = true;
+    powerMeterActive = val;
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 // The controller's work in every frame, in a fixed order: the menus and the music always; the rest
-// only while a frame is in play and neither paused nor over.
+// only while a frame is in play and neither paused nor over. The steps of the hand controls, the
+// player panels and the camera's moves join this order as they come.
 #include "game/core/MainScript.h"
 
 namespace game {
@@ -8,7 +9,14 @@ void MainScript::Update() {
     if (!levelLoadingDone) return;
     MenuSystemUpdate();
     if (bGamePaused || bGameComplete) return;
-    if (curScreen == Parda::InGame) DetermineBallStand();
+    if (curScreen == Parda::InGame) {
+        DetermineBallStand();
+        SpinSetUpdate();
+        // A cue ball in hand is placed instead, once placing comes.
+        if (!bBallInHand) AimAndViewUpdate();
+        CueBallVerticalAnim();
+    }
+    CueUpdate();
 }
 
 }  // namespace game

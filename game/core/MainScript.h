@@ -16,7 +16,6 @@
 #include "game/control/ControlState.h"
 #include "game/core/CoreState.h"
 #include "game/core/MatchChoice.h"
-#include "game/core/PendingParts.h"
 #include "game/core/RackTables.h"
 #include "game/core/SharedConstants.h"
 #include "game/online/OnlineState.h"
@@ -27,8 +26,10 @@
 #include "game/ui/UiState.h"
 
 namespace engine {
+class Collider;
 class Scene;
-}
+struct Collision;
+}  // namespace engine
 
 namespace game {
 
@@ -43,8 +44,7 @@ class MainScript : public engine::Component,
                    public AiState,
                    public PresentationState,
                    public UiState,
-                   public OnlineState,
-                   public PendingState {
+                   public OnlineState {
 public:
     // The save file lives in `dataFolder`; an empty path keeps the record in memory only.
     explicit MainScript(std::filesystem::path dataFolder);
@@ -153,12 +153,76 @@ public:
     // Shows `msg` as the toast for `timeout` seconds.
     void NotificationShow(const std::string& msg, float timeout);
 
+    // Table physics.
+    // Each physics step once start-up is over: the cue ball's damping (its launch speed damped
+    // alongside), roll and down force, then the first contact and the spin.
+    void FixedUpdate() override;
+    // Plays the armed first contact along the guide's prediction once the cue ball is nearly there.
+    void CheckFirstBallColFxdUp();
+    // The side spin's turn of the cue ball's look, and the vertical spin's push along the shot.
+    void ApplySpinFxdUp();
+    // Every contact of the cue ball, from its component.
+    void OnCueBallCollisionEnter(const engine::Collision& collision);
+    void OnCueBallCushionContact(const engine::Collision& collision);
+    void OnCueBallBallContact(const engine::Collision& collision);
+    // Each frame of play: the lift of the cue ball's look and its holder gliding back onto the ball.
+    void CueBallVerticalAnim();
+
     // Rules.
     // Empties the HUD's row of pocketed-ball icons.
     void ClearAllPottedBallsUI();
+    // The object ball numbered `bN` has entered a pocket's trigger.
+    void HolesTriggerOnEnter(int bN);
+    // The cue ball has entered the trigger volume `c`; only a pocket's trigger and sound volumes matter.
+    void OnCueBallTriggerEnter(engine::Collider& c);
+    // The cue ball's first contact of the shot was with the ball numbered `intName`.
+    void CheckFirstLegalBallTouch(int intName);
+    // The strike at power fraction s, for the rules: the nominated colour, the opening follow.
+    void SnookerOnCueBallHit(float s);
 
-    // Control.
+    // Control: the cue and the guide.
+    // Finds the guide's parts and hides it.
     void GuideInit();
+    // Finds the cue's pivot, models, shadow and resting place.
+    void FindCueObjects();
+    // The guide's prediction of the first contact for the current aim, and its colour.
+    void UpdateGuide();
+    // The guide's base visibility and line lengths for a guide type.
+    void ShowGuideWithType(GUIDE_TYPE type);
+    void SetGuideColorWhite();
+    void SetGuideColorRed();
+    // Brings the player's cue to the ball (true) or puts it away (false).
+    void ToggleSelectedCue(bool val);
+    // Cue model v fully opaque.
+    void CueSetOpaque(int v);
+    // One step of the put-away cue's fade, every 0.05 s.
+    void FadeOutCueInvoke();
+    // Each frame: the cue's glide in or out and its shadow.
+    void CueUpdate();
+    // Points the cue and the camera at roster ball lt; -1 at the opening shot's red.
+    void ResetCueAndCamDirection(int lt);
+    // When the balls come to rest: the cue points at the ball on.
+    void DoAutoTarget();
+    // Each frame of play without a ball being placed: the aim, the cue's lift and the camera's pitch.
+    void AimAndViewUpdate();
+
+    // Control: the strike and spin.
+    // Launches the cue ball at power fraction s along the aim; refused unless every ball stands,
+    // the toss is done and no ball is in hand.
+    void HitTheBall(float s);
+    // Finds the spin control and its buttons and wires them.
+    void SpinControlInit();
+    // Opens or closes the spin control.
+    void OnClickSpinBtn();
+    // Each frame while the spin control is open: the drag moves the spin point.
+    void SpinSetUpdate();
+    // Closes the spin control; the chosen spin stays.
+    void SpinReset();
+    // Clears the chosen spin.
+    void ResetSpinSetUI();
+
+    // Control: input schemes.
+    void ShowPowerMeter(bool val);
     void BallInHandInit();
     // Confirms where the cue ball in hand was put; the cue and guide come back.
     void OnClickPlaceBallOkBtn();
@@ -170,6 +234,8 @@ public:
 
     // Presentation.
     void CameraInit();
+    // Attaches the camera to the view of `mode`.
+    void CameraSwitchMode(CAMERA_MODE mode);
     void CustomizeInit();
 
     // Presentation: music and sound.
@@ -236,20 +302,28 @@ public:
     void ConsoleInit();
 
     // TEMPORARY stand-ins until the cue, sound and camera branches merge.
-    void FindPendingObjects();
-    void SpinReset();
-    void ResetSpinSetUI();
-    void ToggleSelectedCue(bool val);
-    void ShowGuideWithType(GUIDE_TYPE type);
-    void SetGuideColorWhite();
-    void ResetCueAndCamDirection(int lt);
-    void DoAutoTarget();
-    void ShowPowerMeter(bool val);
     void HideBottomBlinkingText();
-    void CameraSwitchMode(CAMERA_MODE mode);
     void AIStart();
 
 private:
+    // Control.
+    int SelectedCueIndex() const;
+    engine::GameObject& SelectedCue() const;
+    void StartCueFade();
+    void CueShadowUpdate();
+    // The cue group at its spin offset and draw-back.
+    void PlaceCueGroup();
+    void TurnAimFromInput(float dt);
+    void LiftCueOverObstacles();
+    void ShowGuideOnBall(GUIDE_TYPE type, int ballNumber);
+    void ShowGuideOnCushion(GUIDE_TYPE type, bool sideCushion);
+    void SetGuideColor(const engine::Vec4& colour, bool red);
+    bool CanStrike() const;
+    CONTROLS CurrentControls() const;
+    void RecordGuidePrediction();
+    void ArmFirstContact(const engine::Vec3& aim);
+    void ApplySpinPoint(const engine::Vec2& point);
+
     // Core.
     void ClearFrameState();
     void LogFrameStart() const;

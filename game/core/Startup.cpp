@@ -123,11 +123,12 @@ void MainScript::StartAfterLevelLoaded() {
     KeyboardInit();
     ResourcesInit();
     FindSceneObjects();
-    FindPendingObjects();
+    FindCueObjects();
     InputInit();
 
     CameraInit();
     GuideInit();
+    SpinControlInit();
     BallInHandInit();
     SetupUIFunctions();
     FindUIObjects();

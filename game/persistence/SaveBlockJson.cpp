@@ -8,10 +8,14 @@
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
+#include "engine/platform/BoundedJson.h"
+#include "engine/platform/Log.h"
 #include "game/core/RackTables.h"
 #include "game/core/SharedConstants.h"
 
@@ -19,13 +23,19 @@ namespace game {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using engine::JsonValue;
 
-// The values a number field accepts, inclusive. Index fields are held to the arrays they index,
-// since the code that reads them trusts them.
+// The values a number field accepts, inclusive unless `aboveMin`. Index fields are held to the
+// arrays they index, since the code that reads them trusts them.
 struct Limits {
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
+    bool aboveMin = false;
 };
+
+// Counts, totals and best scores, which only ever grow from 0.
+constexpr Limits kNotNegative{0.0, std::numeric_limits<double>::infinity()};
+constexpr Limits kPositive{0.0, std::numeric_limits<double>::infinity(), true};
 
 constexpr Limits IndexLimits(std::size_t count) { return {0.0, static_cast<double>(count) - 1.0}; }
 
@@ -43,12 +53,15 @@ void VisitFields(Block& b, Visit&& visit) {
     visit("autoAimEnabled", b.autoAimEnabled);
     visit("controlMode", b.controlMode);
     visit("handMode", b.handMode);
-    visit("sensitivityValue", b.sensitivityValue);
+    // Multiplies the aiming drag: 0 would freeze the aim and a negative value turn it round.
+    visit("sensitivityValue", b.sensitivityValue, kPositive);
     visit("soundEnabled", b.soundEnabled);
     visit("musicVolVal", b.musicVolVal, Limits{0.0, 1.0});
     visit("aiDifficulty", b.aiDifficulty);
-    visit("selectedStriker", b.selectedStriker);
-    visit("crrmPowderVal", b.crrmPowderVal);
+    // Carried along for another game: an index, so never negative, into a list only that game knows.
+    visit("selectedStriker", b.selectedStriker, kNotNegative);
+    // Carried along too; its default is 0, so 0 stays acceptable.
+    visit("crrmPowderVal", b.crrmPowderVal, kNotNegative);
     visit("crrmChallUnlocked", b.crrmChallUnlocked);
     // Dark or light.
     visit("selectedBorder", b.selectedBorder, IndexLimits(2));
@@ -56,18 +69,18 @@ void VisitFields(Block& b, Visit&& visit) {
     visit("selectedPattern", b.selectedPattern, IndexLimits(C::TOTAL_PATTERNS));
     visit("roomEnabled", b.roomEnabled);
     visit("diamondsEnabled", b.diamondsEnabled);
-    visit("timePlayed", b.timePlayed);
-    visit("gamesPlayedVsCPU", b.gamesPlayedVsCPU);
-    visit("gamesWonVsCPU", b.gamesWonVsCPU);
-    visit("gamesPlayedVsHuman", b.gamesPlayedVsHuman);
-    visit("gamesWonVsHuman", b.gamesWonVsHuman);
-    visit("ballsPotted", b.ballsPotted);
+    visit("timePlayed", b.timePlayed, kNotNegative);
+    visit("gamesPlayedVsCPU", b.gamesPlayedVsCPU, kNotNegative);
+    visit("gamesWonVsCPU", b.gamesWonVsCPU, kNotNegative);
+    visit("gamesPlayedVsHuman", b.gamesPlayedVsHuman, kNotNegative);
+    visit("gamesWonVsHuman", b.gamesWonVsHuman, kNotNegative);
+    visit("ballsPotted", b.ballsPotted, kNotNegative);
     visit("ttBestScore", b.ttBestScore);
     visit("matrixBestScore", b.matrixBestScore);
     visit("crrmBestTTScore", b.crrmBestTTScore);
     visit("crrmPucksPotted", b.crrmPucksPotted);
-    visit("snHiBrk", b.snHiBrk);
-    visit("snHiFrmScr", b.snHiFrmScr);
+    visit("snHiBrk", b.snHiBrk, kNotNegative);
+    visit("snHiFrmScr", b.snHiFrmScr, kNotNegative);
     visit("bShowHelp", b.bShowHelp);
     visit("snkrRedSelected", b.snkrRedSelected, IndexLimits(RackTables::snookerRedCountArray.size()));
 }
@@ -95,51 +108,59 @@ Json ToJson(const std::array<T, N>& values) {
 }
 
 // Each Read takes the value into `field` and returns "", or leaves `field` alone and says why not.
-std::string NotA(std::string_view what, const Json& value) {
+std::string NotA(std::string_view what, const JsonValue& value) {
     // A number of the wrong kind says more by its value ("12.5") than by its type ("number").
-    const std::string found = value.is_number() ? value.dump() : value.type_name();
+    const std::string found = value.kind == JsonValue::Kind::Number ? engine::ShortNumberText(value.text)
+                                                                    : std::string(value.KindName());
     return "is not " + std::string(what) + " (" + found + ")";
 }
 
-std::string OutOfRange(const Json& value) { return "is out of range: " + value.dump(); }
+std::string OutOfRange(const JsonValue& value) {
+    return "is out of range: " + engine::ShortNumberText(value.text);
+}
 
-std::string Read(const Json& value, std::string& field, const Limits&) {
-    if (!value.is_string()) return NotA("a string", value);
-    field = value.get<std::string>();
+std::string Read(const JsonValue& value, std::string& field, const Limits&) {
+    if (value.kind != JsonValue::Kind::String) return NotA("a string", value);
+    field = value.text;
     return {};
 }
 
-std::string Read(const Json& value, bool& field, const Limits&) {
-    if (!value.is_boolean()) return NotA("true or false", value);
-    field = value.get<bool>();
+std::string Read(const JsonValue& value, bool& field, const Limits&) {
+    if (value.kind != JsonValue::Kind::Boolean) return NotA("true or false", value);
+    field = value.boolean;
     return {};
 }
 
-std::string Read(const Json& value, int& field, const Limits& limits) {
-    if (!value.is_number_integer()) return NotA("an integer", value);
+std::string Read(const JsonValue& value, int& field, const Limits& limits) {
+    if (value.kind != JsonValue::Kind::Number) return NotA("an integer", value);
+    const std::optional<double> number = engine::JsonNumberValue(value.text);
+    if (!number) return OutOfRange(value);
+    // 147.0 is as whole as 147: a hand edit or another writer may well put it so.
+    if (std::trunc(*number) != *number) return NotA("an integer", value);
     // Exact for every int; anything bigger fails the range test whatever the rounding.
-    const double number = value.is_number_unsigned() ? static_cast<double>(value.get<std::uint64_t>())
-                                                     : static_cast<double>(value.get<std::int64_t>());
     const double low = std::max(limits.min, static_cast<double>(std::numeric_limits<int>::min()));
     const double high = std::min(limits.max, static_cast<double>(std::numeric_limits<int>::max()));
-    if (number < low || number > high) return OutOfRange(value);
-    field = static_cast<int>(number);
+    if (*number < low || *number > high) return OutOfRange(value);
+    field = static_cast<int>(*number);
     return {};
 }
 
-std::string Read(const Json& value, float& field, const Limits& limits) {
-    if (!value.is_number()) return NotA("a number", value);
-    const double number = value.get<double>();
+std::string Read(const JsonValue& value, float& field, const Limits& limits) {
+    if (value.kind != JsonValue::Kind::Number) return NotA("a number", value);
+    const std::optional<double> number = engine::JsonNumberValue(value.text);
     // Checked before narrowing: a double beyond the float range has no float to become.
-    if (std::abs(number) > std::numeric_limits<float>::max() || number < limits.min || number > limits.max) {
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max()) return OutOfRange(value);
+    // Checked after it: a positive double may still become the float 0.
+    const float narrowed = static_cast<float>(*number);
+    if (narrowed < limits.min || narrowed > limits.max || (limits.aboveMin && narrowed <= limits.min)) {
         return OutOfRange(value);
     }
-    field = static_cast<float>(number);
+    field = narrowed;
     return {};
 }
 
 template <typename E>
-requires std::is_enum_v<E> std::string Read(const Json& value, E& field, const Limits&) {
+requires std::is_enum_v<E> std::string Read(const JsonValue& value, E& field, const Limits&) {
     int number = 0;
     if (std::string why = Read(value, number, IndexLimits(EnumCount<E>)); !why.empty()) return why;
     field = static_cast<E>(number);
@@ -147,14 +168,15 @@ requires std::is_enum_v<E> std::string Read(const Json& value, E& field, const L
 }
 
 template <typename T, std::size_t N>
-std::string Read(const Json& value, std::array<T, N>& field, const Limits& limits) {
-    if (!value.is_array()) return NotA("an array", value);
-    if (value.size() != N) {
-        return "has length " + std::to_string(value.size()) + " instead of " + std::to_string(N);
+std::string Read(const JsonValue& value, std::array<T, N>& field, const Limits& limits) {
+    static_assert(N <= JsonValue::kKeptElements, "the reader keeps only the first elements of an array");
+    if (value.kind != JsonValue::Kind::Array) return NotA("an array", value);
+    if (value.length != N) {
+        return "has length " + std::to_string(value.length) + " instead of " + std::to_string(N);
     }
     std::array<T, N> taken = field;
     for (std::size_t i = 0; i < N; ++i) {
-        if (std::string why = Read(value[i], taken[i], limits); !why.empty()) {
+        if (std::string why = Read(value.elements[i], taken[i], limits); !why.empty()) {
             return "element " + std::to_string(i) + " " + why;
         }
     }
@@ -173,20 +195,19 @@ std::string SaveBlockToJson(const SaveBlock& block) {
 }
 
 SaveBlockReading ReadSaveBlock(std::string_view text, SaveBlock& block) {
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) return {SaveBlockReading::Status::NotJson, {}};
-    if (!document.is_object()) return {SaveBlockReading::Status::NotObject, {}};
+    const engine::JsonObject document = engine::ReadJsonObject(text);
+    if (!document.error.empty()) return {document.error, {}};
+
+    // A key given twice counts as its last value, as for any JSON reader that keeps one.
+    std::unordered_map<std::string_view, const JsonValue*> byKey;
+    for (const engine::JsonMember& member : document.members) byKey[member.key] = &member.value;
 
     SaveBlockReading reading;
     VisitFields(block, [&](const char* key, auto& field, Limits limits = {}) {
-        const auto found = document.find(key);
-        if (found == document.end()) return;
-        if (std::string why = Read(*found, field, limits); !why.empty()) {
-            std::string line(1, '"');
-            line += key;
-            line += "\" ";
-            line += why;
-            reading.rejected.push_back(std::move(line));
+        const auto found = byKey.find(key);
+        if (found == byKey.end()) return;
+        if (std::string why = Read(*found->second, field, limits); !why.empty()) {
+            reading.rejected.push_back(engine::QuotedForLog(key) + " " + why);
         }
     });
     return reading;

@@ -1,13 +1,12 @@
 #include "game/persistence/SaveSystem.h"
 
 #include <climits>
-#include <optional>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "engine/math/KVUtils.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DamagedFile.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Log.h"
 #include "game/persistence/PreferenceKeys.h"
@@ -28,11 +27,15 @@ std::filesystem::path SavePath(std::filesystem::path folder) {
 
 }  // namespace
 
-SaveSystem::SaveSystem(std::filesystem::path dataFolder) : path_(SavePath(std::move(dataFolder))) { Load(); }
+SaveSystem::SaveSystem(std::filesystem::path dataFolder)
+    : path_(SavePath(std::move(dataFolder))), original_("Save", path_) {
+    Load();
+}
 
 void SaveSystem::Load() {
     CountStartup();
     saveData = SaveBlock{};
+    original_ = engine::DamagedOriginal("Save", path_);
     if (!LoadFromFile()) SaveNew();
 }
 
@@ -46,31 +49,35 @@ void SaveSystem::CountStartup() {
 
 bool SaveSystem::LoadFromFile() {
     if (path_.empty()) return false;
-    std::error_code why;
-    const std::optional<std::string> text = engine::ReadWholeFile(path_, &why);
-    if (!text) {
-        // No file yet: the first launch.
-        if (why == std::errc::no_such_file_or_directory) return false;
-        ReportUnreadable("cannot be read: " + why.message());
-        KeepAside(false);
+    // Nothing of ours writes the file yet, so a temporary beside it is a killed run's.
+    engine::RemoveStaleTemporaries(path_);
+    engine::SmallFile file = engine::ReadSmallFile(path_);
+    // No file yet: the first launch.
+    if (file.status == engine::SmallFile::Status::Missing) return false;
+    if (file.status != engine::SmallFile::Status::Read) {
+        ReportUnreadable(file.why);
+        original_.MoveAway();
         return false;
     }
-    if (text->empty()) return false;
+    if (file.bytes.empty()) {
+        engine::LogWarning("Save: " + engine::QuotedPath(path_) + " is empty; starting with defaults");
+        return false;
+    }
 
-    const SaveBlockReading reading = ReadSaveBlock(*text, saveData);
-    if (reading.status != SaveBlockReading::Status::Read) {
-        ReportUnreadable(reading.status == SaveBlockReading::Status::NotJson ? "is not valid JSON"
-                                                                             : "is not a JSON object");
-        KeepAside(true);
+    const SaveBlockReading reading = ReadSaveBlock(file.bytes, saveData);
+    if (!reading.unreadable.empty()) {
+        ReportUnreadable(reading.unreadable);
+        original_.KeepCopy(std::move(file.bytes));
         return false;
     }
     for (const std::string& rejected : reading.rejected) {
         engine::LogError("Save: " + engine::QuotedPath(path_) + ": " + rejected + "; keeping the default");
     }
     // The next save drops the rejected values for good.
-    if (!reading.rejected.empty()) KeepAside(true);
-    // Reaches the file with the next save.
-    if (saveData.kvPlayerID.empty()) saveData.kvPlayerID = GPID();
+    if (!reading.rejected.empty()) original_.KeepCopy(std::move(file.bytes));
+    // Written at once: a player whose file never got an identifier would otherwise be a new player
+    // to the leaderboard at every launch until something else is saved.
+    if (saveData.kvPlayerID.empty()) SaveNew();
     return true;
 }
 
@@ -79,33 +86,15 @@ void SaveSystem::ReportUnreadable(const std::string& reason) {
     engine::LogError("Save: " + engine::QuotedPath(path_) + " " + reason + "; starting with defaults");
 }
 
-// A file that can be read is copied, so that what is on disk stays as it was until the next save.
-// One that cannot be read cannot be copied, but it can be renamed out of the way.
-void SaveSystem::KeepAside(bool readable) {
-    std::filesystem::path aside = path_;
-    aside += ".bad";
-    std::string error;
-    if (readable) {
-        error = engine::CopyAside(path_, aside).error;
-    } else {
-        std::error_code ec;
-        std::filesystem::rename(path_, aside, ec);
-        if (ec) error = "cannot move it: " + ec.message();
-    }
-    if (error.empty()) {
-        engine::LogInfo("Save: kept the old file as " + engine::QuotedPath(aside));
-    } else {
-        engine::LogError("Save: could not keep the old file aside: " + error);
-    }
-}
-
 void SaveSystem::SaveNew() {
     saveData.kvPlayerID = GPID();
     Save();
 }
 
 void SaveSystem::Save() {
-    if (path_.empty()) return;
+    // A damaged file that could not be kept aside is left as it is; this run's record stays in
+    // memory until a copy can be made.
+    if (path_.empty() || !original_.WriteAllowed()) return;
     if (const engine::FileResult written = engine::WriteFileAtomically(path_, SaveBlockToJson(saveData));
         !written.ok) {
         engine::KVUtils::DebugLog("mone likhne ka error, " + written.error, engine::LogType::Error);

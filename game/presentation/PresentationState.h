@@ -10,6 +10,7 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class Transform;
 }  // namespace engine
 
@@ -33,6 +34,14 @@ struct PresentationState {
     engine::AudioSource* railHitAudioComponent = nullptr;
     // The index in musicsArray of the next track to play.
     int curMusicTrack = 0;
+
+    // The camera and the anchor of the normal view, which stands on the cue ball turned by the
+    // aim's yaw and the view's pitch.
+    engine::Transform* camObjTrans = nullptr;
+    engine::Camera* camObjCam = nullptr;
+    engine::Transform* camParentObjInGameTransform = nullptr;
+    engine::Quat camParentRotation = engine::kIdentityRotation;
+    float camParentRotVelY = 0.0f;
 
     // The player's in-game view, NORMAL or TOP.
     CAMERA_MODE cameraMode = CAMERA_MODE::NORMAL;

@@ -1,10 +1,12 @@
 // The table under real Bullet, stepped by the headless frame loop: balls fall into every pocket's
-// volumes in turn, bounce off the cushions, ride past a middle pocket untouched and lie on the bed.
+// volumes in turn, bounce off the cushions, ride past a middle pocket untouched and lie on the bed,
+// free of the game's own slowing of balls.
 #include <string>
 #include <vector>
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
+#include "game/physics/BallScript.h"
 #include "tests/content/TableSceneFixture.h"
 
 namespace content_test {
@@ -48,6 +50,8 @@ struct TableWithOneBall : LoadedTable {
         ball.transform().SetPosition(position);
         body = ball.GetComponent<engine::RigidBody>();
         body->SetVelocity(velocity);
+        // What is measured here is the table's surfaces; the game's own slowing of balls is not.
+        ball.GetComponent<game::BallScript>()->SetEnabled(false);
         return ball.AddComponent<BallProbe>();
     }
 

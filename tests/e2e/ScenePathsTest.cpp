@@ -5,17 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/image/Image.h"
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
+#include "game/control/ControlPaths.h"
 #include "game/core/Logo.h"
 #include "game/core/MainScript.h"
 #include "game/ui/PardaNames.h"
+#include "game/ui/UIAnimatorSpinControl.h"
 #include "game/ui/UiPaths.h"
 #include "tests/support/GameHarness.h"
 
@@ -23,7 +28,22 @@ namespace {
 
 using support::GameHarness;
 
-enum class Kind { Object, Canvas, Group, Image, Text, Button, Toggle, Particles, Controller, Logo };
+enum class Kind {
+    Object,
+    Canvas,
+    Group,
+    Image,
+    Text,
+    Button,
+    Toggle,
+    Particles,
+    Controller,
+    Logo,
+    Mesh,
+    Line,
+    Rect,
+    SpinAnimator
+};
 
 struct Lookup {
     std::string path;
@@ -52,6 +72,14 @@ bool Carries(const engine::GameObject& object, Kind kind) {
             return object.GetComponent<game::MainScript>();
         case Kind::Logo:
             return object.GetComponent<game::Logo>();
+        case Kind::Mesh:
+            return object.GetComponent<engine::MeshRenderer>();
+        case Kind::Line:
+            return object.GetComponent<engine::LineRenderer>();
+        case Kind::Rect:
+            return object.GetComponent<engine::RectTransform>();
+        case Kind::SpinAnimator:
+            return object.GetComponent<game::UIAnimatorSpinControl>();
     }
     return false;
 }
@@ -154,6 +182,39 @@ std::vector<Lookup> MainLookups() {
     return lookups;
 }
 
+// The cue, the guide and the spin control, in the table and main scenes.
+std::vector<Lookup> ControlLookups() {
+    namespace paths = game::control_paths;
+    std::vector<Lookup> lookups = {
+        {paths::kCueParent},
+        {paths::kCueObj},
+        {paths::kCueGroup},
+        {paths::kCueSetPos},
+        {paths::kCueSetPosHoldingParent},
+        {paths::kCueSetPosHoldingRotator},
+        {paths::kCueShadow},
+        {paths::kCueShadowMesh, Kind::Line},
+        {paths::kGuideMainLine},
+        {paths::kGuideMainLineMesh, Kind::Mesh},
+        {paths::kGuideColRing},
+        {paths::kGuideColRingMesh, Kind::Mesh},
+        {paths::kGuideDirCueBall},
+        {paths::kGuideDirCueBallScaler},
+        {paths::kGuideDirCueBallMesh, Kind::Mesh},
+        {paths::kGuideDirTarget},
+        {paths::kGuideDirTargetScaler},
+        {paths::kGuideDirTargetMesh, Kind::Mesh},
+        {paths::kPlaceCueBtn, Kind::Button},
+        {paths::kSpinBtn, Kind::Button},
+        {paths::kSpinThumbInsideBtn, Kind::Rect},
+        {paths::kSpinControlGroup, Kind::SpinAnimator},
+        {paths::kSpinSetThumb, Kind::Rect},
+        {paths::kSpinControlOkBtn, Kind::Button},
+    };
+    for (const char* stick : paths::kCueSticks) lookups.push_back({stick, Kind::Mesh});
+    return lookups;
+}
+
 TEST(ScenePathsTest, EveryObjectTheLogoSceneLooksUpIsThere) {
     const GameHarness game;
     ExpectEveryLookup(game, kLogoLookups);
@@ -163,6 +224,7 @@ TEST(ScenePathsTest, EveryObjectTheMainSceneLooksUpIsThere) {
     GameHarness game;
     ASSERT_TRUE(game.RunUntilMainMenu());
     ExpectEveryLookup(game, MainLookups());
+    ExpectEveryLookup(game, ControlLookups());
 }
 
 TEST(ScenePathsTest, EveryTextOfTheMainSceneCanBeRead) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
+#include "game/control/AimRules.h"
 #include "game/core/BallNumbering.h"
 #include "game/core/ClassWideState.h"
 #include "game/core/MainScript.h"
@@ -98,6 +99,18 @@ bool GameHarness::RunUntilRest(int maxSeconds) {
     game::MainScript& main = Main();
     return RunUntil([&main] { return main.bBallIsStanding; }, maxSeconds * kFramesPerSecond,
                     "every ball to stand");
+}
+
+void GameHarness::Strike(float yawDegrees, float power, engine::Vec2 spin) {
+    game::MainScript& main = Main();
+    main.inputToRotTarget.x = main.inputToRotValue.x = yawDegrees;
+    main.cueParentObjTransform->SetEulerAngles({0.0f, yawDegrees, 0.0f});
+    RunFrames(1);
+    const float travel = game::MainScript::SSV_MD;
+    const game::SpinSetting setting = game::SpinFromPoint({-spin.x * travel, spin.y * travel}, travel);
+    main.spinValues = setting.values;
+    main.spinCuePos = setting.cuePos;
+    main.HitTheBall(power);
 }
 
 engine::GameObject& GameHarness::BallObject(int number) const {

@@ -65,6 +65,9 @@ public:
     bool StartMatch(const game::MatchChoice& choice);
     // Runs until the shot in play has been settled: every ball stands.
     bool RunUntilRest(int maxSeconds = 60);
+    // A strike as a player makes it: the aim turned to `yawDegrees`, a frame for the guide to see
+    // it, the spin (side, vertical) set as the spin control would, then HitTheBall(power).
+    void Strike(float yawDegrees, float power, engine::Vec2 spin = engine::Vec2(0.0f));
 
     // Ball 0 is the cue ball; 1-21 the object balls.
     engine::Vec3 BallPosition(int number) const;

@@ -17,4 +17,13 @@ bool LogCapture::Contains(engine::LogLevel level, std::string_view text) const {
     return false;
 }
 
+bool LogCapture::EveryEntryIsOnePlainLine() const {
+    for (const auto& entry : entries_) {
+        for (char c : entry.message) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace support

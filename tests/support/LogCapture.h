@@ -22,6 +22,8 @@ public:
     const std::vector<LogEntry>& entries() const { return entries_; }
     // True when an entry of that level contains the text.
     bool Contains(engine::LogLevel level, std::string_view text) const;
+    // True when no entry holds a control character: each is one line of plain text.
+    bool EveryEntryIsOnePlainLine() const;
 
 private:
     std::vector<LogEntry> entries_;

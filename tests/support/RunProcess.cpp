@@ -40,7 +40,7 @@ bool ReadAvailable(int fd, std::string& output) {
 // Reads the child's output until the child itself has ended. A grandchild may keep the pipe open
 // after that (xvfb-run's X server, on a busy machine, outlives it for a while): waiting for the
 // pipe to close would then hang the test.
-int CollectUntilExit(pid_t pid, int fd, std::string& output) {
+int CollectUntilExit(pid_t pid, int fd, std::string& output, const ProcessWatch& watch) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     int status = 0;
     bool open = true;
@@ -48,6 +48,7 @@ int CollectUntilExit(pid_t pid, int fd, std::string& output) {
         pollfd readable{fd, POLLIN, 0};
         if (open && poll(&readable, 1, 50) > 0) open = ReadAvailable(fd, output);
         if (!open) usleep(10'000);
+        if (watch) watch(pid, output);
     }
     ReadAvailable(fd, output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -63,7 +64,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::map<std::string, std::string>& environment) {
+                         const std::map<std::string, std::string>& environment, const ProcessWatch& watch) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -89,7 +90,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
 
     ProcessResult result;
-    result.exitCode = CollectUntilExit(pid, pipeEnds[0], result.output);
+    result.exitCode = CollectUntilExit(pid, pipeEnds[0], result.output, watch);
     close(pipeEnds[0]);
     return result;
 }

@@ -87,3 +87,21 @@ TEST_F(TriggerTest, ADeactivatedBallLeavesTheWorldQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A thin volume crossed at full speed is inside the ball for only part of one fixed step: the
+// substeps see it, and both the entry and the exit reach the volume after that one step.
+TEST_F(TriggerTest, AVolumeEnteredAndLeftWithinOneStepIsStillReported) {
+    engine::GameObject& gate =
+        Box("holesSoundTrigger", OnCloth(0.0f, 0.4f), {3.0f, 3.0f, 0.25f}, 0.0f, {.isTrigger = true});
+    auto& gateHears = gate.AddComponent<Listener>();
+    Ball("3", OnCloth(0.0f, 0.0f), {0.0f, 0.0f, 100.0f});
+    Steps(1);
+
+    ASSERT_EQ(gateHears.heard.size(), 2u);
+    EXPECT_EQ(gateHears.heard[0].what, "enter");
+    EXPECT_EQ(gateHears.heard[1].what, "exit");
+}
+
+}  // namespace

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DamagedFile.h"
 #include "engine/platform/Engine.h"
 #include "game/persistence/PreferenceKeys.h"
 #include "game/persistence/SaveBlockJson.h"
 #include "game/persistence/SaveSystem.h"
+#include "tests/support/DataFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -47,10 +49,6 @@ struct Launch {
     engine::Engine engine;
     SaveSystem saves;
 };
-
-void WritePlain(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
 
 bool IsPlayerId(const std::string& id) {
     return id.size() == 10 && id.find_first_not_of("123456789ABCDEFGHKLMNPQRSTUVWXYZ") == std::string::npos;
@@ -166,27 +164,45 @@ TEST(SaveSystemTest, EveryFieldSurvivesASaveAndALaunch) {
     EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), written);
 }
 
-TEST(SaveSystemTest, EmptyObjectLoadsDefaultsAndTheNewIdentifierWaitsForTheNextSave) {
-    support::TempDir dir;
-    WritePlain(dir / "save.dat", "{}");
-    support::LogCapture log;
-    Launch launch(dir.path());
-
-    SaveBlock expected;
-    expected.kvPlayerID = SaveSystem::saveData.kvPlayerID;
-    EXPECT_TRUE(IsPlayerId(expected.kvPlayerID)) << expected.kvPlayerID;
-    EXPECT_EQ(SaveSystem::saveData, expected);
-    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), "{}");
-    EXPECT_FALSE(LoggedProblems(log));
-
-    launch.saves.Save();
-    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), game::SaveBlockToJson(expected));
+// A record read without a usable identifier gets one, written at once: otherwise every launch
+// until the next save would draw another, and the leaderboard would see a new player each time.
+TEST(SaveSystemTest, ARecordWithoutAnIdentifierGetsOneWrittenAtOnce) {
+    const struct {
+        const char* content;
+        std::function<void(SaveBlock&)> kept;
+    } cases[] = {
+        {"{}", [](SaveBlock&) {}},
+        {R"({"snHiBrk":147})", [](SaveBlock& b) { b.snHiBrk = 147; }},
+        {R"({"kvPlayerID":"","gamesWonVsCPU":3})", [](SaveBlock& b) { b.gamesWonVsCPU = 3; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        support::TempDir dir;
+        support::WritePlain(dir / "save.dat", c.content);
+        std::string id;
+        {
+            support::LogCapture log;
+            Launch launch(dir.path());
+            id = SaveSystem::saveData.kvPlayerID;
+            EXPECT_TRUE(IsPlayerId(id)) << id;
+            SaveBlock expected;
+            c.kept(expected);
+            expected.kvPlayerID = id;
+            EXPECT_EQ(SaveSystem::saveData, expected);
+            EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), game::SaveBlockToJson(expected));
+            EXPECT_FALSE(LoggedProblems(log));
+        }
+        Launch again(dir.path(), 2);
+        EXPECT_EQ(SaveSystem::saveData.kvPlayerID, id);
+        EXPECT_FALSE(fs::exists(dir / "save.dat.bad"));
+    }
 }
 
 TEST(SaveSystemTest, UnknownKeysAreIgnoredAndMissingOnesKeepTheirDefaults) {
     support::TempDir dir;
-    WritePlain(dir / "save.dat",
-               R"({"fromANewerBuild":{"x":[1,2]},"kvPlayerID":"ABCDEFGHKL","snHiBrk":40,"another":null})");
+    support::WritePlain(
+        dir / "save.dat",
+        R"({"fromANewerBuild":{"x":[1,2]},"kvPlayerID":"ABCDEFGHKL","snHiBrk":40,"another":null})");
     support::LogCapture log;
     Launch launch(dir.path());
 
@@ -215,6 +231,20 @@ TEST(SaveSystemTest, DamagedFilesLoadWhatTheyCanAndKeepTheOriginalAside) {
         {"garbage bytes", std::string("\x00\xff\xfe{\x13\"", 6), true, [](SaveBlock&) {}, {}},
         {"array", "[1,2]", true, [](SaveBlock&) {}, {}},
         {"bare string", R"("save")", true, [](SaveBlock&) {}, {}},
+        // Whole numbers may be written as floats; 12.5 is still no integer.
+        {"whole numbers written as floats",
+         R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":147.0,"guideType":2.0,"chosenAvatar":[1.0,2e0],)"
+         R"("gamesWonVsCPU":1.2e1,"timePlayed":12.5,"sensitivityValue":2})",
+         false,
+         [](SaveBlock& b) {
+             b.kvPlayerID = "ABCDEFGHKL";
+             b.snHiBrk = 147;
+             b.guideType = game::GUIDE_TYPE::FULL;
+             b.chosenAvatar = {1, 2};
+             b.gamesWonVsCPU = 12;
+             b.sensitivityValue = 2.0f;
+         },
+         {"timePlayed"}},
         {"wrong types",
          R"({"kvPlayerID":"ABCDEFGHKL","guideType":"LONG","soundEnabled":1,"musicVolVal":"loud",)"
          R"("playerNames":"Bob","snHiBrk":55,"timePlayed":12.5,"bShowHelp":false,"kvPlayerID2":3})",
@@ -226,18 +256,61 @@ TEST(SaveSystemTest, DamagedFilesLoadWhatTheyCanAndKeepTheOriginalAside) {
          },
          {"guideType", "soundEnabled", "musicVolVal", "playerNames", "timePlayed"}},
         {"out of range",
-         R"({"guideType":4,"aiDifficulty":-1,"controlMode":[0,9],"handMode":[1,1],"chosenAvatar":[0,11],)"
+         R"({"kvPlayerID":"ABCDEFGHKL","guideType":4,"aiDifficulty":-1,"controlMode":[0,9],"handMode":[1,1],"chosenAvatar":[0,11],)"
          R"("selectedCue":[5,6],"snkrRedSelected":4,"selectedTable":5,"selectedBorder":2,"musicVolVal":1.5,)"
          R"("sensitivityValue":1e300,"gamesWonVsCPU":2147483648,"gamesWonVsHuman":7,"ballsPotted":-2147483648})",
          false,
          [](SaveBlock& b) {
+             b.kvPlayerID = "ABCDEFGHKL";
              b.handMode = {game::HAND_MODE::LEFT, game::HAND_MODE::LEFT};
              b.selectedTable = 5;
              b.gamesWonVsHuman = 7;
-             b.ballsPotted = INT_MIN;
          },
          {"guideType", "aiDifficulty", "controlMode", "chosenAvatar", "selectedCue", "snkrRedSelected",
-          "selectedBorder", "musicVolVal", "sensitivityValue", "gamesWonVsCPU"}},
+          "selectedBorder", "musicVolVal", "sensitivityValue", "gamesWonVsCPU", "ballsPotted"}},
+        // Counts never go below 0 and the sensitivity multiplies the drag. The best scores of the
+        // other games are theirs to give meaning to, so a -1 there is carried along as it is.
+        {"below the bottom of the range",
+         R"({"kvPlayerID":"ABCDEFGHKL","timePlayed":-1,"gamesPlayedVsCPU":-3,"gamesWonVsHuman":-1,)"
+         R"("snHiBrk":-5,"snHiFrmScr":-1,"selectedStriker":[-1,0],"sensitivityValue":0,"crrmPowderVal":-0.5,)"
+         R"("ttBestScore":-1,"gamesPlayedVsHuman":0})",
+         false,
+         [](SaveBlock& b) {
+             b.kvPlayerID = "ABCDEFGHKL";
+             b.ttBestScore = -1;
+         },
+         {"timePlayed", "gamesPlayedVsCPU", "gamesWonVsHuman", "snHiBrk", "snHiFrmScr", "selectedStriker",
+          "sensitivityValue", "crrmPowderVal"}},
+        {"sensitivity too small to be a float",
+         R"({"kvPlayerID":"ABCDEFGHKL","sensitivityValue":1e-50,"crrmPowderVal":0,"snHiBrk":3})",
+         false,
+         [](SaveBlock& b) {
+             b.kvPlayerID = "ABCDEFGHKL";
+             b.snHiBrk = 3;
+         },
+         {"sensitivityValue"}},
+        // 1e309 is beyond a double; it costs its own field and nothing else.
+        {"numbers beyond a double",
+         R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":1e309,"snHiFrmScr":99,"musicVolVal":-1e309,)"
+         R"("chosenAvatar":[2,1e400],"ballsPotted":12})",
+         false,
+         [](SaveBlock& b) {
+             b.kvPlayerID = "ABCDEFGHKL";
+             b.snHiFrmScr = 99;
+             b.ballsPotted = 12;
+         },
+         {"snHiBrk", "musicVolVal", "chosenAvatar"}},
+        {"bytes after the object",
+         std::string(R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":40})") + '\0' + "garbage",
+         true,
+         [](SaveBlock&) {},
+         {}},
+        {"nested a hundred thousand deep",
+         "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + ",\"snHiBrk\":1}",
+         true,
+         [](SaveBlock&) {},
+         {}},
+        {"eighty thousand unknown keys", support::ObjectWithKeys(80'000), true, [](SaveBlock&) {}, {}},
         {"wrong lengths",
          R"({"playerNames":["Ann"],"chosenAvatar":[2,3,4],"selectedCue":[],"selectedStriker":7,)"
          R"("controlMode":[1,1],"kvPlayerID":"ABCDEFGHKL"})",
@@ -253,7 +326,7 @@ TEST(SaveSystemTest, DamagedFilesLoadWhatTheyCanAndKeepTheOriginalAside) {
         SCOPED_TRACE(c.name);
         support::TempDir dir;
         const fs::path file = dir / "save.dat";
-        WritePlain(file, c.content);
+        support::WritePlain(file, c.content);
 
         support::LogCapture log;
         Launch launch(dir.path());
@@ -265,6 +338,7 @@ TEST(SaveSystemTest, DamagedFilesLoadWhatTheyCanAndKeepTheOriginalAside) {
         EXPECT_EQ(SaveSystem::saveData, expected);
         EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat.bad"), c.content);
         EXPECT_EQ(log.Contains(LogLevel::Error, kBrokenSaveLine), c.unreadable);
+        EXPECT_TRUE(log.EveryEntryIsOnePlainLine());
         for (const std::string& key : c.rejected) {
             EXPECT_TRUE(log.Contains(LogLevel::Error, "\"" + key + "\" ")) << key;
         }
@@ -273,18 +347,172 @@ TEST(SaveSystemTest, DamagedFilesLoadWhatTheyCanAndKeepTheOriginalAside) {
     }
 }
 
-// A folder in the file's place cannot be read or copied; renaming it clears the way for the save.
+// What cannot be read (not a regular file, or far too big to be ours) is never read: renaming it
+// keeps it whole and clears the way for the save.
 TEST(SaveSystemTest, UnreadableFileIsMovedAsideAndReplaced) {
+    for (const auto& c : support::UnreadableFiles()) {
+        SCOPED_TRACE(c.name);
+        support::TempDir dir;
+        const fs::path file = dir / "save.dat";
+        c.make(file);
+        const fs::file_type kind = fs::symlink_status(file).type();
+        support::LogCapture log;
+        Launch launch(dir.path());
+
+        EXPECT_TRUE(log.Contains(LogLevel::Error, kBrokenSaveLine));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Save: \"" + file.string() + "\" " + c.why));
+        EXPECT_EQ(fs::symlink_status(dir / "save.dat.bad").type(), kind);
+        if (kind == fs::file_type::directory) {
+            EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat.bad" / "inside"), "keep");
+        }
+        EXPECT_EQ(engine::ReadWholeFile(file), game::SaveBlockToJson(SaveSystem::saveData));
+    }
+}
+
+// Up to 1 MB a file is read, however it is padded.
+TEST(SaveSystemTest, AFileOfExactlyTheLimitIsRead) {
     support::TempDir dir;
-    fs::create_directory(dir / "save.dat");
-    WritePlain(dir / "save.dat" / "inside", "keep");
+    const std::string record = R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":99})";
+    support::WritePlain(dir / "save.dat",
+                        record + std::string(engine::kSmallFileLimit - record.size(), '\n'));
+    support::LogCapture log;
+    Launch launch(dir.path());
+    EXPECT_EQ(SaveSystem::saveData.snHiBrk, 99);
+    EXPECT_EQ(SaveSystem::saveData.kvPlayerID, "ABCDEFGHKL");
+    EXPECT_FALSE(LoggedProblems(log));
+}
+
+TEST(SaveSystemTest, ZeroByteFileIsLoggedAndReplacedAsOnAFirstLaunch) {
+    support::TempDir dir;
+    support::WritePlain(dir / "save.dat", "");
     support::LogCapture log;
     Launch launch(dir.path());
 
-    EXPECT_TRUE(log.Contains(LogLevel::Error, kBrokenSaveLine));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Is a directory"));
-    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat.bad" / "inside"), "keep");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save: \"" + (dir / "save.dat").string() + "\" is empty"));
+    EXPECT_TRUE(IsPlayerId(SaveSystem::saveData.kvPlayerID));
     EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), game::SaveBlockToJson(SaveSystem::saveData));
+    EXPECT_FALSE(fs::exists(dir / "save.dat.bad"));
+}
+
+// A file whose damage stays (the player quits before anything is saved) is kept once; a different
+// damage later goes to the next name and does not replace the first.
+TEST(SaveSystemTest, EachDamageIsKeptOnceAndNoneReplacesAnother) {
+    support::TempDir dir;
+    const std::string oneBadField = R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":"lots","ballsPotted":8})";
+    support::WritePlain(dir / "save.dat", oneBadField);
+    for (int launchNumber = 0; launchNumber < 3; ++launchNumber) {
+        Launch launch(dir.path());
+        EXPECT_EQ(SaveSystem::saveData.ballsPotted, 8);
+    }
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat"), oneBadField);
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat.bad"), oneBadField);
+    EXPECT_FALSE(fs::exists(dir / "save.dat.bad.1"));
+
+    support::WritePlain(dir / "save.dat", R"({"kvPlayerID":"ABCDEFGHKL",)");
+    Launch launch(dir.path());
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat.bad"), oneBadField);
+    EXPECT_EQ(engine::ReadWholeFile(dir / "save.dat.bad.1"), R"({"kvPlayerID":"ABCDEFGHKL",)");
+}
+
+// A folder whose path is `length` characters long, made below `base`.
+fs::path FolderOfLength(const fs::path& base, std::size_t length) {
+    fs::path folder = base;
+    while (folder.native().size() < length) {
+        const std::size_t left = length - folder.native().size() - 1;
+        // Each name within the 255 a name may have, and none left too short to make.
+        const std::size_t name = left > 250 ? 200 : left;
+        folder /= std::string(name, 'd');
+    }
+    fs::create_directories(folder);
+    return folder;
+}
+
+// When the damaged original cannot be kept aside it is not written over: the run goes on with
+// what it has in memory and says so once, and no save of the run touches the file.
+TEST(SaveSystemTest, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
+    support::TempDir dir;
+    // Long enough that the copy's temporary name ("save.dat.bad.tmp-XXXXXX", 24 characters with
+    // its slash) passes the 4096 a path may have, short enough for the file's own (20).
+    const fs::path longFolder = FolderOfLength(dir / "long", 4073);
+    const fs::path crowdedFolder = dir / "crowded";
+    fs::create_directory(crowdedFolder);
+    for (int number = 0; number < engine::kAsideCopies; ++number) {
+        support::WritePlain(engine::AsidePath(crowdedFolder / "save.dat", number),
+                            "other damage " + std::to_string(number));
+    }
+
+    const struct {
+        const char* name;
+        fs::path folder;
+        std::string content;
+        std::function<void(SaveBlock&)> kept;
+    } cases[] = {
+        {"every copy name taken", crowdedFolder, R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":)",
+         [](SaveBlock&) {}},
+        {"path too long for the copy", longFolder, R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":)",
+         [](SaveBlock&) {}},
+        {"one rejected field, every name taken", crowdedFolder,
+         R"({"kvPlayerID":"ABCDEFGHKL","snHiBrk":"x","ballsPotted":8})",
+         [](SaveBlock& b) {
+             b.kvPlayerID = "ABCDEFGHKL";
+             b.ballsPotted = 8;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = c.folder / "save.dat";
+        support::WritePlain(file, c.content);
+        support::LogCapture log;
+        {
+            Launch launch(c.folder);
+            SaveBlock expected;
+            c.kept(expected);
+            if (expected.kvPlayerID.empty()) expected.kvPlayerID = SaveSystem::saveData.kvPlayerID;
+            EXPECT_EQ(SaveSystem::saveData, expected);
+
+            SaveSystem::saveData.gamesPlayedVsCPU = 1;
+            launch.saves.Save();
+            launch.saves.Save();
+        }
+        EXPECT_EQ(engine::ReadWholeFile(file), c.content);
+        int cannotKeep = 0;
+        for (const auto& entry : log.entries())
+            cannotKeep += entry.message.find("Save: cannot keep") != std::string::npos;
+        EXPECT_EQ(cannotKeep, 1);
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "mone likhne ka error"));
+    }
+    EXPECT_FALSE(fs::exists(longFolder / "save.dat.bad"));
+    EXPECT_EQ(engine::ReadWholeFile(crowdedFolder / "save.dat.bad"), "other damage 0");
+}
+
+TEST(SaveSystemTest, TemporariesLeftByAKilledRunAreRemovedAtStartUp) {
+    support::TempDir dir;
+    const std::string record = game::SaveBlockToJson(EveryFieldChanged());
+    support::WritePlain(dir / "save.dat", record);
+    support::WritePlain(dir / "save.dat.tmp-Ab12Cd", record.substr(0, 20));
+    support::WritePlain(dir / "save.dat.bad.tmp-xY98zW", "{");
+    support::LogCapture log;
+    Launch launch(dir.path());
+
+    EXPECT_EQ(SaveSystem::saveData, EveryFieldChanged());
+    EXPECT_FALSE(fs::exists(dir / "save.dat.tmp-Ab12Cd"));
+    EXPECT_FALSE(fs::exists(dir / "save.dat.bad.tmp-xY98zW"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "save.dat.tmp-Ab12Cd\", left by an interrupted write"));
+}
+
+// A folder's name is the player's to choose, and may hold anything a file name can.
+TEST(SaveSystemTest, PathsInTheLogCannotForgeALine) {
+    support::TempDir dir;
+    const fs::path folder = dir / "data\n\x1b[31merror: forged\xff";
+    fs::create_directory(folder);
+    support::WritePlain(folder / "save.dat", R"({"snHiBrk":"x")");
+    support::LogCapture log;
+    Launch launch(folder);
+
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Save: \"" + dir.path().string() +
+                                 R"(/data\u000a\u001b[31merror: forged\xff/save.dat" is not valid JSON)"));
+    EXPECT_TRUE(log.EveryEntryIsOnePlainLine());
 }
 
 TEST(SaveSystemTest, FailedSaveIsLoggedAndTheRecordKept) {

@@ -1,0 +1,111 @@
+// The cue, the aiming guide and the spin control in a real window, as a player sees them before a
+// practice shot: pictures are written to the test's temporary folder to be looked at, and the aim
+// line shows lighter than the cloth beside it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "content/Scenes.h"
+#include "content/logo/LogoScene.h"
+#include "engine/platform/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
+#include "game/control/ControlPaths.h"
+#include "game/core/MainScript.h"
+#include "tests/windowed/GlWindowTest.h"
+
+namespace {
+
+constexpr engine::PixelSize kSize{1280, 720};
+constexpr int kMaxFrames = 3000;
+
+class CueAndGuideScreenTest : public GlWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin cue test"));
+        content::RegisterScenes(engine->scenes);
+        ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
+        app = std::make_unique<engine::App>(*engine, *window);
+    }
+    void TearDown() override {
+        app.reset();
+        GlWindowTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < kMaxFrames; ++frame) {
+            if (condition()) return true;
+            app->RunFrame();
+        }
+        return false;
+    }
+    engine::ImageData Picture(const char* name) {
+        app->Redraw();
+        engine::ImageData image = device->ReadScreen();
+        const std::filesystem::path picture = std::filesystem::path(::testing::TempDir()) / name;
+        std::string error;
+        EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
+        std::printf("picture: %s\n", picture.c_str());
+        return image;
+    }
+    int BrightnessAt(const engine::ImageData& image, const engine::Vec3& world) const {
+        const engine::Vec3 screen = game::MainScript::instance->camObjCam->WorldToScreenPoint(world);
+        const engine::Rgba8 pixel = PixelAt(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
+        return pixel.r + pixel.g + pixel.b;
+    }
+
+    std::unique_ptr<engine::App> app;
+};
+
+TEST_F(CueAndGuideScreenTest, TheCueTheGuideAndTheSpinBallBeforeAPracticeShot) {
+    ASSERT_TRUE(
+        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+    game::MainScript& main = *game::MainScript::instance;
+    game::SaveSystem::saveData.bShowHelp = false;
+    main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::PRACTICE, 0, 0));
+    ASSERT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding; }));
+    if (main.bBallInHand) main.OnClickPlaceBallOkBtn();
+    // The normal view's place behind the cue ball, which the camera modes will fly it to.
+    main.camObjTrans->SetParent(main.camParentObjInGameTransform, false);
+    main.camObjTrans->localPosition = {0.0f, 2.0f, -0.5f * main.camParentRotValueY - main.camDistance};
+    main.camObjTrans->localRotation = engine::kIdentityRotation;
+    // A cut to the left of the red the opening aim points at, so both direction lines show, seen
+    // from higher up, the title out of the way.
+    main.inputToRotTarget.x += 1.5f;
+    main.inputToRotValue.y = 50.0f;
+    main.gameNameTargetPos = 1.0f;
+    for (int frame = 0; frame < 60; ++frame) app->RunFrame();
+    const engine::ImageData aim = Picture("tavrin_cue_and_guide.png");
+    const engine::Vec3 cueBall = main.currentCueBallTrans->position();
+    const engine::Vec3 along = main.cueParentObjTransform->forward();
+    const engine::Vec3 onLine = cueBall + along * 4.0f;
+    const engine::Vec3 beside =
+        onLine + main.cueParentObjTransform->right() * 0.6f - engine::Vec3{0, 0.5f, 0};
+    EXPECT_GT(BrightnessAt(aim, onLine), BrightnessAt(aim, beside) + 60);
+
+    // Close over the ring, where the guide meets the red.
+    const engine::Vec3 ring = main.guideColRingTransform->position();
+    main.camObjTrans->SetParent(nullptr, false);
+    main.camObjTrans->SetPosition(ring + engine::Vec3{-3.0f, 7.0f, -7.0f});
+    main.camObjTrans->LookAt(ring);
+    Picture("tavrin_guide_close.png");
+    main.camObjTrans->SetParent(main.camParentObjInGameTransform, false);
+    main.camObjTrans->localPosition = {0.0f, 2.0f, -0.5f * main.camParentRotValueY - main.camDistance};
+    main.camObjTrans->localRotation = engine::kIdentityRotation;
+
+    main.OnClickSpinBtn();
+    main.inputValues = {-6.0f, 10.0f};
+    for (int frame = 0; frame < 40; ++frame) app->RunFrame();
+    main.inputValues = engine::Vec2(0.0f);
+    Picture("tavrin_spin_control.png");
+    main.OnClickSpinBtn();
+    for (int frame = 0; frame < 30; ++frame) app->RunFrame();
+
+    main.HitTheBall(0.35f);
+    for (int frame = 0; frame < 20; ++frame) app->RunFrame();
+    Picture("tavrin_cue_put_away.png");
+}
+
+}  // namespace
