@@ -32,6 +32,8 @@ struct PresentationState {
     engine::AudioSource* musicAudioSource = nullptr;
     engine::Transform* railHitAudioTransform = nullptr;
     engine::AudioSource* railHitAudioComponent = nullptr;
+    // The index in musicsArray of the next track to play.
+    int curMusicTrack = 0;
 
     // The camera and the anchor of the normal view, which stands on the cue ball turned by the
     // aim's yaw and the view's pitch.
