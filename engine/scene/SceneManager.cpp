@@ -201,12 +201,16 @@ void SceneManager::AdvanceLoads() {
 
 template <typename Call>
 void SceneManager::RunPhase(Call call) {
-    for (Component* component : LiveComponents()) {
+    // Taken out while the phase runs: a phase started from within one builds a list of its own.
+    std::vector<Component*> live = std::move(phaseList_);
+    CollectLiveComponents(live);
+    for (Component* component : live) {
         // An earlier call this phase may have switched it off.
         if (!component->isActiveAndEnabled()) continue;
         component->StartIfNew();
         if (component->isActiveAndEnabled()) call(*component);
     }
+    phaseList_ = std::move(live);
 }
 
 void SceneManager::RunFixedUpdate() {
@@ -229,10 +233,15 @@ void SceneManager::EndFrame() {
 
 std::vector<Component*> SceneManager::LiveComponents() const {
     std::vector<Component*> live;
+    CollectLiveComponents(live);
+    return live;
+}
+
+void SceneManager::CollectLiveComponents(std::vector<Component*>& live) const {
+    live.clear();
     for (const auto& scene : scenes_) {
         for (std::size_t i = 0; i < scene->rootCount(); ++i) CollectLive(scene->root(i), live);
     }
-    return live;
 }
 
 }  // namespace engine

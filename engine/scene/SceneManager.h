@@ -87,6 +87,9 @@ public:
     void EndFrame();
     // Every component that the frame loop would call now, in hierarchy order.
     std::vector<Component*> LiveComponents() const;
+    // The same into `live`, emptied first, so that a caller keeping it allocates nothing once it has
+    // grown to the scene's size.
+    void CollectLiveComponents(std::vector<Component*>& live) const;
 
 private:
     struct Registration {
@@ -111,6 +114,8 @@ private:
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
     bool inFrame_ = false;
+    // The phases' list of live components, kept between phases for its storage.
+    std::vector<Component*> phaseList_;
 };
 
 }  // namespace engine

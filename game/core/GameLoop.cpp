@@ -17,6 +17,7 @@ void MainScript::Update() {
         CueBallVerticalAnim();
     }
     CueUpdate();
+    CameraUpdate();
 }
 
 }  // namespace game

@@ -32,12 +32,20 @@ struct PresentationState {
     engine::AudioSource* musicAudioSource = nullptr;
     engine::Transform* railHitAudioTransform = nullptr;
     engine::AudioSource* railHitAudioComponent = nullptr;
+    // The index in musicsArray of the next track to play.
+    int curMusicTrack = 0;
 
     // The camera and the anchor of the normal view, which stands on the cue ball turned by the
     // aim's yaw and the view's pitch.
     engine::Transform* camObjTrans = nullptr;
     engine::Camera* camObjCam = nullptr;
     engine::Transform* camParentObjInGameTransform = nullptr;
+    engine::Transform* camParentObjMainMenuTransform = nullptr;
+    // The smoothing velocities of the camera's glide onto its anchor and of the normal view's anchor
+    // following the cue ball.
+    engine::Vec3 camPosVel{0.0f};
+    engine::Vec3 camRotVel{0.0f};
+    engine::Vec3 camParentPosVel{0.0f};
     engine::Quat camParentRotation = engine::kIdentityRotation;
     float camParentRotVelY = 0.0f;
 

@@ -63,7 +63,7 @@ protected:
     }
 
     Vec2 ClothPixel() const {
-        const auto* camera = engine->scenes.Find("Camera").GetComponent<engine::Camera>();
+        const engine::Camera* camera = engine->render.mainCamera();
         const engine::Vec3 onScreen = camera->WorldToScreenPoint({-13.0f, 13.45f, -31.0f});
         return {onScreen.x, onScreen.y};
     }

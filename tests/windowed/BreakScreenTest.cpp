@@ -1,0 +1,95 @@
+// A break in a real window, as a player makes it: the aim at the pack with the guide drawn, the
+// balls spreading after a full-power strike, and the table once they stand. Pictures are written to
+// the test's temporary folder to be looked at; the guide shows over the cloth, and the strike
+// visibly moves the pack.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "content/Scenes.h"
+#include "content/logo/LogoScene.h"
+#include "engine/platform/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/MainScript.h"
+#include "tests/windowed/GlWindowTest.h"
+
+namespace {
+
+constexpr engine::PixelSize kSize{1280, 720};
+// Frames are real time here; this only bounds a wait that never ends.
+constexpr int kMaxFrames = 4000;
+
+class BreakScreenTest : public GlWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin break test"));
+        content::RegisterScenes(engine->scenes);
+        ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
+        app = std::make_unique<engine::App>(*engine, *window);
+    }
+    void TearDown() override {
+        app.reset();
+        GlWindowTest::TearDown();
+    }
+    bool RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < kMaxFrames; ++frame) {
+            if (condition()) return true;
+            app->RunFrame();
+        }
+        return false;
+    }
+    void RunFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) app->RunFrame();
+    }
+    engine::ImageData Picture(const char* name) {
+        app->Redraw();
+        engine::ImageData image = device->ReadScreen();
+        const std::filesystem::path picture = std::filesystem::path(::testing::TempDir()) / name;
+        std::string error;
+        EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
+        std::printf("picture: %s\n", picture.c_str());
+        return image;
+    }
+    static int Brightness(const engine::ImageData& image, const engine::Vec3& world) {
+        const engine::Vec3 screen = game::MainScript::instance->camObjCam->WorldToScreenPoint(world);
+        const engine::Rgba8 pixel = PixelAt(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
+        return pixel.r + pixel.g + pixel.b;
+    }
+
+    std::unique_ptr<engine::App> app;
+};
+
+TEST_F(BreakScreenTest, TheAimWithTheGuideThenThePackSpreadingAfterAFullPowerBreak) {
+    ASSERT_TRUE(
+        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+    game::MainScript& main = *game::MainScript::instance;
+    game::SaveSystem::saveData.bShowHelp = false;
+    main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::VS_HUMAN));
+    ASSERT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding; }));
+    main.OnClickPlaceBallOkBtn();
+    // Long enough for the cue to glide in and the camera to settle behind the cue ball.
+    RunFrames(90);
+
+    const engine::ImageData aim = Picture("tavrin_break_aim.png");
+    const engine::Vec3 cueBall = main.currentCueBallTrans->position();
+    const engine::Vec3 onLine = cueBall + main.cueParentObjTransform->forward() * 6.0f;
+    const engine::Vec3 beside = onLine + main.cueParentObjTransform->right() * 0.8f;
+    EXPECT_GT(Brightness(aim, onLine), Brightness(aim, beside) + 60) << "the guide's line over the cloth";
+
+    const engine::Vec3 apex = main.balls[0].trans->position();
+    main.HitTheBall(1.0f);
+    ASSERT_TRUE(RunUntil([&] { return main.firstBallTouched; }));
+    RunFrames(20);
+    Picture("tavrin_break_spreading.png");
+    ASSERT_TRUE(RunUntil([&] { return main.bBallIsStanding; }));
+    RunFrames(60);
+    Picture("tavrin_break_settled.png");
+    EXPECT_GT(glm::distance(main.balls[0].trans->position(), apex), 1.0f) << "the red the cue ball met";
+}
+
+}  // namespace
