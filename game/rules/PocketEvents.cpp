@@ -68,10 +68,13 @@ void MainScript::LatePotAfterSettlement(int bN) {
     if (late.reSpot) PutColoursBack(std::vector<int>{BallValue(bN)});
 }
 
-// A pocketed cue ball can no longer play the first contact or carry spin, and its component keeps
-// it out of every collision until the settlement puts it back.
+// A pocketed cue ball is a foul; it can no longer play the first contact or carry spin, and its
+// component keeps it out of every collision until the settlement puts it back. Its drop through a
+// pocket's sound volume is heard.
 void MainScript::OnCueBallTriggerEnter(engine::Collider& c) {
-    if (bGameComplete || c.name() != "holesTrigger") return;
+    if (bGameComplete) return;
+    if (c.name() == "holesSoundTrigger") HolesSoundTriggerOnEnter();
+    if (c.name() != "holesTrigger") return;
     RecordCueBallPotted(*this);
     checkFixedUpdateBallTouch = false;
     spinApply = false;

@@ -2,13 +2,16 @@
 // colours back, the tie on the black, the end of a frame and of a match, and both concessions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
+#include "game/presentation/ResourcesTavrin.h"
 #include "game/ui/NotificationScript.h"
 #include "game/ui/UiPaths.h"
 #include "tests/e2e/TableInPlay.h"
@@ -98,6 +101,12 @@ TEST(RulesPlay, APocketedCueBallGivesTheNextPlayerTheBallInHandInTheDWithTheBall
     // Still frozen after a re-spot's half second: the placement ends it.
     table.game.RunFrames(60);
     EXPECT_TRUE(main.balls[kPink - 1].rb->isKinematic());
+    // The drop was heard.
+    const auto& backend = dynamic_cast<const engine::NullAudioBackend&>(table.game.engine.audio.backend());
+    const auto& drops = main.resourcesComp->ballPocketSounds;
+    EXPECT_TRUE(std::any_of(backend.played().begin(), backend.played().end(), [&drops](const auto& sound) {
+        return std::find(drops.begin(), drops.end(), sound.clip) != drops.end();
+    }));
 }
 
 TEST(RulesPlay, AColourPottedWhileRedsRemainComesBackAndTheRedsAreOnAgain) {
