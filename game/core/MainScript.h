@@ -391,8 +391,10 @@ private:
     ColoursOff ColoursOffTable() const;
     // The colours worth `values` back on the table, in that order.
     void PutColoursBack(std::span<const int> values);
-    // The centres of the cue ball and the object balls on the table.
-    std::vector<engine::Vec3> BallsOnTable() const;
+    // The centres of the object balls on the table, and of the cue ball if asked.
+    std::vector<engine::Vec3> BallsOnTable(bool withCueBall) const;
+    // The cue ball moved to the nearest point where it lies inside no other ball.
+    void KeepCueBallClear();
 
     // Menus and screens.
     void UpdateGameNameSlide();

@@ -62,7 +62,10 @@ void MainScript::StopEveryBall() {
 void MainScript::OnBallStand() {
     if (bGameComplete) return;
     ResetSpinSetUI();
-    if (cueBallPotted) ResetCueBallToStart();
+    if (cueBallPotted) {
+        ResetCueBallToStart();
+        KeepCueBallClear();
+    }
     if (modeType != MODE_TYPE::PRACTICE && strikeCount > 0) {
         bool frameEnded = false;
         SnookerOnBalStand(frameEnded);

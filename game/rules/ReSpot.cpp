@@ -1,5 +1,5 @@
-// Colours going back on the table: each to the point the free-point search gives, clear of every
-// ball, including the ones put back a moment before.
+// Balls going back on the table: each colour to the point the free-point search gives, clear of
+// every ball, including the ones put back a moment before, and the cue ball clear of them all.
 #include <algorithm>
 #include <vector>
 
@@ -35,7 +35,7 @@ void MainScript::PutColoursBack(std::span<const int> values) {
         table.spots[static_cast<std::size_t>(value - kYellowValue)] =
             balls[RosterIndexOfColour(value)].startPos;
     table.playAreaLimit = MAX_PLAY_AREA_LIMIT;
-    const std::vector<engine::Vec3> points = ReSpotPoints(values, table, BallsOnTable());
+    const std::vector<engine::Vec3> points = ReSpotPoints(values, table, BallsOnTable(true));
     for (std::size_t i = 0; i < values.size(); ++i) {
         Ball& ball = balls[RosterIndexOfColour(values[i])];
         ball.gObj->SetActive(true);
@@ -52,13 +52,20 @@ void MainScript::PutColoursBack(std::span<const int> values) {
     engine::Invoke(this, &MainScript::SnookerNonKinematicAfterReSpot, kReSpotFreezeSeconds);
 }
 
-std::vector<engine::Vec3> MainScript::BallsOnTable() const {
+std::vector<engine::Vec3> MainScript::BallsOnTable(bool withCueBall) const {
     std::vector<engine::Vec3> centres;
-    if (currentCueBallTrans->gameObject().activeSelf()) centres.push_back(currentCueBallTrans->position());
+    if (withCueBall && currentCueBallTrans->gameObject().activeSelf())
+        centres.push_back(currentCueBallTrans->position());
     for (const Ball& ball : balls) {
         if (ball.gObj->activeSelf()) centres.push_back(ball.trans->position());
     }
     return centres;
+}
+
+void MainScript::KeepCueBallClear() {
+    currentCueBallTrans->SetPosition(
+        NearestFreePoint(currentCueBallTrans->position(), MAX_PLAY_AREA_LIMIT, BallsOnTable(false)));
+    CueBallRBReset();
 }
 
 void MainScript::SnookerNonKinematicAfterReSpot() {

@@ -90,7 +90,7 @@ void MainScript::PlaceAndAimScenarioShotInvoke() {
     const ScenarioShot& shot = scenarioInPlay->shots[scenarioShotsPlayed];
     if (bBallInHand) {
         if (shot.place) currentCueBallTrans->SetPosition(OnCloth(*shot.place));
-        CueBallRBReset();
+        KeepCueBallClear();
         OnClickPlaceBallOkBtn();
     }
     inputToRotTarget.x = inputToRotValue.x = cueRotValueX = shot.yaw;

@@ -56,6 +56,7 @@ void MainScript::TieOnTheBlack(TURN first) {
     foulInThisTurn = false;
     ResetCueBallToStart();
     balls[RosterIndexOfColour(kBlackValue)].gObj->SetActive(false);
+    KeepCueBallClear();
     bBallInHand = true;
     if (IsHumanPlayer()) GoToBallInHand();
     if (IsAIPlaying()) aiBallsPottedInThisTurn = 0;

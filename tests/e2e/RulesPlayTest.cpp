@@ -20,6 +20,7 @@
 namespace {
 
 using e2e::AtMenu;
+using engine::Vec3;
 using game::MainScript;
 using game::MODE_TYPE;
 using game::Parda;
@@ -107,6 +108,17 @@ TEST(RulesPlay, APocketedCueBallGivesTheNextPlayerTheBallInHandInTheDWithTheBall
     EXPECT_TRUE(std::any_of(backend.played().begin(), backend.played().end(), [&drops](const auto& sound) {
         return std::find(drops.begin(), drops.end(), sound.clip) != drops.end();
     }));
+}
+
+TEST(RulesPlay, ACueBallBackInTheDNeverLiesInsideABallOnItsStartingPoint) {
+    FromPosition table("cue-ball-in-with-its-start-covered");
+    ASSERT_TRUE(table.started);
+    const Vec3 start(3.7f, 13.95f, -20.108f);
+    const Vec3 cue = table.game.BallPosition(0);
+    EXPECT_TRUE(table.main().bBallInHand);
+    EXPECT_GE(glm::distance(cue, table.game.BallPosition(kRed)), 1.0f - 1e-3f);
+    EXPECT_LT(glm::distance(cue, start), 1.5f);
+    EXPECT_FLOAT_EQ(cue.y, start.y);
 }
 
 TEST(RulesPlay, AColourPottedWhileRedsRemainComesBackAndTheRedsAreOnAgain) {
