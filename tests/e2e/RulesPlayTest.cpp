@@ -205,6 +205,19 @@ TEST(RulesPlay, AcceptingTheComputersConcessionGivesTheFrameToPlayerOne) {
     EXPECT_EQ(game::SaveSystem::saveData.gamesWonVsCPU, 1);
 }
 
+TEST(RulesPlay, PractiseClearingTheTableRacksTheNextOne) {
+    FromPosition table("practice-last-ball");
+    ASSERT_TRUE(table.started);
+    MainScript& main = table.main();
+    EXPECT_EQ(Toast(), "Rack: 2");
+    EXPECT_EQ(main.practiceCurRackNum, 1);
+    EXPECT_EQ(main.ballsPottedCount, 0);
+    for (int number = 1; number <= MainScript::T_SB_COUNT; ++number)
+        EXPECT_EQ(table.game.BallOnTable(number), number <= 3 || number > 15) << number;
+    EXPECT_LT(glm::distance(table.game.BallPosition(0), Vec3(3.7f, 13.95f, -20.108f)), 1e-3f);
+    EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{0, 0}));
+}
+
 // The player to move concedes from the pause panel; returns once the result panel shows.
 void Concede(GameHarness& game) {
     MainScript& main = game.Main();
