@@ -216,7 +216,7 @@ public:
     void PlaceAndAimScenarioShotInvoke();
     void StrikeScenarioShotInvoke();
     // The event stream's lines, written when jsonEvents is set.
-    void EmitFrameStart() const;
+    void EmitFrameStart();
     void EmitShot(float s);
     void EmitPot(int bN);
     void EmitSettled();

@@ -34,11 +34,12 @@ Json Names(const std::vector<int>& values, bool byValue) {
 
 }  // namespace
 
-void MainScript::EmitFrameStart() const {
+void MainScript::EmitFrameStart() {
+    eventFrame = racksPlayed + 1;
     if (!jsonEvents) return;
     const auto& names = SaveSystem::saveData.playerNames;
     Write({{"event", "frame-start"},
-           {"frame", racksPlayed + 1},
+           {"frame", eventFrame},
            {"reds", snookerRedCountVal},
            {"play", kPlayTypeNames[static_cast<std::size_t>(modeType)]},
            {"players", {names[0], names[1]}},
@@ -55,7 +56,7 @@ void MainScript::EmitShot(float s) {
     if (!jsonEvents) return;
     const engine::Vec3 aim = cueParentObjTransform->forward();
     Write({{"event", "shot"},
-           {"frame", racksPlayed + 1},
+           {"frame", eventFrame},
            {"shot", eventShotCount},
            {"player", PlayerNumber(currentTurn)},
            {"yaw", Rounded(glm::degrees(std::atan2(aim.x, aim.z)))},
@@ -116,7 +117,7 @@ void MainScript::EmitSettled() {
 
 void MainScript::EmitFrameEnd(const char* reason) const {
     Write({{"event", "frame-end"},
-           {"frame", racksPlayed},
+           {"frame", eventFrame},
            {"winner", PlayerNumber(gameWinner)},
            {"scores", snookerScoresVal},
            {"frames", playersRackWonArray},

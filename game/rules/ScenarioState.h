@@ -22,7 +22,8 @@ struct ScenarioState {
 
     // Where the event stream goes, one JSON object a line; none when null.
     static inline std::ostream* jsonEvents = nullptr;
-    // Strikes in this run, and what the shot in play has done so far.
+    // The frame of the match in play, strikes in this run, and what the shot in play has done so far.
+    int eventFrame = 0;
     int eventShotCount = 0;
     bool eventShotInPlay = false;
     TURN eventStriker = TURN::PLAYER_1;

@@ -36,6 +36,8 @@ void MainScript::SnookerOnBalStand(bool& sR) {
     if (r.end == FrameEnd::Won) {
         gameWinner = r.winner;
         CalculateRacks();
+        // The shot's own line comes before the frame's end.
+        EmitSettled();
         EmitFrameEnd("black");
         ScheduleGameOverWithNotif("Game Completed");
         sR = true;

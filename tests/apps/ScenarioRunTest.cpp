@@ -71,6 +71,21 @@ TEST(ScenarioRun, AFoulIsReportedWithItsPenaltyAndTheColourBack) {
     EXPECT_EQ(settled["balls"]["pink"], Json::array({0.0, 16.675}));
 }
 
+TEST(ScenarioRun, TheLastBlackEndsTheFrameOnTheStream) {
+    support::TempDir data;
+    const support::ProcessResult run =
+        support::RunProcess(TAVRIN_BINARY, {"--headless", "--data-dir", data.path().string(), "--json",
+                                            "--scenario", Scenario("last-black-to-win")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<Json> events = Events(run.output);
+    ASSERT_EQ(events.size(), 6u) << run.output;
+    EXPECT_EQ(events[3]["event"], "settled");
+    EXPECT_EQ(events[3]["scores"], Json::array({37, 27}));
+    EXPECT_EQ(events[4], Json::parse(R"({"event":"frame-end","frame":1,"winner":1,"scores":[37,27],)"
+                                     R"("frames":[1,0],"reason":"black"})"));
+    EXPECT_EQ(events[5]["frames"], Json::array({1, 0}));
+}
+
 TEST(ScenarioRun, ABadPositionExitsWithTwoNamingTheFileAndTheFieldAndWritesNothing) {
     support::TempDir folder;
     const auto file = folder / "bad.json";

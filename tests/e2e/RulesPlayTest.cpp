@@ -73,6 +73,8 @@ TEST(RulesPlay, APotKeepsTheTurnAndGrowsTheBreak) {
     EXPECT_EQ(main.snookerTargetBall, game::kAnyColourOn);
     EXPECT_EQ(MainScript::currentTurn, TURN::PLAYER_1);
     EXPECT_EQ(game::SaveSystem::saveData.snHiBrk, 1);
+    // Nothing was put back, so nothing was frozen.
+    EXPECT_FALSE(main.balls[kPink - 1].rb->isKinematic());
 }
 
 TEST(RulesPlay, AColourHitFirstWithARedOnPassesTheTurnWithThePenaltyAndComesBack) {
