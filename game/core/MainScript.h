@@ -387,6 +387,9 @@ private:
 
     // Rules.
     void LatePotAfterSettlement(int bN);
+    // Points or the penalty of a settled shot, and the break.
+    void AwardShot(const ShotSettlement& r);
+    void FrameWonOnTheBlack(TURN winner);
     void TieOnTheBlack(TURN first);
     ColoursOff ColoursOffTable() const;
     // The colours worth `values` back on the table, in that order.

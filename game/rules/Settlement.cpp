@@ -21,31 +21,39 @@ std::size_t Index(TURN player) { return static_cast<std::size_t>(player); }
 void MainScript::SnookerOnBalStand(bool& sR) {
     const ShotSettlement r =
         SettleShot(*this, *this, currentTurn, ColoursOffTable(), [] { return engine::Rng().Range(0, 2); });
-    foulInThisTurn = r.foul;
-    snookerSettledPenalty = r.foul ? r.penalty : 0;
-    if (r.foul) {
-        if (r.missed) NotificationScript::optionalTextPrefix = "Missed! ";
-        SnookerGivePenaltyPoints(r.penalty);
-    } else {
-        SnookerGiveScorePoints(currentTurn, r.points);
-        snkrCurrentBreak = r.breakAfter;
-        SaveBlock& save = SaveSystem::saveData;
-        if (currentTurn == TURN::PLAYER_1) save.snHiBrk = std::max(save.snHiBrk, snkrCurrentBreak);
-    }
+    AwardShot(r);
     snookerNominatedBall = kNoNomination;
     if (r.end == FrameEnd::Won) {
-        gameWinner = r.winner;
-        CalculateRacks();
-        // The shot's own line comes before the frame's end.
-        EmitSettled();
-        EmitFrameEnd("black");
-        ScheduleGameOverWithNotif("Game Completed");
+        FrameWonOnTheBlack(r.winner);
         sR = true;
         return;
     }
     if (r.end == FrameEnd::TiedBlack) TieOnTheBlack(r.winner);
     PutColoursBack(r.reSpot);
     snookerTargetBall = r.nextBallOn;
+}
+
+void MainScript::AwardShot(const ShotSettlement& r) {
+    foulInThisTurn = r.foul;
+    snookerSettledPenalty = r.foul ? r.penalty : 0;
+    if (r.foul) {
+        if (r.missed) NotificationScript::optionalTextPrefix = "Missed! ";
+        SnookerGivePenaltyPoints(r.penalty);
+        return;
+    }
+    SnookerGiveScorePoints(currentTurn, r.points);
+    snkrCurrentBreak = r.breakAfter;
+    SaveBlock& save = SaveSystem::saveData;
+    if (currentTurn == TURN::PLAYER_1) save.snHiBrk = std::max(save.snHiBrk, snkrCurrentBreak);
+}
+
+void MainScript::FrameWonOnTheBlack(TURN winner) {
+    gameWinner = winner;
+    CalculateRacks();
+    // The shot's own line comes before the frame's end.
+    EmitSettled();
+    EmitFrameEnd("black");
+    ScheduleGameOverWithNotif("Game Completed");
 }
 
 // The lots have chosen who plays the re-spotted black, with the cue ball in hand. The cue ball goes
