@@ -150,6 +150,7 @@ void MainScript::SoloAndPracticeNextRack(const std::string& msg) {
     cueBallPotted = false;
     ReplaceAllBalls();
     ResetCueAndCamDirection(-1);
+    UpdateGuide();
     NotificationShow(msg, kTurnNotificationSeconds);
 }
 
