@@ -9,6 +9,8 @@ void MainScript::BallInHandInit() {}
 void MainScript::OnClickPlaceBallOkBtn() {
     if (bGameComplete) return;
     bBallInHand = false;
+    // The coming shot is played from hand, as the event stream reports it.
+    eventFromHand = true;
     canRePlaceCueBall = true;
     if (strikeCount == 0) ResetCueAndCamDirection(-1);
     ToggleSelectedCue(true);

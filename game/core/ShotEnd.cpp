@@ -36,11 +36,7 @@ bool MainScript::BallsAtRest() const {
 }
 
 void MainScript::DetermineBallStand() {
-    if (bBallIsStanding) {
-        // Whether the coming shot is played from hand, for the event stream.
-        eventFromHand = eventFromHand || bBallInHand;
-        return;
-    }
+    if (bBallIsStanding) return;
     shotRunningSeconds += engine::GetTime().deltaTime;
     if (shotRunningSeconds >= kShotSettleLimitSeconds) StopEveryBall();
     if (!BallsAtRest()) return;

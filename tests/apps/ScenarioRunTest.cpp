@@ -38,6 +38,7 @@ TEST(ScenarioRun, APositionsShotIsReportedAndTheRunEndsOnceItHasSettled) {
     EXPECT_EQ(events[1]["yaw"], 45.0);
     EXPECT_EQ(events[1]["power"], 0.3);
     EXPECT_EQ(events[1]["cue"], Json::array({7.42, 24.35}));
+    EXPECT_EQ(events[1]["ballInHand"], false);
     EXPECT_EQ(events[2], Json::parse(R"({"event":"pot","shot":1,"ball":"red","number":1,"pocket":3})"));
     const Json& settled = events[3];
     EXPECT_EQ(settled["event"], "settled");
@@ -84,6 +85,20 @@ TEST(ScenarioRun, TheLastBlackEndsTheFrameOnTheStream) {
     EXPECT_EQ(events[4], Json::parse(R"({"event":"frame-end","frame":1,"winner":1,"scores":[37,27],)"
                                      R"("frames":[1,0],"reason":"black"})"));
     EXPECT_EQ(events[5]["frames"], Json::array({1, 0}));
+}
+
+TEST(ScenarioRun, AShotFromHandIsPlayedFromWhereItWasPlaced) {
+    support::TempDir data;
+    const support::ProcessResult run =
+        support::RunProcess(TAVRIN_BINARY, {"--headless", "--data-dir", data.path().string(), "--json",
+                                            "--scenario", Scenario("from-hand-in-the-d")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<Json> events = Events(run.output);
+    ASSERT_GE(events.size(), 3u) << run.output;
+    EXPECT_EQ(events[1]["event"], "shot");
+    EXPECT_EQ(events[1]["ballInHand"], true);
+    EXPECT_EQ(events[1]["cue"], Json::array({-2.0, -21.0}));
+    EXPECT_EQ(events[1]["yaw"], 0.0);
 }
 
 TEST(ScenarioRun, ABadPositionExitsWithTwoNamingTheFileAndTheFieldAndWritesNothing) {
