@@ -24,14 +24,20 @@ std::vector<Json> Events(const std::string& output) {
     return events;
 }
 
-TEST(ScenarioRun, APositionsShotIsReportedAndTheRunEndsOnceItHasSettled) {
+// The events of a headless run from the position `name`, in a data folder of its own; the run must
+// end by itself with exit code 0.
+std::vector<Json> RunPosition(const std::string& name) {
     support::TempDir data;
     const support::ProcessResult run = support::RunProcess(
-        TAVRIN_BINARY, {"--headless", "--seed", "3", "--data-dir", data.path().string(), "--scenario",
-                        Scenario("red-into-the-top-right-corner"), "--json"});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<Json> events = Events(run.output);
-    ASSERT_EQ(events.size(), 5u) << run.output;
+        TAVRIN_BINARY,
+        {"--headless", "--data-dir", data.path().string(), "--json", "--scenario=" + Scenario(name)});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return Events(run.output);
+}
+
+TEST(ScenarioRun, APositionsShotIsReportedAndTheRunEndsOnceItHasSettled) {
+    const std::vector<Json> events = RunPosition("red-into-the-top-right-corner");
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0]["event"], "frame-start");
     EXPECT_EQ(events[0]["breaker"], 1);
     EXPECT_EQ(events[1]["event"], "shot");
@@ -56,13 +62,8 @@ TEST(ScenarioRun, APositionsShotIsReportedAndTheRunEndsOnceItHasSettled) {
 }
 
 TEST(ScenarioRun, AFoulIsReportedWithItsPenaltyAndTheColourBack) {
-    support::TempDir data;
-    const support::ProcessResult run =
-        support::RunProcess(TAVRIN_BINARY, {"--headless", "--data-dir", data.path().string(), "--json",
-                                            "--scenario=" + Scenario("pink-first-with-a-red-on")});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<Json> events = Events(run.output);
-    ASSERT_GE(events.size(), 4u) << run.output;
+    const std::vector<Json> events = RunPosition("pink-first-with-a-red-on");
+    ASSERT_GE(events.size(), 4u);
     const Json& settled = events[events.size() - 2];
     EXPECT_EQ(settled["foul"], true);
     EXPECT_EQ(settled["penalty"], 6);
@@ -73,13 +74,8 @@ TEST(ScenarioRun, AFoulIsReportedWithItsPenaltyAndTheColourBack) {
 }
 
 TEST(ScenarioRun, TheLastBlackEndsTheFrameOnTheStream) {
-    support::TempDir data;
-    const support::ProcessResult run =
-        support::RunProcess(TAVRIN_BINARY, {"--headless", "--data-dir", data.path().string(), "--json",
-                                            "--scenario", Scenario("last-black-to-win")});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<Json> events = Events(run.output);
-    ASSERT_EQ(events.size(), 6u) << run.output;
+    const std::vector<Json> events = RunPosition("last-black-to-win");
+    ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[3]["event"], "settled");
     EXPECT_EQ(events[3]["scores"], Json::array({37, 27}));
     EXPECT_EQ(events[4], Json::parse(R"({"event":"frame-end","frame":1,"winner":1,"scores":[37,27],)"
@@ -88,13 +84,8 @@ TEST(ScenarioRun, TheLastBlackEndsTheFrameOnTheStream) {
 }
 
 TEST(ScenarioRun, AShotFromHandIsPlayedFromWhereItWasPlaced) {
-    support::TempDir data;
-    const support::ProcessResult run =
-        support::RunProcess(TAVRIN_BINARY, {"--headless", "--data-dir", data.path().string(), "--json",
-                                            "--scenario", Scenario("from-hand-in-the-d")});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<Json> events = Events(run.output);
-    ASSERT_GE(events.size(), 3u) << run.output;
+    const std::vector<Json> events = RunPosition("from-hand-in-the-d");
+    ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(events[1]["event"], "shot");
     EXPECT_EQ(events[1]["ballInHand"], true);
     EXPECT_EQ(events[1]["cue"], Json::array({-2.0, -21.0}));
