@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/audio/NullAudioBackend.h"
@@ -28,6 +29,7 @@ using game::TURN;
 using support::GameHarness;
 
 constexpr int kRed = 1, kPink = 20, kBlack = 21;
+const Vec3 kCueBallStart(3.7f, 13.95f, -20.108f);
 
 std::string Scenario(const std::string& name) { return std::string(TAVRIN_SCENARIOS) + "/" + name + ".json"; }
 
@@ -63,48 +65,71 @@ struct FromPosition {
     bool started = false;
 };
 
-TEST(RulesPlay, APotKeepsTheTurnAndGrowsTheBreak) {
+TEST(RulesPlay, EachPositionsShotSettlesWithItsScoresTurnBreakBallOnAndColoursBack) {
+    const struct {
+        const char* position;
+        std::array<int, 2> scores;
+        // Unset where the lots choose.
+        std::optional<TURN> next;
+        int breakAfter, ballOn;
+        bool ballInHand;
+        // A ball that is back on its own spot, 0 for none.
+        int spotted;
+    } cases[] = {
+        {"red-into-the-top-right-corner", {1, 0}, TURN::PLAYER_1, 1, game::kAnyColourOn, false, 0},
+        {"pink-first-with-a-red-on", {10, 18}, TURN::PLAYER_2, 0, game::kRedOn, false, kPink},
+        {"cue-ball-into-the-top-right-corner", {0, 4}, TURN::PLAYER_2, 0, game::kRedOn, true, 0},
+        {"pink-after-a-red", {7, 0}, TURN::PLAYER_1, 6, game::kRedOn, false, kPink},
+        {"last-black-to-level", {27, 27}, std::nullopt, 0, game::kBlackValue, true, kBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        FromPosition table(c.position);
+        ASSERT_TRUE(table.started);
+        MainScript& main = table.main();
+        EXPECT_FALSE(main.bGameComplete);
+        EXPECT_EQ(main.snookerScoresVal, c.scores);
+        if (c.next) {
+            EXPECT_EQ(MainScript::currentTurn, *c.next);
+        }
+        EXPECT_EQ(main.snkrCurrentBreak, c.breakAfter);
+        EXPECT_EQ(main.snookerTargetBall, c.ballOn);
+        EXPECT_EQ(main.bBallInHand, c.ballInHand);
+        if (c.spotted != 0) {
+            EXPECT_TRUE(table.OnItsSpot(c.spotted));
+        }
+        // With the cue ball in hand it starts from its place in the D.
+        if (c.ballInHand) {
+            EXPECT_LT(glm::distance(table.game.BallPosition(0), kCueBallStart), 1e-3f);
+        }
+    }
+}
+
+TEST(RulesPlay, APotGrowsTheBreakRecordAndFreezesNothing) {
     FromPosition table("red-into-the-top-right-corner");
     ASSERT_TRUE(table.started);
-    MainScript& main = table.main();
     EXPECT_FALSE(table.game.BallOnTable(kRed));
-    EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{1, 0}));
-    EXPECT_EQ(main.snkrCurrentBreak, 1);
-    EXPECT_EQ(main.snookerTargetBall, game::kAnyColourOn);
-    EXPECT_EQ(MainScript::currentTurn, TURN::PLAYER_1);
     EXPECT_EQ(game::SaveSystem::saveData.snHiBrk, 1);
     // Nothing was put back, so nothing was frozen.
-    EXPECT_FALSE(main.balls[kPink - 1].rb->isKinematic());
+    EXPECT_FALSE(table.main().balls[kPink - 1].rb->isKinematic());
 }
 
-TEST(RulesPlay, AColourHitFirstWithARedOnPassesTheTurnWithThePenaltyAndComesBack) {
+TEST(RulesPlay, AFoulNamesThePlayerWhoseTurnItIsNow) {
     FromPosition table("pink-first-with-a-red-on");
     ASSERT_TRUE(table.started);
-    MainScript& main = table.main();
-    EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{10, 18}));
-    EXPECT_TRUE(table.OnItsSpot(kPink));
-    EXPECT_EQ(MainScript::currentTurn, TURN::PLAYER_2);
     EXPECT_EQ(Toast(), Name(TURN::PLAYER_2) + " to Play");
-    EXPECT_FALSE(main.bBallInHand);
-    EXPECT_EQ(main.snkrCurrentBreak, 0);
-    EXPECT_EQ(main.snookerTargetBall, game::kRedOn);
 }
 
-TEST(RulesPlay, APocketedCueBallGivesTheNextPlayerTheBallInHandInTheDWithTheBallsFrozen) {
+TEST(RulesPlay, APocketedCueBallIsHeardAndTheBallsStayFrozenUntilItIsPlaced) {
     FromPosition table("cue-ball-into-the-top-right-corner");
     ASSERT_TRUE(table.started);
     MainScript& main = table.main();
-    EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{0, 4}));
-    EXPECT_LT(glm::distance(table.game.BallPosition(0), engine::Vec3(3.7f, 13.95f, -20.108f)), 1e-3f);
-    EXPECT_EQ(MainScript::currentTurn, TURN::PLAYER_2);
-    EXPECT_TRUE(main.bBallInHand);
     EXPECT_TRUE(main.okBtnObj->activeSelf());
     for (const int number : {kRed, kPink, kBlack})
         EXPECT_TRUE(main.balls[number - 1].rb->isKinematic()) << number;
     // Still frozen after a re-spot's half second: the placement ends it.
     table.game.RunFrames(60);
     EXPECT_TRUE(main.balls[kPink - 1].rb->isKinematic());
-    // The drop was heard.
     const auto& backend = dynamic_cast<const engine::NullAudioBackend&>(table.game.engine.audio.backend());
     const auto& drops = main.resourcesComp->ballPocketSounds;
     EXPECT_TRUE(std::any_of(backend.played().begin(), backend.played().end(), [&drops](const auto& sound) {
@@ -115,37 +140,25 @@ TEST(RulesPlay, APocketedCueBallGivesTheNextPlayerTheBallInHandInTheDWithTheBall
 TEST(RulesPlay, ACueBallBackInTheDNeverLiesInsideABallOnItsStartingPoint) {
     FromPosition table("cue-ball-in-with-its-start-covered");
     ASSERT_TRUE(table.started);
-    const Vec3 start(3.7f, 13.95f, -20.108f);
     const Vec3 cue = table.game.BallPosition(0);
     EXPECT_TRUE(table.main().bBallInHand);
     EXPECT_GE(glm::distance(cue, table.game.BallPosition(kRed)), 1.0f - 1e-3f);
-    EXPECT_LT(glm::distance(cue, start), 1.5f);
-    EXPECT_FLOAT_EQ(cue.y, start.y);
+    EXPECT_LT(glm::distance(cue, kCueBallStart), 1.5f);
+    EXPECT_FLOAT_EQ(cue.y, kCueBallStart.y);
 }
 
-TEST(RulesPlay, AColourPottedWhileRedsRemainComesBackAndTheRedsAreOnAgain) {
+TEST(RulesPlay, AColourPutBackFreezesTheBallsForHalfASecond) {
     FromPosition table("pink-after-a-red");
     ASSERT_TRUE(table.started);
     MainScript& main = table.main();
-    EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{7, 0}));
-    EXPECT_TRUE(table.OnItsSpot(kPink));
-    EXPECT_EQ(main.snookerTargetBall, game::kRedOn);
-    EXPECT_EQ(MainScript::currentTurn, TURN::PLAYER_1);
     EXPECT_TRUE(main.balls[kPink - 1].rb->isKinematic());
     table.game.RunFrames(40);
     EXPECT_FALSE(main.balls[kPink - 1].rb->isKinematic());
 }
 
-TEST(RulesPlay, TheBlackPottedWithTheScoresLevelIsReSpottedForThePlayerTheLotsChose) {
+TEST(RulesPlay, ATieOnTheBlackNamesThePlayerTheLotsChose) {
     FromPosition table("last-black-to-level");
     ASSERT_TRUE(table.started);
-    MainScript& main = table.main();
-    EXPECT_FALSE(main.bGameComplete);
-    EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{27, 27}));
-    EXPECT_TRUE(table.OnItsSpot(kBlack));
-    EXPECT_EQ(main.snookerTargetBall, game::kBlackValue);
-    EXPECT_TRUE(main.bBallInHand);
-    EXPECT_LT(glm::distance(table.game.BallPosition(0), engine::Vec3(3.7f, 13.95f, -20.108f)), 1e-3f);
     EXPECT_EQ(Toast(), "Scores Tied, Re-spotting the Black.\n" + Name(MainScript::currentTurn) +
                            " won the toss and will strike first.");
 }
