@@ -16,8 +16,7 @@ public:
     // False once the process has been asked to stop (SIGINT, SIGTERM).
     bool PollEvents(Input&) override;
     double BeginFrame() override { return kFrameSeconds; }
-    void Clear(const Vec4&) override {}
-    void Present(int) override {}
+    void Present(int, bool) override {}
     void SetKeepAwake(bool) override {}
 
 private:

@@ -13,7 +13,9 @@
 #include "content/logo/LogoScene.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/procedural/Shapes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Logo.h"
@@ -82,6 +84,13 @@ protected:
 
     static bool IsGreen(const Rgba8& pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
 
+    void RunUntilTheMenu() {
+        ASSERT_TRUE(RunUntil(
+            [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+        // The menu's fly-in and the camera's glide to its anchor end well within this.
+        for (int frame = 0; frame < 240; ++frame) app->RunFrame();
+    }
+
     std::unique_ptr<engine::App> app;
 };
 
@@ -126,6 +135,46 @@ TEST_F(MainMenuScreenTest, FromTheLogoToTheMainMenuOverTheTable) {
     engine->scenes.Find("Canvas/A/About").SetActive(true);
     app->RunFrame();
     Picture("tavrin_about_panel.png");
+}
+
+// Frames run at the window's pace here, so 120 of them are two seconds of a player looking at the
+// menu. Over them nothing changes and nothing is swapped; a change of the UI alone redraws the UI over
+// the kept 3D picture; a ball rolling across the table is drawn and shown on every frame.
+TEST_F(MainMenuScreenTest, AStillMenuShowsNoNewFrameAndOnlyWhatChangedIsDrawn) {
+    ASSERT_NO_FATAL_FAILURE(RunUntilTheMenu());
+    const engine::ImageData before = Picture("tavrin_menu_still.png");
+    const unsigned long long swaps = window->swapCount();
+    const std::uint64_t scenes = engine->render.framesDrawn();
+    for (int frame = 0; frame < 120; ++frame) app->RunFrame();
+    EXPECT_EQ(window->swapCount(), swaps) << "a still menu is not shown again";
+    EXPECT_EQ(engine->render.framesDrawn(), scenes);
+
+    // The play button goes: the UI is drawn again, the table is not.
+    engine->scenes.Find("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn").SetActive(false);
+    app->RunFrame();
+    EXPECT_EQ(window->swapCount(), swaps + 1);
+    EXPECT_EQ(engine->render.framesDrawn(), scenes) << "the kept 3D picture is reused";
+    const engine::ImageData after = device->ReadScreen();
+    const Vec2 button =
+        CanvasPointToPixels("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn", {160.0f, 0.0f});
+    EXPECT_GT(PixelAt(before, button).r, 180) << "the gold button was there";
+    EXPECT_LT(PixelAt(after, button).r, 150) << "and is gone";
+    const Rgba8 cloth = PixelAt(after, ClothPixel());
+    EXPECT_EQ(cloth.g, PixelAt(before, ClothPixel()).g) << "the cloth is the kept picture's";
+    EXPECT_TRUE(IsGreen(cloth));
+
+    engine::GameObject& ball = engine->scenes.CreateObject("rollingBall");
+    ball.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::MakeSphere({.radius = 0.5f})),
+        std::make_shared<engine::Material>());
+    const unsigned long long rollingFrom = window->swapCount();
+    const std::uint64_t scenesFrom = engine->render.framesDrawn();
+    for (int frame = 0; frame < 30; ++frame) {
+        ball.transform().localPosition = {-8.0f + 0.5f * static_cast<float>(frame), 13.95f, -20.0f};
+        app->RunFrame();
+    }
+    EXPECT_EQ(window->swapCount(), rollingFrom + 30) << "every frame of a rolling ball is shown";
+    EXPECT_EQ(engine->render.framesDrawn(), scenesFrom + 30);
 }
 
 }  // namespace

@@ -197,27 +197,33 @@ TEST_F(RenderTest, TheBlurSoftensAnEdgeAsItsSettingsSay) {
 
 // A blur that shrinks the picture draws its frame single-sampled; the next frame without it is
 // multisampled again, so a slanted edge has its in-between pixels back.
-TEST_F(RenderTest, AShrinkingBlurLeavesTheNextSharpFrameMultisampled) {
+TEST_F(RenderTest, APictureIsMultisampledOnceItStandsStillButNeverUnderABlur) {
     LookFlat();
-    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0})
-        .transform()
-        .SetEulerAngles({0, 0, 20});
+    engine::GameObject& white = Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}),
+                                    Flat({1, 1, 1, 1}), {-10, 0, 0});
+    white.transform().SetEulerAngles({0, 0, 20});
     auto& blur = cameraObject->AddComponent<engine::BlurEffect>();
     blur.SetEnabled(false);
     const auto inBetween = [](const engine::ImageData& image) {
         return std::count_if(image.pixels.begin(), image.pixels.end(),
                              [](const Rgba8& pixel) { return pixel.r > 20 && pixel.r < 235; });
     };
-    const engine::ImageData sharp = Draw();
-    ASSERT_GT(inBetween(sharp), 50) << "a multisampled slanted edge";
+    EXPECT_EQ(inBetween(Draw()), 0) << "a new picture is drawn single-sampled";
+    const engine::ImageData still = Draw();
+    ASSERT_GT(inBetween(still), 50) << "the same picture again: a multisampled slanted edge";
+    EXPECT_FALSE(engine->render.RenderFrame(window->size())) << "and then it is not drawn again";
 
     blur.SetEnabled(true);
     blur.downsample = 2;
     blur.blurSize = 3;
     blur.iterations = 1;
-    EXPECT_GT(inBetween(Draw()), 4 * inBetween(sharp)) << "blurred";
+    const engine::ImageData blurred = Draw();
+    EXPECT_GT(inBetween(blurred), 4 * inBetween(still)) << "blurred";
+    EXPECT_EQ(inBetween(Draw()), inBetween(blurred)) << "a still blurred picture, drawn as before";
+    EXPECT_FALSE(engine->render.RenderFrame(window->size())) << "a still blur is blurred once";
     blur.SetEnabled(false);
-    EXPECT_EQ(inBetween(Draw()), inBetween(sharp));
+    EXPECT_EQ(inBetween(Draw()), 0);
+    EXPECT_EQ(inBetween(Draw()), inBetween(still));
 }
 
 TEST_F(RenderTest, ACameraDrawsIntoItsRenderTextureAndTheUiDrawsOnTop) {

@@ -1,12 +1,15 @@
 #pragma once
 // The OpenGL 3.3 core device (GLES 3.0 compatible shaders), on the context the window made current.
-// Screen cameras draw into a 4× multisampled sRGB target (fewer samples where the GPU has fewer),
-// which the end of the frame resolves onto the window, or, when a screen camera has a blur, into an
-// image that is blurred and then written to the window with the sRGB encoding done in the shader (a
-// blur that shrinks the picture gets a single-sampled target, which it reads directly). Lighting and
+// Screen cameras draw into a single-sampled sRGB target while the picture moves, and into a 4×
+// multisampled one (fewer samples where the GPU has fewer) for the one frame that draws a still
+// picture again at full quality: on a software rasteriser multisampling costs more than the rest of
+// the frame. The frame's 3D picture is kept (resolved, or blurred once when a screen camera has a
+// blur) and copied onto the window, so a frame in which only the UI changed reuses it. Lighting and
 // blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
-// stream through one buffer kept for the purpose. After EndFrame the window's framebuffer is bound with
-// alpha blending on and depth off: the state the UI draws in.
+// stream through one buffer kept for the purpose. Programs are compiled when first needed, or ahead
+// of time one per PrepareAhead call; one that fails is reported once and its draws are skipped. After
+// EndFrame the window's framebuffer is bound with alpha blending on and depth off: the state the UI
+// draws in. This header keeps GL's own headers to the device's files.
 #include <array>
 #include <memory>
 #include <optional>
@@ -14,88 +17,120 @@
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlResources.h"
-#include "engine/render/gl/GlTargets.h"
 
 namespace engine::gl {
 
+class BlurPairs;
+class ColourTarget;
+class GlMesh;
+class GlProgram;
+class GlRegistry;
+class GlRenderTarget;
+class SceneTarget;
+struct ShaderSource;
+
 struct GlDeviceSettings {
-    // Samples per pixel of the screen image, capped by what the GPU has; below 2, none.
+    // Samples per pixel of a still screen picture, capped by what the GPU has; below 2, none.
     int samples = 4;
 };
 
 class GlDevice final : public RenderDevice {
 public:
-    // nullptr with a reason when the context lacks what the device needs or a shader fails.
+    // nullptr with a reason when the context lacks what the device needs.
     static std::unique_ptr<GlDevice> Create(std::string& error, const GlDeviceSettings& settings = {});
     ~GlDevice() override;
 
     std::string description() const override;
-    void BeginFrame(PixelSize screen) override;
+    void BeginFrame(PixelSize screen, PictureQuality quality) override;
     void DrawCamera(const CameraPass& pass) override;
-    void EndFrame() override;
+    void EndFrame(const Vec4& background) override;
+    void ShowLastPicture(const Vec4& background) override;
     void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) override;
+    bool PrepareAhead() override;
     ImageData ReadScreen() override;
     ImageData ReadTexture(const RenderTexture& texture) override;
 
-    // Samples per pixel of the screen target: 4, or fewer where the GPU has fewer.
+    // Clears the window to `colour` (sRGB): what shows before the first frame is drawn.
+    void ClearScreen(PixelSize screen, const Vec4& colour);
+
+    // Samples per pixel of a still screen picture: 4, or fewer where the GPU has fewer.
     int samples() const { return samples_; }
     // GL objects made for meshes and textures, alive now.
-    std::size_t resourceCount() const { return registry_.liveCount(); }
+    std::size_t resourceCount() const;
+    // Programs compiled so far, and those that failed to compile.
+    int programsCompiled() const { return programsCompiled_; }
+    int programsFailed() const { return programsFailed_; }
 
 private:
+    // A program compiled when first asked for; one that fails stays failed.
+    struct ProgramSlot {
+        std::unique_ptr<GlProgram> program;
+        bool failed = false;
+    };
+
     GlDevice();
     bool Init(const GlDeviceSettings& settings, std::string& error);
-    bool CompilePrograms(std::string& error);
     void MakeStreamingBuffers();
-    GlProgram* LitProgram(unsigned features, std::string& error);
+    GlProgram* Program(ProgramSlot& slot, const char* name, const ShaderSource& source,
+                       const std::string& defines = {});
+    GlProgram* LitProgram(unsigned features);
+    GlProgram* Fixed(int which);
 
     GlMesh& Prepare(const Mesh& mesh);
-    GLuint TextureName(const Texture& texture);
+    unsigned TextureName(const Texture& texture);
     GlRenderTarget& Prepare(const RenderTexture& texture);
 
-    void EnsureScreenTargets(PixelSize screen);
     SceneTarget& ScreenTargetFor(const std::optional<BlurSettings>& blur);
     void BindTarget(const CameraPass& pass);
     void Clear(const CameraPass& pass);
     void SetPassUniforms(GlProgram& program, const CameraPass& pass);
-    GlProgram& ProgramFor(const Material& material, const CameraPass& pass);
+    GlProgram* ProgramFor(const Material& material, const CameraPass& pass);
     void SetMaterial(GlProgram& program, const Material& material, const CameraPass& pass);
-    void BindTexture(int unit, GLenum target, GLuint name);
+    void BindTexture(int unit, unsigned target, unsigned name);
     void DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass);
     void DrawLines(const CameraPass& pass);
-    // Where a blur's last pass writes; the window takes display (sRGB-encoded) values.
+    // Where a blur's last pass writes.
     struct BlurOutput {
-        GLuint framebuffer;
+        unsigned framebuffer;
         PixelSize size;
-        bool window;
+        // The output is the image blurred: with nothing to blur, nothing to do.
+        bool inPlace;
     };
-    void Blur(GLuint source, PixelSize size, const BlurSettings& blur, const BlurOutput& output);
-    void BindBlurOutput(GlProgram& program, const BlurOutput& output);
-    void DrawFullScreen(GlProgram& program, GLuint source);
-    void ShowScene();
+    void Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output);
+    void DrawFullScreen(GlProgram& program, unsigned source);
+    void KeepPicture();
     void EnterUiState();
 
-    GlRegistry registry_;
-    // One per set of lit features, compiled when first needed.
-    std::array<std::unique_ptr<GlProgram>, kLitFeatureSets> lit_;
-    std::unique_ptr<GlProgram> unlit_, shadowBlob_, copy_, downsample_, blur_, screenQuad_;
+    std::unique_ptr<GlRegistry> registry_;
+    // One per set of lit features, and the fixed programs, in the order Fixed() numbers them.
+    std::array<ProgramSlot, 32> lit_;
+    std::array<ProgramSlot, 6> fixed_;
+    int programsCompiled_ = 0;
+    int programsFailed_ = 0;
+    // What PrepareAhead compiles next, counted through the fixed programs, then kAheadLit.
+    std::size_t aheadNext_ = 0;
     int samples_ = 0;
     bool anisotropy_ = false;
-    GLuint emptyVertexArray_ = 0;
-    GLuint whiteTexture_ = 0;
-    GLuint lineVertexArray_ = 0, lineVertices_ = 0, lineIndices_ = 0;
-    GLuint quadVertexArray_ = 0, quadVertices_ = 0;
+    unsigned emptyVertexArray_ = 0;
+    unsigned whiteTexture_ = 0;
+    unsigned lineVertexArray_ = 0, lineVertices_ = 0, lineIndices_ = 0;
+    unsigned quadVertexArray_ = 0, quadVertices_ = 0;
 
     PixelSize screen_;
-    std::unique_ptr<SceneTarget> scene_, shrunkScene_;
-    // Where this frame's screen cameras draw: one of the two above.
+    PictureQuality quality_ = PictureQuality::Moving;
+    bool inFrame_ = false;
+    // Made at the first frame that needs each: the single-sampled scene, whose colour is the kept
+    // picture unless blurred; the multisampled one for still pictures; the blurred picture.
+    std::unique_ptr<SceneTarget> single_, multi_;
+    std::unique_ptr<ColourTarget> blurred_;
+    std::unique_ptr<BlurPairs> blurPairs_;
+    // Where this frame's screen cameras draw: single_ or multi_.
     SceneTarget* screenTarget_ = nullptr;
-    std::unique_ptr<ColourTarget> resolved_;
-    BlurPairs blurPairs_;
     bool screenDrawn_ = false;
     std::optional<BlurSettings> screenBlur_;
+    // The framebuffer holding the kept picture and its size; none before a screen camera drew.
+    unsigned picture_ = 0;
+    PixelSize pictureSize_;
 
     // Reused every frame.
     std::vector<LineVertex> lineStaging_;

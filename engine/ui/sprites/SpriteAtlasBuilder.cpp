@@ -59,6 +59,8 @@ std::vector<Sprite> SpriteAtlasBuilder::Build(std::string name) {
     texture->name = std::move(name);
     texture->colourSpace = ColourSpace::Linear;
     texture->wrap = TextureWrap::Clamp;
+    // Drawn at its own size.
+    texture->mipmaps = false;
 
     std::vector<Sprite> sprites;
     sprites.reserve(entries_.size());

@@ -42,6 +42,8 @@ GlyphAtlas::GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize)
     texture_->wrap = TextureWrap::Clamp;
     texture_->filter = TextureFilter::Bilinear;
     texture_->colourSpace = ColourSpace::Linear;
+    // Drawn at its own size.
+    texture_->mipmaps = false;
     if (!Prebaked(pixelSize)) return;
     for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(font_->GlyphIndex(c));
 }

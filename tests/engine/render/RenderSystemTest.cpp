@@ -1,6 +1,7 @@
 // The render path without a GPU: what each camera takes, who hears of it, nested renders, materials.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/render/BlurEffect.h"
@@ -28,10 +29,13 @@ public:
         std::size_t lines;
     };
     std::vector<Seen>* passes;
+    std::vector<engine::PictureQuality> qualities;
     explicit RecordingDevice(std::vector<Seen>& into) : passes(&into) {}
 
     std::string description() const override { return "recording"; }
-    void BeginFrame(engine::PixelSize) override {}
+    void BeginFrame(engine::PixelSize, engine::PictureQuality quality) override {
+        qualities.push_back(quality);
+    }
     void DrawCamera(const engine::CameraPass& pass) override {
         Seen seen{{}, pass.target, pass.invertCulling, pass.blur.has_value(), pass.lines.size()};
         for (const auto* list : {&pass.opaque, &pass.transparent}) {
@@ -39,7 +43,8 @@ public:
         }
         passes->push_back(seen);
     }
-    void EndFrame() override {}
+    void EndFrame(const engine::Vec4&) override {}
+    void ShowLastPicture(const engine::Vec4&) override {}
     void DrawScreenQuads(std::span<const engine::ScreenQuad>, const engine::Texture*) override {}
     engine::ImageData ReadScreen() override { return {}; }
     engine::ImageData ReadTexture(const engine::RenderTexture&) override { return {}; }
@@ -193,6 +198,47 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndLinesGoWithTheirLayer) {
     EXPECT_EQ(passes[0].target, early.targetTexture.get());
     EXPECT_EQ(passes[0].lines, 0u);
     EXPECT_EQ(passes[1].lines, 1u);
+}
+
+// A frame like the last one is drawn once more at full quality and then left alone, until anything
+// it draws changes: a transform, a material, the camera, a line or the scene-wide lighting.
+TEST_F(RenderSystemTest, AStillFrameIsDrawnOnceMoreThenNotUntilSomethingChanges) {
+    engine::GameObject& ball = Ball("ball", 0);
+    ball.transform().localPosition = {0, 0, 10};
+    auto& line = loop.engine.scenes.CreateObject("guide").AddComponent<engine::LineRenderer>();
+    line.positions = {{0, 0, 5}, {1, 0, 5}};
+    auto& device = static_cast<RecordingDevice&>(loop.engine.render.device());
+    using Quality = engine::PictureQuality;
+    const auto settle = [&] {
+        device.qualities.clear();
+        loop.RunFrames(4);
+        return device.qualities;
+    };
+    EXPECT_EQ(settle(), (std::vector{Quality::Moving, Quality::Still}));
+    EXPECT_TRUE(settle().empty());
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a transform", [&] { ball.transform().localPosition.x += 0.1f; }},
+        {"a material",
+         [&] {
+             material->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+         }},
+        {"the camera", [&] { camera.fieldOfView = 50.0f; }},
+        {"a line", [&] { line.positions[1].x = 2.0f; }},
+        {"the lighting", [&] { loop.engine.render.settings.ambientIntensity = 0.3f; }},
+        {"a renderer switched off", [&] { ball.GetComponent<engine::MeshRenderer>()->SetEnabled(false); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        EXPECT_EQ(settle(), (std::vector{Quality::Moving, Quality::Still})) << c.change;
+    }
+    // Setting a value to what it already is changes nothing.
+    material->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+    EXPECT_TRUE(settle().empty());
+    EXPECT_GT(loop.engine.render.framesSkipped(), 0u);
 }
 
 TEST(Material, SharedPropertiesDefaultsAndWhatEachShaderReads) {
