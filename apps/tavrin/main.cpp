@@ -83,14 +83,14 @@ int main(int argc, char** argv) {
     if (!StartRenderer(*window, engine, renderError)) {
         return Fail(1, "cannot start the renderer: " + renderError + " (try --headless)", false);
     }
+    engine::App app(engine, *window);
+    app.SetLaunchTime(launch);
+    app.PresentBlank();
     // Headless runs keep the engine's silent backend.
     if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
     content::RegisterScenes(engine.scenes);
     // Headless runs start the same way, in game time.
     engine.scenes.LoadScene(options.uiGallery ? gallery::kSceneName : content::kLogoSceneName);
-
-    engine::App app(engine, *window);
-    app.SetLaunchTime(launch);
     app.Run(options.frames);
     if (options.screenshot) {
         std::string screenshotError;

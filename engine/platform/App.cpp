@@ -50,6 +50,13 @@ bool App::RunFrame() {
     return open && !engine_.quitRequested();
 }
 
+void App::PresentBlank() {
+    // With no camera yet the renderer only clears the window.
+    engine_.render.RenderFrame(window_.size(), Vec4(0.0f, 0.0f, 0.0f, 1.0f), true);
+    window_.Present(0, engine_.render.device().draws());
+    if (!firstFramePresented_) ReportFirstFrame();
+}
+
 void App::ApplyKeepAwake() {
     keepAwakeApplied_ = engine_.keepAwake();
     window_.SetKeepAwake(keepAwakeApplied_);

@@ -36,6 +36,9 @@ public:
     void Run(std::uint64_t maxFrames = 0);
     // One frame; false once the loop should stop.
     bool RunFrame();
+    // A plain black frame, shown as soon as the window can show one: the player sees the game's
+    // window at once (the logo rises out of black) while start-up builds the first scene.
+    void PresentBlank();
     // Draws the current state again, changed or not, without presenting it: what a screenshot reads.
     void Redraw() { Render(true); }
     // Frames drawn and shown, and frames left as they were because nothing changed.
