@@ -15,13 +15,15 @@ using engine::ShaderKind;
 constexpr engine::Vec4 kDarkFrameReflection{70.0f / 255, 66.0f / 255, 61.0f / 255, 1.0f};
 constexpr engine::Vec4 kDarkLegsReflection{40.0f / 255, 30.0f / 255, 25.0f / 255, 1.0f};
 
-std::shared_ptr<Material> Cloth() {
+std::shared_ptr<Material> Cloth(std::shared_ptr<engine::Texture> picture) {
     auto cloth = std::make_shared<Material>(ShaderKind::Lit, "cloth");
-    cloth->SetMainTexture(std::make_shared<engine::Texture2D>(engine::MakeClothTexture({})));
+    cloth->SetMainTexture(std::move(picture));
     // Felt: a broad, faint sheen rather than a highlight.
     cloth->SetColor("_SpecColor", {0.06f, 0.06f, 0.06f, 1.0f});
     cloth->SetFloat("_Shininess", 4.0f);
     cloth->SetFloat("_ReflStrength", 0.035f);
+    // A print's tile spans four of the cloth's: a few large shapes across the bed, not a weave.
+    cloth->SetTextureScale("_Detail2", {0.25f, 0.25f});
     return cloth;
 }
 
@@ -63,9 +65,12 @@ std::shared_ptr<Material> BallShadow() {
 TableMaterials MakeTableMaterials() {
     auto sky = std::make_shared<engine::Cubemap>(engine::MakeSkyCubeMap({}));
     auto grain = std::make_shared<engine::Texture2D>(engine::MakeWoodTexture({}));
+    auto clothPicture = std::make_shared<engine::Texture2D>(engine::MakeClothTexture({}));
     return {
         .sky = sky,
-        .cloth = Cloth(),
+        .clothPicture = clothPicture,
+        .grain = grain,
+        .cloth = Cloth(clothPicture),
         .print = Print(),
         .frame = Wood("frame", grain, sky, kDarkFrameReflection),
         .legs = Wood("legs", grain, sky, kDarkLegsReflection),

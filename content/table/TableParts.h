@@ -36,6 +36,10 @@ void AddPocketAimPoints(engine::Scene& scene, const TableKit& kit);
 void AddBalls(engine::Scene& scene, const TableKit& kit);
 void AddRackMarkers(engine::Scene& scene);
 void AddTableAudio(engine::Scene& scene);
+// The cloths, prints and woods to choose from, on "ResourcesObj" (which AddTableAudio makes).
+void AddTableLooks(engine::Scene& scene, const TableKit& kit);
+// The cloth's planar reflection: its camera is "CameraReflection", which AddCameras makes.
+void AddClothReflection(engine::GameObject& table);
 
 // A child of `parent` at `localPosition` that draws `mesh` with `material`.
 engine::GameObject& AddMeshObject(engine::GameObject& parent, std::string name,

@@ -24,6 +24,8 @@ void BuildTableScene(engine::Scene& scene) {
     AddBalls(scene, kit);
     AddRackMarkers(scene);
     AddTableAudio(scene);
+    AddTableLooks(scene, kit);
+    AddClothReflection(table);
 }
 
 }  // namespace content

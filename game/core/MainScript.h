@@ -93,7 +93,16 @@ public:
 
     // Presentation.
     void CameraInit();
+    // Finds the Customize panel's labels and the table's parts, and applies the saved look.
     void CustomizeInit();
+    // Each steps its saved choice on by one, wrapping round, and applies it.
+    void OnClickTableSelection();
+    void OnClickPatternSelection();
+    void OnClickBorderSelection();
+    // Apply the saved cloth colour, cloth print and frame wood to the table and the panel's labels.
+    void ChangeTableTexture();
+    void ChangeTablePattern();
+    void ChangeTableBorder();
 
     // Menus and screens.
     void SetupUIFunctions();

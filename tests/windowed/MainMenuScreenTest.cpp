@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "content/logo/LogoScene.h"
+#include "content/table/TableDimensions.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Logo.h"
 #include "game/core/MainScript.h"
+#include "game/persistence/SaveSystem.h"
 #include "tests/windowed/GlWindowTest.h"
 
 namespace {
@@ -80,6 +84,17 @@ protected:
         const auto* rect = object.GetComponent<engine::RectTransform>();
         const auto* canvas = engine->scenes.Find("Canvas").GetComponent<engine::Canvas>();
         return canvas->CanvasToPixels(rect->LocalToCanvas(rect->rect().center() + offsetFromCentre));
+    }
+
+    // How many pixels two pictures of the same size disagree on.
+    static int Differing(const engine::ImageData& a, const engine::ImageData& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            const Rgba8 p = a.pixels[i];
+            const Rgba8 q = b.pixels[i];
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6) ++count;
+        }
+        return count;
     }
 
     static bool IsGreen(const Rgba8& pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
@@ -175,6 +190,66 @@ TEST_F(MainMenuScreenTest, AStillMenuShowsNoNewFrameAndOnlyWhatChangedIsDrawn) {
     }
     EXPECT_EQ(window->swapCount(), rollingFrom + 30) << "every frame of a rolling ball is shown";
     EXPECT_EQ(engine->render.framesDrawn(), scenesFrom + 30);
+}
+
+// Every cloth, print and frame the player can choose shows on the table, and the cloth mirrors a
+// ball held above it. Each picture is written out to be looked at.
+TEST_F(MainMenuScreenTest, EachLookShowsOnTheTableAndTheClothMirrorsABall) {
+    ASSERT_NO_FATAL_FAILURE(RunUntilTheMenu());
+    game::MainScript& main = *game::MainScript::instance;
+    // The menu's panels would hide the table: the look is judged on the table alone.
+    engine->scenes.Find("Canvas/A/MainMenu").SetActive(false);
+    engine->scenes.Find("Canvas/A/GameName").SetActive(false);
+
+    std::vector<Rgba8> cloths;
+    for (int press = 0; press < game::SharedConstants::TOTAL_TABLE_COLORS; ++press) {
+        main.OnClickTableSelection();
+        const std::string name =
+            "tavrin_cloth_" + std::to_string(game::SaveSystem::saveData.selectedTable) + ".png";
+        cloths.push_back(PixelAt(Picture(name.c_str()), ClothPixel()));
+    }
+    for (std::size_t i = 0; i < cloths.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const int difference = std::abs(cloths[i].r - cloths[j].r) + std::abs(cloths[i].g - cloths[j].g) +
+                                   std::abs(cloths[i].b - cloths[j].b);
+            EXPECT_GT(difference, 12) << "cloths " << i << " and " << j << " look alike";
+        }
+    }
+
+    const engine::ImageData plain = Picture("tavrin_pattern_0.png");
+    main.OnClickPatternSelection();
+    const engine::ImageData printed = Picture("tavrin_pattern_1.png");
+    EXPECT_GT(Differing(plain, printed), 2000) << "the print shows on the cloth";
+    for (int press = 1; press < game::SharedConstants::TOTAL_PATTERNS; ++press)
+        main.OnClickPatternSelection();
+
+    const auto* camera = engine->scenes.Find("Camera").GetComponent<engine::Camera>();
+    // The middle of the rail at the baulk end, on its top.
+    const engine::TableShapeSettings table = content::TableShapeSettings();
+    const float railZ = table.playAreaHalfSize.y + table.cushion.depth + 0.5f * table.rail.width;
+    const engine::Vec3 frameOnScreen = camera->WorldToScreenPoint({0.0f, table.bedHeight + 0.9f, -railZ});
+    const Vec2 framePixel{frameOnScreen.x, frameOnScreen.y};
+    const Rgba8 dark = PixelAt(Picture("tavrin_frame_dark.png"), framePixel);
+    main.OnClickBorderSelection();
+    const Rgba8 light = PixelAt(Picture("tavrin_frame_light.png"), framePixel);
+    EXPECT_GT(light.r + light.g + light.b, dark.r + dark.g + dark.b + 60) << "the light wood is lighter";
+    main.OnClickBorderSelection();
+
+    // A white ball two radii above the cloth: its mirror image lies as far below the cloth.
+    engine::GameObject& ball = engine->scenes.CreateObject("heldBall");
+    auto white = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
+    white->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    ball.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::MakeSphere({.radius = 0.5f})), white);
+    const engine::Vec3 centre{-12.0f, 13.45f + 1.5f, -26.0f};
+    ball.transform().localPosition = centre;
+    const engine::Vec3 mirrored = camera->WorldToScreenPoint({centre.x, 2.0f * 13.45f - centre.y, centre.z});
+    const Vec2 reflectionPixel{mirrored.x, mirrored.y};
+    const Rgba8 withBall = PixelAt(Picture("tavrin_reflection.png"), reflectionPixel);
+    ball.SetActive(false);
+    const Rgba8 withoutBall = PixelAt(Picture("tavrin_reflection_none.png"), reflectionPixel);
+    EXPECT_GT(withBall.r + withBall.g + withBall.b, withoutBall.r + withoutBall.g + withoutBall.b + 9)
+        << "the ball's reflection shows in the cloth";
 }
 
 }  // namespace
