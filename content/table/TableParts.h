@@ -6,16 +6,16 @@
 #include <string>
 
 #include "content/table/TableMaterials.h"
+#include "content/table/TableShapes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshData.h"
-#include "engine/render/procedural/TableShapes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace content {
 
 struct TableKit {
-    engine::TableShapes shapes;
+    content::TableShapes shapes;
     TableMaterials materials;
     // Which way the scene's light shines: ball shadows fall along it.
     engine::Vec3 lightDirection;

@@ -8,7 +8,7 @@ namespace content {
 
 void BuildTableScene(engine::Scene& scene) {
     DefineTableLayers();
-    TableKit kit{engine::MakeTableShapes(TableShapeSettings()), MakeTableMaterials(), {}};
+    TableKit kit{content::MakeTableShapes(SnookerTableShape()), MakeTableMaterials(), {}};
     kit.lightDirection = AddLighting(scene);
     AddCameras(scene);
 

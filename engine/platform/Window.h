@@ -1,15 +1,11 @@
 #pragma once
 // Where frames go and where input comes from. One backend per file behind this interface: the SDL
 // window for play, the headless one for tests, CI and simulations.
+#include "engine/math/PixelSize.h"
+
 namespace engine {
 
 class Input;
-
-struct PixelSize {
-    int width = 1280;
-    int height = 720;
-    bool operator==(const PixelSize&) const = default;
-};
 
 class Window {
 public:

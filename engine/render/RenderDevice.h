@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/PixelSize.h"
 #include "engine/math/Vector.h"
-#include "engine/platform/Window.h"
 #include "engine/render/ImageData.h"
 #include "engine/render/LineRibbon.h"
 #include "engine/render/RenderSettings.h"

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/platform/Window.h"
+#include "engine/math/PixelSize.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenQuad.h"

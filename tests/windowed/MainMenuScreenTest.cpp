@@ -225,7 +225,7 @@ TEST_F(MainMenuScreenTest, EachLookShowsOnTheTableAndTheClothMirrorsABall) {
 
     const auto* camera = engine->scenes.Find("Camera").GetComponent<engine::Camera>();
     // The middle of the rail at the baulk end, on its top.
-    const engine::TableShapeSettings table = content::TableShapeSettings();
+    const content::TableShapeSettings table = content::SnookerTableShape();
     const float railZ = table.playAreaHalfSize.y + table.cushion.depth + 0.5f * table.rail.width;
     const engine::Vec3 frameOnScreen = camera->WorldToScreenPoint({0.0f, table.bedHeight + 0.9f, -railZ});
     const Vec2 framePixel{frameOnScreen.x, frameOnScreen.y};
