@@ -96,19 +96,16 @@ const FixedSource kFixedSources[kFixedCount] = {
     {"blur", kBlurShader},   {"screen quad", kScreenQuadShader},
 };
 
-// The lit feature sets a table of textured, cube-mirrored and planar-mirrored surfaces asks for,
-// in the main view and in its reflection (no highlights there), compiled ahead of their first draw.
+// The lit feature sets the table asks for, in the main view and in its reflection (no highlights
+// there), compiled ahead of their first draw; a print on the cloth adds its own when chosen.
 constexpr unsigned kAheadLit[] = {
     kLitMainTexture | kLitSpecular | kLitPlanar,
     kLitMainTexture | kLitCube | kLitSpecular,
     kLitCube | kLitSpecular,
-    kLitSpecular,
     0,
     kLitMainTexture,
-    kLitMainTexture | kLitCube,
     kLitCube,
-    kLitMainTexture | kLitDetail | kLitSpecular | kLitPlanar,
-    kLitMainTexture | kLitDetail,
+    kLitMainTexture | kLitCube,
 };
 
 }  // namespace
@@ -264,32 +261,29 @@ void GlDevice::BeginFrame(PixelSize screen, PictureQuality quality) {
     quality_ = quality;
     inFrame_ = true;
     screenDrawn_ = false;
+    banded_ = false;
+    deferred_.clear();
     screenBlur_.reset();
 }
 
 // A blurred picture hides what multisampling would smooth, and a moving one is gone before the eye
-// would see it: both draw single-sampled. Only a still, sharp picture is worth the samples. The
+// would see it: both draw single-sampled, straight into the kept picture. Only a still, sharp
+// picture is worth the samples; it is drawn in bands of a multisampled target a quarter of the
+// screen high (a whole-screen 4× target is 30 MB at 1280 × 720), each resolved into its place. The
 // frame's first screen camera decides for the later ones.
-SceneTarget& GlDevice::ScreenTargetFor(const std::optional<BlurSettings>& blur) {
+void GlDevice::ChooseScreenTarget(const std::optional<BlurSettings>& blur) {
     if (!single_ || single_->size() != screen_) single_ = std::make_unique<SceneTarget>(screen_, 0);
-    if (blur || quality_ == PictureQuality::Moving || samples_ == 0) return *single_;
-    if (!multi_ || multi_->size() != screen_) multi_ = std::make_unique<SceneTarget>(screen_, samples_);
-    return *multi_;
+    banded_ = !blur && quality_ == PictureQuality::Still && samples_ > 0;
+    if (!banded_) return;
+    const PixelSize band{screen_.width, (screen_.height + kBands - 1) / kBands};
+    if (!multi_ || multi_->size() != band) multi_ = std::make_unique<SceneTarget>(band, samples_);
 }
 
 void GlDevice::BindTarget(const CameraPass& pass) {
     if (pass.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, Prepare(*pass.target).framebuffer());
     } else {
-        // A screen camera rendered by hand, outside a frame, draws at its own size.
-        if (!inFrame_) {
-            screen_ = pass.targetSize;
-            screenDrawn_ = false;
-        }
-        if (!screenDrawn_) screenTarget_ = &ScreenTargetFor(pass.blur);
-        glBindFramebuffer(GL_FRAMEBUFFER, screenTarget_->framebuffer());
-        screenDrawn_ = true;
-        if (pass.blur) screenBlur_ = pass.blur;
+        glBindFramebuffer(GL_FRAMEBUFFER, single_->framebuffer());
     }
     glViewport(0, 0, pass.targetSize.width, pass.targetSize.height);
     glEnable(GL_FRAMEBUFFER_SRGB);
@@ -310,8 +304,32 @@ void GlDevice::Clear(const CameraPass& pass) {
 
 void GlDevice::DrawCamera(const CameraPass& pass) {
     if (pass.targetSize.width <= 0 || pass.targetSize.height <= 0) return;
+    if (!pass.target) {
+        // A screen camera rendered by hand, outside a frame, draws at its own size, single-sampled.
+        if (!inFrame_) {
+            screen_ = pass.targetSize;
+            quality_ = PictureQuality::Moving;
+            screenDrawn_ = false;
+        }
+        if (!screenDrawn_) ChooseScreenTarget(pass.blur);
+        screenDrawn_ = true;
+        if (pass.blur) screenBlur_ = pass.blur;
+        // Banded pictures are drawn band by band at the frame's end, every screen camera in each.
+        if (banded_) {
+            deferred_.push_back(&pass);
+            return;
+        }
+    }
     BindTarget(pass);
     Clear(pass);
+    DrawContents(pass);
+    if (pass.target && pass.blur) {
+        const GlRenderTarget& target = Prepare(*pass.target);
+        Blur(target.colour(), pass.targetSize, *pass.blur, {target.framebuffer(), pass.targetSize, true});
+    }
+}
+
+void GlDevice::DrawContents(const CameraPass& pass) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -332,11 +350,38 @@ void GlDevice::DrawCamera(const CameraPass& pass) {
     DrawLines(pass);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
 
-    if (pass.target && pass.blur) {
-        const GlRenderTarget& target = Prepare(*pass.target);
-        Blur(target.colour(), pass.targetSize, *pass.blur, {target.framebuffer(), pass.targetSize, true});
+// Each band sees the screen's projection stretched so that its rows fill the band's target: clip
+// y is scaled by the screen's height over the band's and shifted so the band's first row lands at
+// the bottom. Fragment positions are then band-local; the shaders add the band's offset back.
+void GlDevice::DrawBands() {
+    const PixelSize band = multi_->size();
+    for (int first = 0; first < screen_.height; first += band.height) {
+        const int rows = std::min(band.height, screen_.height - first);
+        const float scale = static_cast<float>(screen_.height) / static_cast<float>(band.height);
+        const float shift = scale - 1.0f - 2.0f * static_cast<float>(first) / static_cast<float>(band.height);
+        bandMatrix_ = Mat4(1.0f);
+        bandMatrix_[1][1] = scale;
+        bandMatrix_[3][1] = shift;
+        bandOffset_ = Vec2(0.0f, static_cast<float>(first));
+        glBindFramebuffer(GL_FRAMEBUFFER, multi_->framebuffer());
+        glViewport(0, 0, band.width, band.height);
+        glEnable(GL_FRAMEBUFFER_SRGB);
+        for (const CameraPass* pass : deferred_) {
+            Clear(*pass);
+            DrawContents(*pass);
+        }
+        // With sRGB writes off a blit copies the stored (already encoded) values as they are.
+        glDisable(GL_FRAMEBUFFER_SRGB);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multi_->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single_->framebuffer());
+        glBlitFramebuffer(0, 0, band.width, rows, 0, first, band.width, first + rows, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
+    bandMatrix_ = Mat4(1.0f);
+    bandOffset_ = Vec2(0.0f);
+    deferred_.clear();
 }
 
 GlProgram* GlDevice::ProgramFor(const Material& material, const CameraPass& pass) {
@@ -352,7 +397,8 @@ GlProgram* GlDevice::ProgramFor(const Material& material, const CameraPass& pass
 }
 
 void GlDevice::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
-    program.Set("u_viewProjection", pass.projection * pass.view);
+    program.Set("u_viewProjection", bandMatrix_ * pass.projection * pass.view);
+    program.Set("u_fragOffset", bandOffset_);
     program.Set("u_eye", pass.eye);
     const Lighting& lighting = pass.lighting;
     const float ambient = lighting.settings.ambientIntensity;
@@ -521,14 +567,7 @@ void GlDevice::EndFrame(const Vec4& background) {
 // The frame's picture into a single-sampled image that stays: resolved from the samples, or blurred
 // once. Later frames that change only the UI copy it as it is.
 void GlDevice::KeepPicture() {
-    if (screenTarget_ == multi_.get()) {
-        // With sRGB writes off a blit copies the stored (already encoded) values as they are.
-        glDisable(GL_FRAMEBUFFER_SRGB);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, multi_->framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single_->framebuffer());
-        glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    if (banded_) DrawBands();
     picture_ = single_->framebuffer();
     pictureSize_ = screen_;
     if (!screenBlur_) return;

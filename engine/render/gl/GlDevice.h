@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL 3.3 core device (GLES 3.0 compatible shaders), on the context the window made current.
-// Screen cameras draw into a single-sampled sRGB target while the picture moves, and into a 4×
-// multisampled one (fewer samples where the GPU has fewer) for the one frame that draws a still
+// Screen cameras draw into a single-sampled sRGB target while the picture moves, and 4× multisampled
+// (fewer samples where the GPU has fewer), band by band, for the one frame that draws a still
 // picture again at full quality: on a software rasteriser multisampling costs more than the rest of
 // the frame. The frame's 3D picture is kept (resolved, or blurred once when a screen camera has a
 // blur) and copied onto the window, so a frame in which only the UI changed reuses it. Lighting and
@@ -80,8 +80,10 @@ private:
     unsigned TextureName(const Texture& texture);
     GlRenderTarget& Prepare(const RenderTexture& texture);
 
-    SceneTarget& ScreenTargetFor(const std::optional<BlurSettings>& blur);
+    void ChooseScreenTarget(const std::optional<BlurSettings>& blur);
     void BindTarget(const CameraPass& pass);
+    void DrawContents(const CameraPass& pass);
+    void DrawBands();
     void Clear(const CameraPass& pass);
     void SetPassUniforms(GlProgram& program, const CameraPass& pass);
     GlProgram* ProgramFor(const Material& material, const CameraPass& pass);
@@ -120,12 +122,17 @@ private:
     PictureQuality quality_ = PictureQuality::Moving;
     bool inFrame_ = false;
     // Made at the first frame that needs each: the single-sampled scene, whose colour is the kept
-    // picture unless blurred; the multisampled one for still pictures; the blurred picture.
+    // picture unless blurred; the multisampled band for still pictures; the blurred picture.
     std::unique_ptr<SceneTarget> single_, multi_;
     std::unique_ptr<ColourTarget> blurred_;
     std::unique_ptr<BlurPairs> blurPairs_;
-    // Where this frame's screen cameras draw: single_ or multi_.
-    SceneTarget* screenTarget_ = nullptr;
+    static constexpr int kBands = 4;
+    // This frame's screen cameras draw band by band (a still picture), kept until the frame's end.
+    bool banded_ = false;
+    std::vector<const CameraPass*> deferred_;
+    // The band being drawn: what maps the screen's clip space onto it, and its first row.
+    Mat4 bandMatrix_{1.0f};
+    Vec2 bandOffset_{0.0f};
     bool screenDrawn_ = false;
     std::optional<BlurSettings> screenBlur_;
     // The framebuffer holding the kept picture and its size; none before a screen camera drew.
