@@ -6,7 +6,8 @@
 // software GL draws on several), the share of frames drawn, and the GL renderer. Run it under a
 // display, e.g. `xvfb-run -a -s "-screen 0 1280x720x24" bench_render`.
 // `--screenshot FILE` writes one frame as a PNG (screen blur off) and exits; `--screenshot-close FILE`
-// does the same from low behind the cue ball.
+// does the same from low behind the cue ball; `--screenshot-moving FILE` writes a frame of the camera
+// moving, as drawn while it moves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -146,6 +147,24 @@ BENCHMARK(BM_TableFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// What a frame of the camera moving looks like: drawn as the loop draws it, read before it is shown.
+int WriteMovingScreenshot(const char* path) {
+    Rig rig;
+    std::string error;
+    if (!rig.Open(error)) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return 1;
+    }
+    for (int frame = 0; frame < 3; ++frame) Step(rig, Motion::Camera, frame);
+    StepCamera(rig, 3);
+    rig.engine->render.RenderFrame(kSize);
+    if (!engine::WritePng(rig.engine->render.device().ReadScreen(), path, error)) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int WriteScreenshot(const char* path, bool close) {
     Rig rig;
     std::string error;
@@ -172,6 +191,7 @@ int WriteScreenshot(const char* path, bool close) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--screenshot") return WriteScreenshot(argv[2], false);
     if (argc == 3 && std::string(argv[1]) == "--screenshot-close") return WriteScreenshot(argv[2], true);
+    if (argc == 3 && std::string(argv[1]) == "--screenshot-moving") return WriteMovingScreenshot(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,9 @@
 #include "content/table/TableMaterials.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/render/procedural/ClothTexture.h"
 #include "engine/render/procedural/ShadowBlob.h"
 #include "engine/render/procedural/SkyCubeMap.h"
@@ -47,9 +51,29 @@ std::shared_ptr<Material> Matte(const char* name, const engine::Vec4& colour) {
     return material;
 }
 
+// Across a printed line: solid in its middle two fifths, fading to nothing over the outer three tenths
+// each side, so a strip 0.2 wide prints as much chalk as a sharp line 0.14 wide.
+std::shared_ptr<engine::Texture> PrintProfile() {
+    constexpr int kTexels = 20;
+    engine::ImageData profile(kTexels, 1);
+    for (int x = 0; x < kTexels; ++x) {
+        const float across = (static_cast<float>(x) + 0.5f) / kTexels;
+        const float fromEdge = std::min(across, 1.0f - across);
+        const float alpha = std::clamp(fromEdge / 0.3f, 0.0f, 1.0f);
+        profile.at(x, 0) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255.0f))};
+    }
+    auto texture = std::make_shared<engine::Texture2D>(std::move(profile));
+    texture->wrap = engine::TextureWrap::Clamp;
+    texture->filter = engine::TextureFilter::Bilinear;
+    texture->colourSpace = engine::ColourSpace::Linear;
+    texture->mipmaps = false;
+    return texture;
+}
+
 std::shared_ptr<Material> Print() {
     auto print = std::make_shared<Material>(ShaderKind::UnlitTransparent, "print");
     print->SetColor({1.0f, 1.0f, 1.0f, 0.55f});
+    print->SetMainTexture(PrintProfile());
     return print;
 }
 

@@ -14,13 +14,20 @@
 
 class GlWindowTest : public ::testing::Test {
 protected:
-    // A fixture's SetUp calls it first, under ASSERT_NO_FATAL_FAILURE.
-    void OpenWindow(engine::PixelSize size, const char* title) {
+    // A fixture's SetUp calls it first, under ASSERT_NO_FATAL_FAILURE. Unless told otherwise, moving
+    // pictures are drawn at the window's size, so that pixels can be checked exactly.
+    void OpenWindow(engine::PixelSize size, const char* title,
+                    const engine::gl::GlDeviceSettings& settings = {.movingScale = 1.0f}) {
         std::string error;
         window = engine::SdlWindow::Open({size, false, title}, error);
         ASSERT_TRUE(window) << error;
         engine = std::make_unique<engine::Engine>(engine::EngineSettings{1, std::nullopt, window->size()});
-        auto created = engine::gl::GlDevice::Create(error);
+        ASSERT_NO_FATAL_FAILURE(UseDevice(settings));
+    }
+
+    void UseDevice(const engine::gl::GlDeviceSettings& settings) {
+        std::string error;
+        auto created = engine::gl::GlDevice::Create(error, settings);
         ASSERT_TRUE(created) << error;
         device = created.get();
         engine->render.SetDevice(std::move(created));

@@ -39,7 +39,8 @@ constexpr int kMaxFrames = 3000;
 class MainMenuScreenTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin main menu test"));
+        // As the game draws: moving pictures at the size the device chooses.
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin main menu test", {}));
         content::RegisterScenes(engine->scenes);
         ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
         app = std::make_unique<engine::App>(*engine, *window);

@@ -226,6 +226,34 @@ TEST_F(RenderTest, APictureIsMultisampledOnceItStandsStillButNeverUnderABlur) {
     EXPECT_EQ(inBetween(Draw()), inBetween(still));
 }
 
+// On a software rasteriser a moving picture is drawn smaller and stretched, which softens an edge
+// across a few pixels; the same picture standing still is drawn at full size, the edge crisp.
+TEST_F(RenderTest, OnSoftwareGlAMovingPictureIsDrawnSmallerAndAStillOneAtFullSize) {
+    ASSERT_NO_FATAL_FAILURE(UseDevice({}));
+    ASSERT_FLOAT_EQ(device->movingScale(), engine::gl::kSoftwareMovingScale) << device->description();
+    LookFlat();
+    // White from the left edge to the middle column, which falls on a pixel boundary.
+    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0});
+    const auto softened = [](const engine::ImageData& image) {
+        int rows = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = image.width / 2 - 3; x < image.width / 2 + 3; ++x) {
+                const int red = image.at(x, y).r;
+                if (red > 20 && red < 235) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const engine::ImageData moving = Draw();
+    EXPECT_GT(softened(moving), kSize.height / 2) << "stretched: the edge is soft";
+    EXPECT_GT(Brightness(GlWindowTest::PixelAt(moving, 20, 120)), 230) << "white on the left";
+    EXPECT_LT(Brightness(GlWindowTest::PixelAt(moving, 300, 120)), 20) << "black on the right";
+    EXPECT_EQ(softened(Draw()), 0) << "still, at full size: the edge is crisp";
+}
+
 TEST_F(RenderTest, ACameraDrawsIntoItsRenderTextureAndTheUiDrawsOnTop) {
     LookFlat();
     Add("green", engine::MakeQuad({.size = {40, 40}, .normal = {0, 0, -1}}), Flat({0, 1, 0, 1}), {0, 0, 0});

@@ -59,8 +59,9 @@ ImageData ReadBound(PixelSize size) {
 // A material's lit features, leaving out the reflection picture while it is the target itself, and
 // highlights where the pass has no pixel lights (a reflection) or the material none to show.
 unsigned LitFeatures(const Material& material, const CameraPass& pass) {
-    unsigned features = 0;
-    if (material.GetTexture("_MainTex")) features |= kLitMainTexture;
+    // Every lit surface samples a main texture, a white one when it has none: one program less for
+    // each set of the rest, and each program a software rasteriser keeps costs it a megabyte or so.
+    unsigned features = kLitMainTexture;
     if (material.GetTexture("_Detail2")) features |= kLitDetail;
     const Texture* cube = material.GetTexture("_Cube");
     if (cube && cube->kind() == TextureKind::Cube) features |= kLitCube;
@@ -101,10 +102,7 @@ const FixedSource kFixedSources[kFixedCount] = {
 constexpr unsigned kAheadLit[] = {
     kLitMainTexture | kLitSpecular | kLitPlanar,
     kLitMainTexture | kLitCube | kLitSpecular,
-    kLitCube | kLitSpecular,
-    0,
     kLitMainTexture,
-    kLitCube,
     kLitMainTexture | kLitCube,
 };
 
@@ -169,6 +167,13 @@ bool GlDevice::PrepareAhead() {
 }
 
 bool GlDevice::Init(const GlDeviceSettings& settings, std::string&) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string_view::npos ||
+                          name.find("softpipe") != std::string_view::npos ||
+                          name.find("SwiftShader") != std::string_view::npos;
+    movingScale_ = settings.movingScale > 0.0f ? std::min(settings.movingScale, 1.0f)
+                                               : (software ? kSoftwareMovingScale : 1.0f);
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::min(settings.samples, static_cast<int>(maxSamples));
@@ -268,11 +273,19 @@ void GlDevice::BeginFrame(PixelSize screen, PictureQuality quality) {
 
 // A blurred picture hides what multisampling would smooth, and a moving one is gone before the eye
 // would see it: both draw single-sampled, straight into the kept picture. Only a still, sharp
-// picture is worth the samples; it is drawn in bands of a multisampled target a quarter of the
+// picture is worth the samples; it is drawn in bands of a multisampled target an eighth of the
 // screen high (a whole-screen 4× target is 30 MB at 1280 × 720), each resolved into its place. The
 // frame's first screen camera decides for the later ones.
 void GlDevice::ChooseScreenTarget(const std::optional<BlurSettings>& blur) {
     if (!single_ || single_->size() != screen_) single_ = std::make_unique<SceneTarget>(screen_, 0);
+    // A moving picture on a software rasteriser is drawn smaller and stretched onto the window: its
+    // cost is nearly all in shading pixels, and motion hides the softness. A blur reads the whole
+    // target, so a blurred picture keeps its size.
+    const bool shrink = quality_ == PictureQuality::Moving && !blur && movingScale_ < 1.0f;
+    pictureRegion_ =
+        shrink ? PixelSize{std::max(1, static_cast<int>(std::lround(screen_.width * movingScale_))),
+                           std::max(1, static_cast<int>(std::lround(screen_.height * movingScale_)))}
+               : screen_;
     banded_ = !blur && quality_ == PictureQuality::Still && samples_ > 0;
     if (!banded_) return;
     const PixelSize band{screen_.width, (screen_.height + kBands - 1) / kBands};
@@ -282,10 +295,12 @@ void GlDevice::ChooseScreenTarget(const std::optional<BlurSettings>& blur) {
 void GlDevice::BindTarget(const CameraPass& pass) {
     if (pass.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, Prepare(*pass.target).framebuffer());
+        viewport_ = pass.targetSize;
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, single_->framebuffer());
+        viewport_ = pictureRegion_;
     }
-    glViewport(0, 0, pass.targetSize.width, pass.targetSize.height);
+    glViewport(0, 0, viewport_.width, viewport_.height);
     glEnable(GL_FRAMEBUFFER_SRGB);
 }
 
@@ -365,6 +380,7 @@ void GlDevice::DrawBands() {
         bandMatrix_[1][1] = scale;
         bandMatrix_[3][1] = shift;
         bandOffset_ = Vec2(0.0f, static_cast<float>(first));
+        viewport_ = screen_;
         glBindFramebuffer(GL_FRAMEBUFFER, multi_->framebuffer());
         glViewport(0, 0, band.width, band.height);
         glEnable(GL_FRAMEBUFFER_SRGB);
@@ -407,7 +423,9 @@ void GlDevice::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
     program.Set("u_ambientGround", Linear(lighting.settings.ambientGroundColor) * ambient);
     program.Set("u_lightDirection", glm::normalize(lighting.direction));
     program.Set("u_lightColour", lighting.hasLight ? Linear(lighting.colour) : Vec3(0.0f));
-    program.Set("u_targetSize", Vec2(pass.targetSize.width, pass.targetSize.height));
+    // The size the fragments' positions are measured against: the region drawn, or the whole screen
+    // for a band (whose offset the shader adds).
+    program.Set("u_targetSize", Vec2(viewport_.width, viewport_.height));
 }
 
 void GlDevice::BindTexture(int unit, unsigned target, unsigned name) {
@@ -570,10 +588,12 @@ void GlDevice::KeepPicture() {
     if (banded_) DrawBands();
     picture_ = single_->framebuffer();
     pictureSize_ = screen_;
+    pictureShown_ = pictureRegion_;
     if (!screenBlur_) return;
     if (!blurred_ || blurred_->size() != screen_) blurred_ = std::make_unique<ColourTarget>(screen_);
     Blur(single_->texture(), screen_, *screenBlur_, {blurred_->framebuffer(), screen_, false});
     picture_ = blurred_->framebuffer();
+    pictureShown_ = screen_;
 }
 
 // The blit covers the whole window, so the window is never cleared first and needs no depth.
@@ -583,8 +603,9 @@ void GlDevice::ShowLastPicture(const Vec4& background) {
     glDisable(GL_FRAMEBUFFER_SRGB);
     if (picture_ && pictureSize_ == screen_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
-        glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const bool stretched = pictureShown_ != screen_;
+        glBlitFramebuffer(0, 0, pictureShown_.width, pictureShown_.height, 0, 0, screen_.width,
+                          screen_.height, GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
     } else {
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT);

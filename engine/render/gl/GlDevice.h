@@ -2,7 +2,8 @@
 // The OpenGL 3.3 core device (GLES 3.0 compatible shaders), on the context the window made current.
 // Screen cameras draw into a single-sampled sRGB target while the picture moves, and 4× multisampled
 // (fewer samples where the GPU has fewer), band by band, for the one frame that draws a still
-// picture again at full quality: on a software rasteriser multisampling costs more than the rest of
+// picture again at full quality (an eighth of the screen at a time, so the samples cost 3.7 MB rather
+// than 30 MB at 1280 × 720): on a software rasteriser multisampling costs more than the rest of
 // the frame. The frame's 3D picture is kept (resolved, or blurred once when a screen camera has a
 // blur) and copied onto the window, so a frame in which only the UI changed reuses it. Lighting and
 // blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
@@ -32,7 +33,13 @@ struct ShaderSource;
 struct GlDeviceSettings {
     // Samples per pixel of a still screen picture, capped by what the GPU has; below 2, none.
     int samples = 4;
+    // The width and height of a moving screen picture as a share of the window's; 0 chooses:
+    // kSoftwareMovingScale on a software rasteriser, 1 on a GPU.
+    float movingScale = 0.0f;
 };
+
+// Three quarters each way: 56 % of the pixels to shade, and the table's thinnest lines still whole.
+inline constexpr float kSoftwareMovingScale = 0.75f;
 
 class GlDevice final : public RenderDevice {
 public:
@@ -55,6 +62,8 @@ public:
 
     // Samples per pixel of a still screen picture: 4, or fewer where the GPU has fewer.
     int samples() const { return samples_; }
+    // The share of the window's width and height a moving picture is drawn at.
+    float movingScale() const { return movingScale_; }
     // GL objects made for meshes and textures, alive now.
     std::size_t resourceCount() const;
     // Programs compiled so far, and those that failed to compile.
@@ -112,6 +121,7 @@ private:
     // What PrepareAhead compiles next, counted through the fixed programs, then kAheadLit.
     std::size_t aheadNext_ = 0;
     int samples_ = 0;
+    float movingScale_ = 1.0f;
     bool anisotropy_ = false;
     unsigned emptyVertexArray_ = 0;
     unsigned whiteTexture_ = 0;
@@ -126,7 +136,7 @@ private:
     std::unique_ptr<SceneTarget> single_, multi_;
     std::unique_ptr<ColourTarget> blurred_;
     std::unique_ptr<BlurPairs> blurPairs_;
-    static constexpr int kBands = 4;
+    static constexpr int kBands = 8;
     // This frame's screen cameras draw band by band (a still picture), kept until the frame's end.
     bool banded_ = false;
     std::vector<const CameraPass*> deferred_;
@@ -135,9 +145,15 @@ private:
     Vec2 bandOffset_{0.0f};
     bool screenDrawn_ = false;
     std::optional<BlurSettings> screenBlur_;
-    // The framebuffer holding the kept picture and its size; none before a screen camera drew.
+    // What the frame's screen cameras draw into: all of single_, or its bottom-left corner.
+    PixelSize pictureRegion_;
+    // The viewport of the pass being drawn.
+    PixelSize viewport_;
+    // The framebuffer holding the kept picture, the window size it was made for and the corner of it
+    // that holds the picture; none before a screen camera drew.
     unsigned picture_ = 0;
     PixelSize pictureSize_;
+    PixelSize pictureShown_;
 
     // Reused every frame.
     std::vector<LineVertex> lineStaging_;
