@@ -5,7 +5,7 @@
 #include <memory>
 #include <numeric>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

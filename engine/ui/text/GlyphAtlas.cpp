@@ -4,7 +4,7 @@
 #include <bit>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
