@@ -73,7 +73,12 @@ bool RenderSystem::RenderFrame(PixelSize screen, const Vec4& background, bool fo
         ++framesSkipped_;
         return false;
     }
-    const PictureQuality quality = same ? PictureQuality::Still : PictureQuality::Moving;
+    // A frame without a sharp screen picture (no screen camera, or one under a blur, which is drawn
+    // single-sampled anyway) looks the same still as moving: it is drawn once, as still.
+    const bool sharpOnScreen =
+        std::any_of(passes_.begin(), passes_.begin() + static_cast<std::ptrdiff_t>(passCount_),
+                    [](const auto& pass) { return !pass->target && !pass->blur; });
+    const PictureQuality quality = same || !sharpOnScreen ? PictureQuality::Still : PictureQuality::Moving;
     device_->BeginFrame(screen, quality);
     for (std::size_t i = 0; i < passCount_; ++i) device_->DrawCamera(*passes_[i]);
     device_->EndFrame(background);
