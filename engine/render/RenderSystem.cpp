@@ -69,12 +69,16 @@ bool RenderSystem::RenderFrame(PixelSize screen, const Vec4& background, bool fo
 
     const std::uint64_t digest = FrameDigest(screen);
     const bool same = drewBefore_ && digest == lastDigest_;
-    if (same && lastQuality_ == PictureQuality::Still && !force) {
+    unchangedFrames_ = same ? unchangedFrames_ + 1 : 0;
+    // The frame on screen is this one: it is drawn again only to make a moving picture a still one,
+    // once it has kept still long enough.
+    const bool settled = unchangedFrames_ >= kSettleFrames;
+    if (same && !force && (lastQuality_ == PictureQuality::Still || !settled)) {
         ++framesSkipped_;
         return false;
     }
-    // A frame without a sharp screen picture (no screen camera, or one under a blur, which is drawn
-    // single-sampled anyway) looks the same still as moving: it is drawn once, as still.
+    // A frame without a sharp picture on screen (no screen camera, or one under a blur, which is
+    // drawn single-sampled anyway) looks the same still as moving: it is drawn once, as still.
     const bool sharpOnScreen =
         std::any_of(passes_.begin(), passes_.begin() + static_cast<std::ptrdiff_t>(passCount_),
                     [](const auto& pass) { return !pass->target && !pass->blur; });

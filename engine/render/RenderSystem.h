@@ -90,6 +90,11 @@ private:
     std::size_t passCount_ = 0;
     // While RenderFrame collects, passes wait to be drawn together; otherwise each draws at once.
     bool collecting_ = false;
+    // A picture unchanged over this many frames has stopped moving and is drawn again at full
+    // quality: a tenth of a second at 60 frames a second, where a frame without a physics step (50
+    // steps a second under 60 frames) is one frame alone.
+    static constexpr int kSettleFrames = 6;
+    int unchangedFrames_ = 0;
     std::uint64_t lastDigest_ = 0;
     PictureQuality lastQuality_ = PictureQuality::Moving;
     bool drewBefore_ = false;

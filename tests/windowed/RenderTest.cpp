@@ -209,8 +209,8 @@ TEST_F(RenderTest, APictureIsMultisampledOnceItStandsStillButNeverUnderABlur) {
                              [](const Rgba8& pixel) { return pixel.r > 20 && pixel.r < 235; });
     };
     EXPECT_EQ(inBetween(Draw()), 0) << "a new picture is drawn single-sampled";
-    const engine::ImageData still = Draw();
-    ASSERT_GT(inBetween(still), 50) << "the same picture again: a multisampled slanted edge";
+    const engine::ImageData still = DrawSettled();
+    ASSERT_GT(inBetween(still), 50) << "the same picture, kept still: a multisampled slanted edge";
     EXPECT_FALSE(engine->render.RenderFrame(window->size())) << "and then it is not drawn again";
 
     blur.SetEnabled(true);
@@ -223,7 +223,7 @@ TEST_F(RenderTest, APictureIsMultisampledOnceItStandsStillButNeverUnderABlur) {
     EXPECT_FALSE(engine->render.RenderFrame(window->size())) << "a still blur is blurred once";
     blur.SetEnabled(false);
     EXPECT_EQ(inBetween(Draw()), 0);
-    EXPECT_EQ(inBetween(Draw()), inBetween(still));
+    EXPECT_EQ(inBetween(DrawSettled()), inBetween(still));
 }
 
 // On a software rasteriser a moving picture is drawn smaller and stretched, which softens an edge
@@ -251,7 +251,7 @@ TEST_F(RenderTest, OnSoftwareGlAMovingPictureIsDrawnSmallerAndAStillOneAtFullSiz
     EXPECT_GT(softened(moving), kSize.height / 2) << "stretched: the edge is soft";
     EXPECT_GT(Brightness(GlWindowTest::PixelAt(moving, 20, 120)), 230) << "white on the left";
     EXPECT_LT(Brightness(GlWindowTest::PixelAt(moving, 300, 120)), 20) << "black on the right";
-    EXPECT_EQ(softened(Draw()), 0) << "still, at full size: the edge is crisp";
+    EXPECT_EQ(softened(DrawSettled()), 0) << "still, at full size: the edge is crisp";
 }
 
 TEST_F(RenderTest, ACameraDrawsIntoItsRenderTextureAndTheUiDrawsOnTop) {
