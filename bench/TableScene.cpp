@@ -9,12 +9,6 @@
 namespace bench {
 namespace {
 
-support::MirrorReflection& AddMirror(engine::SceneManager& scenes) {
-    auto& mirror = scenes.Find("LevelParent/Table/tableTop").AddComponent<support::MirrorReflection>();
-    mirror.reflectionCamera = scenes.Find("CameraReflection").GetComponent<engine::Camera>();
-    return mirror;
-}
-
 // From the cue ball to just short of the pink.
 void AddGuide(engine::SceneManager& scenes) {
     auto& line = scenes.CreateObject("guideMainLine").AddComponent<engine::LineRenderer>();
@@ -30,10 +24,10 @@ void AddGuide(engine::SceneManager& scenes) {
 TableScene BuildTableScene(engine::SceneManager& scenes) {
     content::RegisterScenes(scenes);
     scenes.LoadScene(content::kTableSceneName);
-    support::MirrorReflection& mirror = AddMirror(scenes);
     AddGuide(scenes);
+    auto* mirror = scenes.Find("LevelParent/Table/tableTop").GetComponent<game::DiffuseReflection>();
     engine::GameObject& camera = scenes.Find("Camera");
-    return {camera.GetComponent<engine::Camera>(), camera.GetComponent<engine::BlurEffect>(), &mirror};
+    return {camera.GetComponent<engine::Camera>(), camera.GetComponent<engine::BlurEffect>(), mirror};
 }
 
 }  // namespace bench

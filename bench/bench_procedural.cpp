@@ -2,11 +2,11 @@
 // the balls are built from.
 #include <benchmark/benchmark.h>
 
+#include "content/table/TableShapes.h"
 #include "engine/render/procedural/ClothTexture.h"
 #include "engine/render/procedural/ShadowBlob.h"
 #include "engine/render/procedural/Shapes.h"
 #include "engine/render/procedural/SkyCubeMap.h"
-#include "engine/render/procedural/TableShapes.h"
 #include "engine/render/procedural/WoodTexture.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
 
@@ -56,7 +56,7 @@ void BM_Sphere32x16(benchmark::State& state) {
 BENCHMARK(BM_Sphere32x16)->Unit(benchmark::kMicrosecond);
 
 void BM_TableShapes(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(engine::MakeTableShapes());
+    for (auto _ : state) benchmark::DoNotOptimize(content::MakeTableShapes());
 }
 BENCHMARK(BM_TableShapes)->Unit(benchmark::kMicrosecond);
 

@@ -1,20 +1,25 @@
 // The renderer on a table-sized scene at 1280 × 720 in a real window: 22 balls, cushions, rails, the
 // planar reflection with its own blur, and the screen blur. Each frame is one whole trip through the
-// frame loop, presented (no pacing). Reports the median and 95th-percentile frame time, the process's
-// CPU time per frame (every thread: software GL draws on several) and the GL renderer. Run it under
-// a display, e.g. `xvfb-run -a -s "-screen 0 1280x720x24" bench_render`.
+// frame loop, presented (no pacing), in one of three states: still (nothing changes, so the renderer
+// draws nothing), the camera moving as under a drag, or a break running on real Bullet. Reports the
+// median, 95th-percentile and longest frame time, the process's CPU time per frame (every thread:
+// software GL draws on several), the share of frames drawn, and the GL renderer. Run it under a
+// display, e.g. `xvfb-run -a -s "-screen 0 1280x720x24" bench_render`.
 // `--screenshot FILE` writes one frame as a PNG (screen blur off) and exits; `--screenshot-close FILE`
-// does the same from low behind the cue ball.
+// does the same from low behind the cue ball; `--screenshot-moving FILE` writes a frame of the camera
+// moving, as drawn while it moves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "bench/TableScene.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/SdlWindow.h"
@@ -66,15 +71,39 @@ struct Rig {
     }
 };
 
+enum class Motion { Still, Camera, Break };
+
+// Moves the camera a little along an arc round the table each frame, as a drag does.
+void StepCamera(Rig& rig, int frame) {
+    const float angle = 0.004f * static_cast<float>(frame);
+    engine::Transform& camera = rig.scene.camera->transform();
+    camera.localPosition = {72.0f * std::sin(angle), 56.0f, -72.0f * std::cos(angle)};
+    camera.LookAt({0.0f, 13.95f, 0.0f});
+}
+
+// The cue ball into the pack at a break's speed; again each time the table has settled.
+void StrikeWhenStill(Rig& rig) {
+    auto* cue = rig.engine->scenes.Find("cueBall").GetComponent<engine::RigidBody>();
+    if (glm::length(cue->velocity()) < 0.5f) cue->SetVelocity({0.4f, 0.0f, 100.0f});
+}
+
+void Step(Rig& rig, Motion motion, int frame) {
+    if (motion == Motion::Camera) StepCamera(rig, frame);
+    if (motion == Motion::Break) StrikeWhenStill(rig);
+    rig.app->RunFrame();
+}
+
 // Frames of the rig, timed one by one.
-void MeasureFrames(benchmark::State& state, Rig& rig) {
-    for (int warmUp = 0; warmUp < 10; ++warmUp) rig.app->RunFrame();
+void MeasureFrames(benchmark::State& state, Rig& rig, Motion motion = Motion::Still) {
+    int frame = 0;
+    for (int warmUp = 0; warmUp < 10; ++warmUp) Step(rig, motion, frame++);
+    const std::uint64_t shownBefore = rig.app->framesShown();
 
     std::vector<double> frameMs;
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        rig.app->RunFrame();
+        Step(rig, motion, frame++);
         frameMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -82,16 +111,19 @@ void MeasureFrames(benchmark::State& state, Rig& rig) {
         (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frameMs.size());
     state.counters["median_ms"] = Percentile(frameMs, 0.5);
     state.counters["p95_ms"] = Percentile(frameMs, 0.95);
+    state.counters["max_ms"] = Percentile(frameMs, 1.0);
+    state.counters["drawn"] =
+        static_cast<double>(rig.app->framesShown() - shownBefore) / static_cast<double>(frameMs.size());
     state.counters["cpu_ms_per_frame"] = cpuMsPerFrame;
     state.SetLabel(rig.renderer);
 }
 
-// table: 1 for the full scene, 0 for an empty one (what clearing, resolving and showing a frame
-// costs by itself); blur: 1 with the screen blur of the pause panel; msaa: samples per pixel.
+// table: 1 for the full scene, 0 for an empty one (what showing a frame costs by itself); blur: 1
+// with the screen blur of the pause panel; motion: 0 still, 1 the camera moving, 2 a break.
 void BM_TableFrame(benchmark::State& state) {
     Rig rig;
     std::string error;
-    if (!rig.Open(error, state.range(0) == 1, static_cast<int>(state.range(2)))) {
+    if (!rig.Open(error, state.range(0) == 1)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -101,19 +133,37 @@ void BM_TableFrame(benchmark::State& state) {
         rig.scene.blur->blurSize = 5.0f;
         rig.scene.blur->iterations = 2;
     }
-    MeasureFrames(state, rig);
+    MeasureFrames(state, rig, static_cast<Motion>(state.range(2)));
 }
 BENCHMARK(BM_TableFrame)
-    ->ArgNames({"table", "blur", "msaa"})
-    ->Args({1, 1, 4})
-    ->Args({1, 0, 4})
-    ->Args({0, 0, 4})
-    ->Args({1, 1, 0})
+    ->ArgNames({"table", "blur", "motion"})
     ->Args({1, 0, 0})
-    ->Args({0, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({1, 0, 2})
+    ->Args({1, 1, 1})
+    ->Args({0, 0, 1})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// What a frame of the camera moving looks like: drawn as the loop draws it, read before it is shown.
+int WriteMovingScreenshot(const char* path) {
+    Rig rig;
+    std::string error;
+    if (!rig.Open(error)) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return 1;
+    }
+    for (int frame = 0; frame < 3; ++frame) Step(rig, Motion::Camera, frame);
+    StepCamera(rig, 3);
+    rig.engine->render.RenderFrame(kSize);
+    if (!engine::WritePng(rig.engine->render.device().ReadScreen(), path, error)) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
 
 int WriteScreenshot(const char* path, bool close) {
     Rig rig;
@@ -141,6 +191,7 @@ int WriteScreenshot(const char* path, bool close) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--screenshot") return WriteScreenshot(argv[2], false);
     if (argc == 3 && std::string(argv[1]) == "--screenshot-close") return WriteScreenshot(argv[2], true);
+    if (argc == 3 && std::string(argv[1]) == "--screenshot-moving") return WriteMovingScreenshot(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     if (!StartRenderer(*window, engine, renderError)) {
         return Fail(1, "cannot start the renderer: " + renderError + " (try --headless)", false);
     }
+    engine::App app(engine, *window);
+    app.SetLaunchTime(launch);
+    app.PresentBlank();
     // Headless runs keep the engine's silent backend.
     if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
     game::MainScript::quickStart = options.play;
@@ -101,9 +104,6 @@ int main(int argc, char** argv) {
     content::RegisterScenes(engine.scenes);
     // Headless runs start the same way, in game time.
     engine.scenes.LoadScene(options.uiGallery ? gallery::kSceneName : content::kLogoSceneName);
-
-    engine::App app(engine, *window);
-    app.SetLaunchTime(launch);
     app.Run(options.frames);
     if (options.json && game::MainScript::instance) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - launch;

@@ -169,6 +169,24 @@ void AddEnterName(engine::GameObject& panel) {
     AddBackButton(panel);
 }
 
+// Three choices side by side, each a caption over a button showing the current choice.
+void AddCustomize(engine::GameObject& panel) {
+    const struct {
+        const char* name;
+        const char* caption;
+        float x;
+    } choices[] = {
+        {"TableBtn", "CLOTH", -270.0f}, {"PatternBtn", "PATTERN", 0.0f}, {"BorderBtn", "FRAME", 270.0f}};
+    for (const auto& choice : choices) {
+        AddLabel(panel, std::string(choice.name) + "Caption",
+                 Place::Centre({choice.x, -150.0f}, {240.0f, 40.0f}), choice.caption, 26.0f, palette::kGold);
+        engine::Button& button = AddButton(
+            panel, choice.name, Place::Centre({choice.x, -210.0f}, {240.0f, 62.0f}), "", ButtonStyle::Quiet);
+        AddLabel(button.gameObject(), "TextDyna", Place::Fill(), "", 26.0f);
+    }
+    AddBackButton(panel);
+}
+
 void AddHighScores(engine::GameObject& panel) {
     AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
     AddBackButton(panel);
@@ -198,6 +216,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddSettings(panel);
         case Parda::MessageBox:
             return AddMessageBoxContents(panel.Child("Box"));
+        case Parda::Customize:
+            return AddCustomize(panel);
         default:
             return;
     }

@@ -9,7 +9,7 @@
 namespace content {
 
 void AddBoundingBox(engine::GameObject& table) {
-    const engine::TableShapeSettings settings = TableShapeSettings();
+    const content::TableShapeSettings settings = SnookerTableShape();
     const float rim = settings.cushion.depth + settings.rail.width;
     const engine::Vec3 size{2.0f * (settings.playAreaHalfSize.x + rim), 6.0f,
                             2.0f * (settings.playAreaHalfSize.y + rim)};

@@ -18,7 +18,7 @@ constexpr engine::PhysicsMaterial kRubber{.restitution = 0.8f, .friction = 0.2f}
 void AddCushionPiece(engine::GameObject& parent, std::string name, const engine::MeshData& mesh,
                      const char* tag, const TableKit& kit) {
     // The cloth's picture repeats every clothTile units on the bed; the cushions' UVs are in units.
-    const float clothScale = 1.0f / TableShapeSettings().clothTile;
+    const float clothScale = 1.0f / SnookerTableShape().clothTile;
     engine::GameObject& piece =
         AddMeshObject(parent, std::move(name), MeshOf(WithUvsScaled(mesh, clothScale)), kit.materials.cloth);
     piece.tag = tag;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kLegSide = 2.2f;
 
-engine::MeshData Legs(const engine::TableShapeSettings& settings) {
+engine::MeshData Legs(const content::TableShapeSettings& settings) {
     const float apronBottom = settings.bedHeight - settings.rail.apronDrop;
     const float outerX = settings.playAreaHalfSize.x + settings.cushion.depth + settings.rail.width;
     const float outerZ = settings.playAreaHalfSize.y + settings.cushion.depth + settings.rail.width;
@@ -41,7 +41,7 @@ void AddFrame(engine::GameObject& table, const TableKit& kit) {
     frame.AddComponent<engine::MeshCollider>(rails,
                                              engine::ColliderSettings{.material = {.restitution = 0.3f}});
 
-    const engine::TableShapeSettings settings = TableShapeSettings();
+    const content::TableShapeSettings settings = SnookerTableShape();
     AddMeshObject(table, "tableP2", MeshOf(Legs(settings)), kit.materials.legs);
     const float length = 2.0f * (settings.playAreaHalfSize.y + settings.cushion.depth + settings.rail.width);
     const float width = 2.0f * (settings.playAreaHalfSize.x + settings.cushion.depth + settings.rail.width);

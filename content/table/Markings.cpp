@@ -7,7 +7,9 @@
 namespace content {
 namespace {
 
-constexpr float kLineWidth = 0.06f;
+// The strip is wider than the line looks: its edges fade out (the print material's texture runs
+// across it), so that a line thinner than a pixel still covers whole pixels and never breaks up.
+constexpr float kLineWidth = 0.2f;
 // Just above the cloth, so the print never fights the cloth for depth.
 constexpr float kLift = 0.01f;
 constexpr int kArcSegments = 48;

@@ -23,13 +23,13 @@ namespace {
 
 const engine::ColliderSettings kVolume{.isTrigger = true};
 
-float CupRadius(const engine::PocketPlace& pocket) {
-    const engine::TableShapeSettings settings = TableShapeSettings();
+float CupRadius(const content::PocketPlace& pocket) {
+    const content::TableShapeSettings settings = SnookerTableShape();
     return (pocket.corner ? settings.cornerPocket : settings.middlePocket).cupRadius;
 }
 
 // Reaches a ball once its centre has crossed the mouth, and not one rolling past along a cushion.
-float PullRadius(const engine::PocketPlace& pocket) {
+float PullRadius(const content::PocketPlace& pocket) {
     return glm::distance(pocket.mouthCentre, pocket.cupCentre) - kBallRadius + 0.1f;
 }
 
@@ -60,7 +60,7 @@ constexpr float kFallAboveBed = 2.5f;
 constexpr float kFallHalfArcDegrees = 90.0f;
 constexpr int kFallPieces = 9;
 
-void AddFall(engine::GameObject& pocket, const engine::PocketPlace& place) {
+void AddFall(engine::GameObject& pocket, const content::PocketPlace& place) {
     // Its face stands a little inside the cup's wall and the rail's opening, so that a ball driven in
     // meets the fall alone and not their livelier surfaces.
     const float radius = CupRadius(place) - kFallInsideCup + 0.5f * kFallThickness;
@@ -84,14 +84,14 @@ void AddFall(engine::GameObject& pocket, const engine::PocketPlace& place) {
     }
 }
 
-void AddPocket(engine::GameObject& pockets, int number, const engine::PocketPlace& place,
+void AddPocket(engine::GameObject& pockets, int number, const content::PocketPlace& place,
                const engine::MeshData& cup, const TableKit& kit) {
     engine::GameObject& pocket = pockets.AddChild("pocket" + std::to_string(number));
     pocket.transform().localPosition = place.cupCentre;
     AddCup(pocket, cup, place.cupCentre, kit);
     AddFall(pocket, place);
 
-    const float depth = TableShapeSettings().cupDepth;
+    const float depth = SnookerTableShape().cupDepth;
     const float innerRadius = 0.8f * CupRadius(place);
     engine::GameObject& pull = AddVolume(pocket, "Capsule" + std::to_string(number), kBallCentreY - kBedY);
     pull.AddComponent<engine::CapsuleCollider>(PullRadius(place), 2.0f, engine::ShapeAxis::Y, kVolume);
@@ -117,7 +117,7 @@ void AddPockets(engine::GameObject& table, const TableKit& kit) {
 void AddPocketAimPoints(engine::Scene& scene, const TableKit& kit) {
     engine::GameObject& poses = scene.CreateObject("holePoses");
     for (std::size_t i = 0; i < kit.shapes.pockets.size(); ++i) {
-        const engine::PocketPlace& pocket = kit.shapes.pockets[i];
+        const content::PocketPlace& pocket = kit.shapes.pockets[i];
         engine::Vec3 aim = pocket.mouthCentre + pocket.axis * kBallRadius;
         aim.y = kBallCentreY;
         poses.AddChild("holePos" + std::to_string(i)).transform().localPosition = aim;

@@ -2,8 +2,8 @@
 // The table's measures in scene units: a ball is 1 across and rides with its centre at 13.95, and the
 // playing area is a real snooker table's 3569 × 1778 mm scaled to 66.7 × 32.84. Every table part and
 // every spot is placed from these.
+#include "content/table/TableShapes.h"
 #include "engine/math/Vector.h"
-#include "engine/render/procedural/TableShapes.h"
 
 namespace content {
 
@@ -17,8 +17,8 @@ inline constexpr float kPlayHalfLength = 33.35f;
 inline constexpr float kUnitsPerMillimetre = 2.0f * kPlayHalfLength / 3569.0f;
 
 // The shapes of cushions, jaws, pockets, bed and rails at this table's size.
-inline engine::TableShapeSettings TableShapeSettings() {
-    engine::TableShapeSettings settings;
+inline TableShapeSettings SnookerTableShape() {
+    TableShapeSettings settings;
     settings.playAreaHalfSize = {kPlayHalfWidth, kPlayHalfLength};
     settings.bedHeight = kBedY;
     return settings;

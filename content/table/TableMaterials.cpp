@@ -1,5 +1,9 @@
 #include "content/table/TableMaterials.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/render/procedural/ClothTexture.h"
 #include "engine/render/procedural/ShadowBlob.h"
 #include "engine/render/procedural/SkyCubeMap.h"
@@ -15,13 +19,15 @@ using engine::ShaderKind;
 constexpr engine::Vec4 kDarkFrameReflection{70.0f / 255, 66.0f / 255, 61.0f / 255, 1.0f};
 constexpr engine::Vec4 kDarkLegsReflection{40.0f / 255, 30.0f / 255, 25.0f / 255, 1.0f};
 
-std::shared_ptr<Material> Cloth() {
+std::shared_ptr<Material> Cloth(std::shared_ptr<engine::Texture> picture) {
     auto cloth = std::make_shared<Material>(ShaderKind::Lit, "cloth");
-    cloth->SetMainTexture(std::make_shared<engine::Texture2D>(engine::MakeClothTexture({})));
+    cloth->SetMainTexture(std::move(picture));
     // Felt: a broad, faint sheen rather than a highlight.
     cloth->SetColor("_SpecColor", {0.06f, 0.06f, 0.06f, 1.0f});
     cloth->SetFloat("_Shininess", 4.0f);
     cloth->SetFloat("_ReflStrength", 0.035f);
+    // A print's tile spans four of the cloth's: a few large shapes across the bed, not a weave.
+    cloth->SetTextureScale("_Detail2", {0.25f, 0.25f});
     return cloth;
 }
 
@@ -45,9 +51,29 @@ std::shared_ptr<Material> Matte(const char* name, const engine::Vec4& colour) {
     return material;
 }
 
+// Across a printed line: solid in its middle two fifths, fading to nothing over the outer three tenths
+// each side, so a strip 0.2 wide prints as much chalk as a sharp line 0.14 wide.
+std::shared_ptr<engine::Texture> PrintProfile() {
+    constexpr int kTexels = 20;
+    engine::ImageData profile(kTexels, 1);
+    for (int x = 0; x < kTexels; ++x) {
+        const float across = (static_cast<float>(x) + 0.5f) / kTexels;
+        const float fromEdge = std::min(across, 1.0f - across);
+        const float alpha = std::clamp(fromEdge / 0.3f, 0.0f, 1.0f);
+        profile.at(x, 0) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255.0f))};
+    }
+    auto texture = std::make_shared<engine::Texture2D>(std::move(profile));
+    texture->wrap = engine::TextureWrap::Clamp;
+    texture->filter = engine::TextureFilter::Bilinear;
+    texture->colourSpace = engine::ColourSpace::Linear;
+    texture->mipmaps = false;
+    return texture;
+}
+
 std::shared_ptr<Material> Print() {
     auto print = std::make_shared<Material>(ShaderKind::UnlitTransparent, "print");
     print->SetColor({1.0f, 1.0f, 1.0f, 0.55f});
+    print->SetMainTexture(PrintProfile());
     return print;
 }
 
@@ -63,9 +89,12 @@ std::shared_ptr<Material> BallShadow() {
 TableMaterials MakeTableMaterials() {
     auto sky = std::make_shared<engine::Cubemap>(engine::MakeSkyCubeMap({}));
     auto grain = std::make_shared<engine::Texture2D>(engine::MakeWoodTexture({}));
+    auto clothPicture = std::make_shared<engine::Texture2D>(engine::MakeClothTexture({}));
     return {
         .sky = sky,
-        .cloth = Cloth(),
+        .clothPicture = clothPicture,
+        .grain = grain,
+        .cloth = Cloth(clothPicture),
         .print = Print(),
         .frame = Wood("frame", grain, sky, kDarkFrameReflection),
         .legs = Wood("legs", grain, sky, kDarkLegsReflection),

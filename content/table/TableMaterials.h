@@ -11,6 +11,9 @@ namespace content {
 
 struct TableMaterials {
     std::shared_ptr<engine::Cubemap> sky;
+    // The first cloth's picture and the dark wood's: the looks the table is built with.
+    std::shared_ptr<engine::Texture> clothPicture;
+    std::shared_ptr<engine::Texture> grain;
     std::shared_ptr<engine::Material> cloth;
     std::shared_ptr<engine::Material> print;  // the lines on the cloth
     std::shared_ptr<engine::Material> frame;

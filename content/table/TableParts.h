@@ -6,16 +6,16 @@
 #include <string>
 
 #include "content/table/TableMaterials.h"
+#include "content/table/TableShapes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshData.h"
-#include "engine/render/procedural/TableShapes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace content {
 
 struct TableKit {
-    engine::TableShapes shapes;
+    content::TableShapes shapes;
     TableMaterials materials;
     // Which way the scene's light shines: ball shadows fall along it.
     engine::Vec3 lightDirection;
@@ -38,6 +38,10 @@ void AddRackMarkers(engine::Scene& scene);
 void AddTableAudio(engine::Scene& scene);
 void AddCue(engine::Scene& scene, const TableKit& kit);
 void AddAimGuide(engine::Scene& scene);
+// The cloths, prints and woods to choose from, on "ResourcesObj" (which AddTableAudio makes).
+void AddTableLooks(engine::Scene& scene, const TableKit& kit);
+// The cloth's planar reflection: its camera is "CameraReflection", which AddCameras makes.
+void AddClothReflection(engine::GameObject& table);
 
 // A child of `parent` at `localPosition` that draws `mesh` with `material`.
 engine::GameObject& AddMeshObject(engine::GameObject& parent, std::string name,

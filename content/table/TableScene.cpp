@@ -8,7 +8,7 @@ namespace content {
 
 void BuildTableScene(engine::Scene& scene) {
     DefineTableLayers();
-    TableKit kit{engine::MakeTableShapes(TableShapeSettings()), MakeTableMaterials(), {}};
+    TableKit kit{content::MakeTableShapes(SnookerTableShape()), MakeTableMaterials(), {}};
     kit.lightDirection = AddLighting(scene);
     AddCameras(scene);
 
@@ -26,6 +26,8 @@ void BuildTableScene(engine::Scene& scene) {
     AddTableAudio(scene);
     AddCue(scene, kit);
     AddAimGuide(scene);
+    AddTableLooks(scene, kit);
+    AddClothReflection(table);
 }
 
 }  // namespace content

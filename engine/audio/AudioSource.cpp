@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

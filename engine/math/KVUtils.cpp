@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsEntry.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorldImpl.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -5,6 +5,8 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -35,14 +37,24 @@ bool App::RunFrame() {
     engine_.routines.ResumeDue();
     engine_.scenes.RunLateUpdate();
     engine_.audio.Update();
-    Render();
+    const bool drawn = Render(false);
     engine_.routines.ResumeEndOfFrame();
     if (engine_.keepAwake() != keepAwakeApplied_) ApplyKeepAwake();
-    window_.Present(engine_.clock.time().targetFrameRate);
+    window_.Present(engine_.clock.time().targetFrameRate, drawn);
+    ++(drawn ? framesShown_ : framesUnchanged_);
+    // One more of what later frames will need, while the first screens have little to draw.
+    engine_.render.device().PrepareAhead();
 
-    if (!firstFramePresented_) ReportFirstFrame();
+    if (!firstFramePresented_ && drawn) ReportFirstFrame();
     engine_.scenes.EndFrame();
     return open && !engine_.quitRequested();
+}
+
+void App::PresentBlank() {
+    // With no camera yet the renderer only clears the window.
+    engine_.render.RenderFrame(window_.size(), Vec4(0.0f, 0.0f, 0.0f, 1.0f), true);
+    window_.Present(0, engine_.render.device().draws());
+    if (!firstFramePresented_) ReportFirstFrame();
 }
 
 void App::ApplyKeepAwake() {
@@ -65,12 +77,29 @@ void App::RunFixedSteps() {
     }
 }
 
-void App::Render() {
-    window_.Clear(backgroundColour);
-    engine_.render.RenderFrame(window_.size());
+bool App::Render(bool force) {
+    RenderSystem& render = engine_.render;
+    const bool sceneDrawn = render.RenderFrame(window_.size(), backgroundColour, force);
     if (hooks.render3D) hooks.render3D();
-    engine_.ui.Render(engine_.render);
+    // Nothing is seen without a GPU: the UI's list would be built only to be thrown away.
+    if (!render.device().draws()) {
+        if (hooks.renderUI) hooks.renderUI();
+        return false;
+    }
+    const UiDrawList& list = engine_.ui.BuildDrawList();
+    const std::uint64_t uiDigest = list.Digest();
+    const bool uiChanged = !uiDrawn_ || uiDigest != lastUiDigest_;
+    if (!sceneDrawn && !uiChanged && !force) {
+        if (hooks.renderUI) hooks.renderUI();
+        return false;
+    }
+    // The window was swapped since: the kept picture goes back under the new UI.
+    if (!sceneDrawn) render.ShowLastPicture(backgroundColour);
+    engine_.ui.Draw(list, render);
+    lastUiDigest_ = uiDigest;
+    uiDrawn_ = true;
     if (hooks.renderUI) hooks.renderUI();
+    return true;
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // banked: FixedUpdate, then one physics step and its contact callbacks; (3) Update; (4) due
 // scheduled calls; (5) routines whose wait is over; (6) LateUpdate; (7) render 3D, then the
 // canvases, then the UI hook; (8) end-of-frame routines; (9) present. Destroys and scene loads
-// asked for during the frame happen after it.
+// asked for during the frame happen after it. Drawing is left out where it would repeat itself: a
+// frame whose 3D and UI are as the last one's is neither drawn nor swapped, one where only the UI
+// changed draws the UI over the kept 3D picture, and headless frames build no UI at all.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,9 +19,9 @@ class Engine;
 class Window;
 
 struct FrameHooks {
-    // After the render system has drawn every enabled camera.
+    // After the render system has collected (and, if they changed, drawn) every enabled camera.
     std::function<void()> render3D;
-    // After the canvases have been drawn.
+    // After the canvases have been drawn, or found unchanged.
     std::function<void()> renderUI;
 };
 
@@ -34,15 +36,22 @@ public:
     void Run(std::uint64_t maxFrames = 0);
     // One frame; false once the loop should stop.
     bool RunFrame();
-    // Draws the current state again without presenting it: what a screenshot reads back.
-    void Redraw() { Render(); }
+    // A plain black frame, shown as soon as the window can show one: the player sees the game's
+    // window at once (the logo rises out of black) while start-up builds the first scene.
+    void PresentBlank();
+    // Draws the current state again, changed or not, without presenting it: what a screenshot reads.
+    void Redraw() { Render(true); }
+    // Frames drawn and shown, and frames left as they were because nothing changed.
+    std::uint64_t framesShown() const { return framesShown_; }
+    std::uint64_t framesUnchanged() const { return framesUnchanged_; }
 
     // When the first frame was presented, counted from `launch`; set by the first frame.
     void SetLaunchTime(std::chrono::steady_clock::time_point launch) { launch_ = launch; }
 
 private:
     void RunFixedSteps();
-    void Render();
+    // True when something was drawn and the frame should be shown.
+    bool Render(bool force);
     void ReportFirstFrame();
     // Hands the game's keep-awake choice to the window; done again only when the choice changes.
     void ApplyKeepAwake();
@@ -52,6 +61,11 @@ private:
     std::chrono::steady_clock::time_point launch_ = std::chrono::steady_clock::now();
     bool firstFramePresented_ = false;
     bool keepAwakeApplied_ = false;
+    // The digest of the UI last drawn, and whether any was.
+    std::uint64_t lastUiDigest_ = 0;
+    bool uiDrawn_ = false;
+    std::uint64_t framesShown_ = 0;
+    std::uint64_t framesUnchanged_ = 0;
 };
 
 }  // namespace engine

@@ -18,8 +18,7 @@ public:
     // process as it does by default.
     bool PollEvents(Input&) override;
     double BeginFrame() override { return kFrameSeconds; }
-    void Clear(const Vec4&) override {}
-    void Present(int) override {}
+    void Present(int, bool) override {}
     void SetKeepAwake(bool) override {}
 
 private:

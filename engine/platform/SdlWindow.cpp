@@ -1,7 +1,6 @@
 #include "engine/platform/SdlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <chrono>
 #include <thread>
@@ -16,7 +15,9 @@ SDL_Window* CreateGlWindow(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Nothing draws into the window with depth: every frame is a copy of the renderer's picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     // No multisampling here: a multisampled window costs a few hundred milliseconds of start-up on
     // software GL before anything is shown. Antialiasing belongs to an offscreen target instead.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
@@ -47,8 +48,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(1) != 0) LogInfo("Window: no vsync; frames are paced by the loop alone");
-    LogInfo(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
 }
 
@@ -87,15 +86,11 @@ double SdlWindow::BeginFrame() {
     return seconds;
 }
 
-void SdlWindow::Clear(const Vec4& colour) {
-    const PixelSize drawable = size();
-    glViewport(0, 0, drawable.width, drawable.height);
-    glClearColor(colour.r, colour.g, colour.b, colour.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void SdlWindow::Present(int targetFrameRate) {
-    SDL_GL_SwapWindow(window_);
+void SdlWindow::Present(int targetFrameRate, bool drawn) {
+    if (drawn) {
+        SDL_GL_SwapWindow(window_);
+        ++swaps_;
+    }
     const double budget = 1.0 / static_cast<double>(targetFrameRate > 0 ? targetFrameRate : 60);
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                          static_cast<double>(counterFrequency_);

@@ -1,7 +1,9 @@
 #pragma once
-// The desktop window: SDL2 with an OpenGL 3.3 core context through libepoxy. It asks for vsync and
-// also paces frames itself, because under a virtual X server or a compositor that ignores vsync a
-// still screen would otherwise redraw as fast as the CPU goes.
+// The desktop window: SDL2 with an OpenGL 3.3 core context, without a depth buffer of its own (the
+// renderer draws into its own targets and copies the picture over the whole window). It asks for
+// vsync and also paces frames itself, because under a virtual X server or a compositor that ignores
+// vsync the loop would otherwise run as fast as the CPU goes; a frame in which nothing changed is
+// not swapped at all.
 #include <memory>
 #include <string>
 
@@ -30,9 +32,10 @@ public:
     PixelSize size() const override;
     bool PollEvents(Input& input) override;
     double BeginFrame() override;
-    void Clear(const Vec4& colour) override;
-    void Present(int targetFrameRate) override;
+    void Present(int targetFrameRate, bool drawn) override;
     void SetKeepAwake(bool keepAwake) override;
+    // Frames shown so far: a still screen shows none.
+    unsigned long long swapCount() const { return swaps_; }
 
 private:
     SdlWindow(SDL_Window* window, void* context);
@@ -42,6 +45,7 @@ private:
     SdlInputBackend input_;
     unsigned long long frameStart_ = 0;
     unsigned long long counterFrequency_ = 1;
+    unsigned long long swaps_ = 0;
 };
 
 }  // namespace engine

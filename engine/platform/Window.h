@@ -1,17 +1,11 @@
 #pragma once
 // Where frames go and where input comes from. One backend per file behind this interface: the SDL
 // window for play, the headless one for tests, CI and simulations.
-#include "engine/math/Vector.h"
+#include "engine/math/PixelSize.h"
 
 namespace engine {
 
 class Input;
-
-struct PixelSize {
-    int width = 1280;
-    int height = 720;
-    bool operator==(const PixelSize&) const = default;
-};
 
 class Window {
 public:
@@ -23,10 +17,9 @@ public:
     virtual bool PollEvents(Input& input) = 0;
     // Seconds since the previous frame began (a fixed 1/60 when headless).
     virtual double BeginFrame() = 0;
-    // Clears the frame to the background colour before anything is drawn.
-    virtual void Clear(const Vec4& colour) = 0;
-    // Shows the frame, then holds the pace at `targetFrameRate` where the display does not.
-    virtual void Present(int targetFrameRate) = 0;
+    // Shows the frame when it was drawn (`drawn` false leaves the screen as it is: nothing changed),
+    // then holds the pace at `targetFrameRate` where the display does not.
+    virtual void Present(int targetFrameRate, bool drawn) = 0;
     // True keeps the screen from dimming and locking; false leaves that to the system's setting.
     virtual void SetKeepAwake(bool keepAwake) = 0;
 };

@@ -3,6 +3,21 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+// True when the value stored under `property` is new or differs from what was there.
+template <typename Map, typename Value>
+bool Store(Map& map, std::string_view property, const Value& value) {
+    if (const auto found = map.find(property); found != map.end()) {
+        if (found->second == value) return false;
+        found->second = value;
+        return true;
+    }
+    map.emplace(std::string(property), value);
+    return true;
+}
+
+}  // namespace
 
 Material::Material(ShaderKind shaderKind, std::string materialName)
     : name(std::move(materialName)), shader(shaderKind) {}
@@ -28,7 +43,10 @@ const Material::TextureSlot* Material::FindSlot(std::string_view property) const
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
-    Slot(property).texture = std::move(texture);
+    TextureSlot& slot = Slot(property);
+    if (slot.texture == texture) return;
+    slot.texture = std::move(texture);
+    ++version_;
 }
 
 Texture* Material::GetTexture(std::string_view property) const {
@@ -36,8 +54,19 @@ Texture* Material::GetTexture(std::string_view property) const {
     return slot ? slot->texture.get() : nullptr;
 }
 
-void Material::SetTextureScale(std::string_view property, Vec2 scale) { Slot(property).scale = scale; }
-void Material::SetTextureOffset(std::string_view property, Vec2 offset) { Slot(property).offset = offset; }
+void Material::SetTextureScale(std::string_view property, Vec2 scale) {
+    TextureSlot& slot = Slot(property);
+    if (slot.scale == scale) return;
+    slot.scale = scale;
+    ++version_;
+}
+
+void Material::SetTextureOffset(std::string_view property, Vec2 offset) {
+    TextureSlot& slot = Slot(property);
+    if (slot.offset == offset) return;
+    slot.offset = offset;
+    ++version_;
+}
 
 Vec2 Material::GetTextureScale(std::string_view property) const {
     const TextureSlot* slot = FindSlot(property);
@@ -50,7 +79,7 @@ Vec2 Material::GetTextureOffset(std::string_view property) const {
 }
 
 void Material::SetColor(std::string_view property, const Vec4& colour) {
-    colours_.insert_or_assign(std::string(property), colour);
+    if (Store(colours_, property, colour)) ++version_;
 }
 
 Vec4 Material::GetColor(std::string_view property) const {
@@ -60,7 +89,7 @@ Vec4 Material::GetColor(std::string_view property) const {
 }
 
 void Material::SetFloat(std::string_view property, float value) {
-    floats_.insert_or_assign(std::string(property), value);
+    if (Store(floats_, property, value)) ++version_;
 }
 
 float Material::GetFloat(std::string_view property) const {

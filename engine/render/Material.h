@@ -2,6 +2,7 @@
 // How a surface is shaded: a shader and its named properties. Renderers share materials, so a
 // change made here shows on every renderer that uses this one. A property the shader does not read
 // is still kept (and reported absent by HasProperty), as scene code may set it before a swap.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,17 @@ public:
     Texture* mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
 
+    // Counts the changes made through the setters, so that a renderer can tell a frame that looks
+    // as the last one did from one that does not.
+    std::uint64_t version() const { return version_; }
+    // Calls `visit` with each texture set, in a fixed order.
+    template <typename Visit>
+    void ForEachTexture(Visit&& visit) const {
+        for (const auto& [property, slot] : textures_) {
+            if (slot.texture) visit(*slot.texture);
+        }
+    }
+
 private:
     struct TextureSlot {
         std::shared_ptr<Texture> texture;
@@ -60,6 +72,7 @@ private:
     std::map<std::string, TextureSlot, std::less<>> textures_;
     std::map<std::string, Vec4, std::less<>> colours_;
     std::map<std::string, float, std::less<>> floats_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/PixelSize.h"
 #include "engine/math/Vector.h"
-#include "engine/platform/Window.h"
 #include "engine/render/ImageData.h"
 #include "engine/render/LineRibbon.h"
 #include "engine/render/RenderSettings.h"
@@ -72,21 +72,34 @@ struct CameraPass {
     std::optional<BlurSettings> blur;
 };
 
+// How a frame's 3D picture is drawn. A moving one is on screen for a sixtieth of a second and is
+// drawn as cheaply as the look allows; a still one (the scene as it was the frame before) stays on
+// screen, so it is drawn once more at full quality (multisampled) and then kept.
+enum class PictureQuality { Moving, Still };
+
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
 
     // What draws: the GL renderer and version, or "null".
     virtual std::string description() const = 0;
-    virtual void BeginFrame(PixelSize screen) = 0;
+    virtual void BeginFrame(PixelSize screen, PictureQuality quality) = 0;
     virtual void DrawCamera(const CameraPass& pass) = 0;
-    // Puts the frame's 3D image on the window, ready for the UI and the swap.
-    virtual void EndFrame() = 0;
+    // Keeps the frame's 3D picture and puts it on the window, ready for the UI and the swap; where no
+    // screen camera drew, the window is cleared to `background` (sRGB).
+    virtual void EndFrame(const Vec4& background) = 0;
+    // The kept 3D picture on the window again, for a frame in which only the UI changed.
+    virtual void ShowLastPicture(const Vec4& background) = 0;
     // `texture` nullptr: plain colour.
     virtual void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) = 0;
+    // Readies one more of what later frames will need (a shader program), so that the cost is spread
+    // over frames that have time to spare; false once nothing is left.
+    virtual bool PrepareAhead() { return false; }
     // The window's current image, rows from the top; empty without a GPU.
     virtual ImageData ReadScreen() = 0;
     virtual ImageData ReadTexture(const RenderTexture& texture) = 0;
+    // False for the null device: nothing it is given is ever seen.
+    virtual bool draws() const { return true; }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameHash.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -52,33 +53,120 @@ void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
     device_ = device ? std::move(device) : std::make_unique<NullDevice>();
 }
 
-void RenderSystem::RenderFrame(PixelSize screen) {
-    device_->BeginFrame(screen);
+bool RenderSystem::RenderFrame(PixelSize screen, const Vec4& background, bool force) {
     std::vector<Camera*> ordered = cameras_;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    passCount_ = 0;
+    collecting_ = true;
     for (Camera* camera : ordered) {
         // An earlier camera's listeners may have switched this one off.
         if (camera->isActiveAndEnabled()) RenderCamera(*camera);
     }
-    device_->EndFrame();
+    collecting_ = false;
+    // Without a GPU nothing is ever seen: what matters is that the passes were collected.
+    if (!device_->draws()) return false;
+
+    const std::uint64_t digest = FrameDigest(screen);
+    const bool same = drewBefore_ && digest == lastDigest_;
+    unchangedFrames_ = same ? unchangedFrames_ + 1 : 0;
+    // The frame on screen is this one: it is drawn again only to make a moving picture a still one,
+    // once it has kept still long enough.
+    const bool settled = unchangedFrames_ >= kSettleFrames;
+    if (same && !force && (lastQuality_ == PictureQuality::Still || !settled)) {
+        ++framesSkipped_;
+        return false;
+    }
+    // A frame without a sharp picture on screen (no screen camera, or one under a blur, which is
+    // drawn single-sampled anyway) looks the same still as moving: it is drawn once, as still.
+    const bool sharpOnScreen =
+        std::any_of(passes_.begin(), passes_.begin() + static_cast<std::ptrdiff_t>(passCount_),
+                    [](const auto& pass) { return !pass->target && !pass->blur; });
+    const PictureQuality quality = same || !sharpOnScreen ? PictureQuality::Still : PictureQuality::Moving;
+    device_->BeginFrame(screen, quality);
+    for (std::size_t i = 0; i < passCount_; ++i) device_->DrawCamera(*passes_[i]);
+    device_->EndFrame(background);
+    lastDigest_ = digest;
+    lastQuality_ = quality;
+    drewBefore_ = true;
+    ++framesDrawn_;
+    return true;
 }
 
 void RenderSystem::DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) {
     device_->DrawScreenQuads(quads, texture);
 }
 
-CameraPass& RenderSystem::PassForDepth(std::size_t depth) {
-    while (passes_.size() <= depth) passes_.push_back(std::make_unique<CameraPass>());
-    return *passes_[depth];
+CameraPass& RenderSystem::NextPass() {
+    if (passes_.size() <= passCount_) passes_.push_back(std::make_unique<CameraPass>());
+    return *passes_[passCount_++];
+}
+
+namespace {
+
+void AddMaterial(FrameHash& hash, const Material& material) {
+    hash.Add(&material);
+    hash.Add(material.version());
+    hash.Add(material.shader);
+    material.ForEachTexture([&hash](const Texture& texture) {
+        hash.Add(&texture);
+        hash.Add(texture.gpu.version);
+    });
+}
+
+void AddDraws(FrameHash& hash, const std::vector<MeshDraw>& draws) {
+    hash.Add(draws.size());
+    for (const MeshDraw& draw : draws) {
+        hash.Add(draw.mesh);
+        hash.Add(draw.mesh->gpu.version);
+        AddMaterial(hash, *draw.material);
+        hash.Add(draw.model);
+    }
+}
+
+}  // namespace
+
+// Everything a pass hands the device that can change what it draws.
+std::uint64_t RenderSystem::FrameDigest(PixelSize screen) const {
+    FrameHash hash;
+    hash.Add(screen);
+    for (std::size_t i = 0; i < passCount_; ++i) {
+        const CameraPass& pass = *passes_[i];
+        hash.Add(pass.view);
+        hash.Add(pass.projection);
+        hash.Add(pass.target);
+        hash.Add(pass.targetSize);
+        hash.Add(pass.clearFlags);
+        hash.Add(pass.clearColour);
+        hash.Add(pass.invertCulling);
+        hash.Add(pass.lighting.hasLight);
+        hash.Add(pass.lighting.direction);
+        hash.Add(pass.lighting.colour);
+        hash.Add(pass.lighting.settings);
+        AddDraws(hash, pass.opaque);
+        AddDraws(hash, pass.transparent);
+        hash.AddAll(std::span<const LineVertex>(pass.lineVertices));
+        hash.AddAll(std::span<const std::uint32_t>(pass.lineIndices));
+        for (const LineDraw& line : pass.lines) {
+            AddMaterial(hash, *line.material);
+            hash.Add(line.firstIndex);
+            hash.Add(line.indexCount);
+        }
+        hash.Add(pass.blur.has_value());
+        if (pass.blur) {
+            hash.Add(pass.blur->downsample);
+            hash.Add(pass.blur->blurSize);
+            hash.Add(pass.blur->iterations);
+        }
+    }
+    return hash.value();
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
     const std::vector<MeshRenderer*> visible = VisibleRenderers(camera);
     AnnounceToListeners(visible, camera);
 
-    CameraPass& pass = PassForDepth(nesting_);
-    ++nesting_;
+    CameraPass& pass = NextPass();
     pass.view = camera.worldToCameraMatrix();
     pass.projection = camera.projectionMatrix();
     pass.eye = Vec3(glm::inverse(pass.view)[3]);
@@ -96,8 +184,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
         pass.blur =
             BlurSettings{blur->clampedDownsample(), blur->clampedBlurSize(), blur->clampedIterations()};
     }
+    if (collecting_) return;
     device_->DrawCamera(pass);
-    --nesting_;
+    --passCount_;
 }
 
 std::vector<MeshRenderer*> RenderSystem::VisibleRenderers(const Camera& camera) const {

@@ -4,12 +4,14 @@
 // draws. Each frame every enabled camera is drawn in depth order: the renderers its culling mask
 // lets through and whose bounds touch its view volume are collected, their objects' WillRenderObjectListeners
 // hear of the camera, and the pass goes to the device. Without a GPU the null device takes the passes, so all
-// of this still runs.
+// of this still runs. A frame's passes are collected first and digested: a frame that would draw what
+// the last one drew is not drawn again, and the device keeps the picture it made.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
-#include "engine/platform/Window.h"
+#include "engine/math/PixelSize.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenQuad.h"
@@ -38,8 +40,16 @@ public:
     void SetDevice(std::unique_ptr<RenderDevice> device);
     RenderDevice& device() { return *device_; }
 
-    // Every enabled camera in depth order, then the image goes on the window.
-    void RenderFrame(PixelSize screen);
+    // Every enabled camera in depth order, collected; then drawn and put on the window, unless the
+    // frame is the one last drawn (and that was drawn at full quality) and `force` is false. True
+    // when it drew; where no screen camera drew, the window shows `background` (sRGB).
+    bool RenderFrame(PixelSize screen, const Vec4& background = Vec4(0.0f, 0.0f, 0.0f, 1.0f),
+                     bool force = false);
+    // The picture last drawn on the window again, for a frame in which only the UI changed.
+    void ShowLastPicture(const Vec4& background) { device_->ShowLastPicture(background); }
+    // Frames RenderFrame has drawn, and those it found unchanged and left alone.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    std::uint64_t framesSkipped() const { return framesSkipped_; }
     // One camera now (what Camera::Render does); cameras may be rendered from inside another's.
     void RenderCamera(Camera& camera);
     // UI over the finished 3D image, in window pixels.
@@ -61,7 +71,8 @@ public:
     void Unregister(Light& light);
 
 private:
-    CameraPass& PassForDepth(std::size_t depth);
+    CameraPass& NextPass();
+    std::uint64_t FrameDigest(PixelSize screen) const;
     std::vector<MeshRenderer*> VisibleRenderers(const Camera& camera) const;
     void AnnounceToListeners(const std::vector<MeshRenderer*>& renderers, Camera& camera);
     void CollectMeshes(const std::vector<MeshRenderer*>& renderers, CameraPass& pass) const;
@@ -73,9 +84,22 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<LineRenderer*> lines_;
     std::vector<Light*> lights_;
-    // One pass per level of nested camera renders, kept so that a running scene allocates nothing.
+    // The frame's passes in the order they draw (a reflection before the surface showing it), kept
+    // so that a running scene allocates nothing; only the first passCount_ are this frame's.
     std::vector<std::unique_ptr<CameraPass>> passes_;
-    std::size_t nesting_ = 0;
+    std::size_t passCount_ = 0;
+    // While RenderFrame collects, passes wait to be drawn together; otherwise each draws at once.
+    bool collecting_ = false;
+    // A picture unchanged over this many frames has stopped moving and is drawn again at full
+    // quality: a tenth of a second at 60 frames a second, where a frame without a physics step (50
+    // steps a second under 60 frames) is one frame alone.
+    static constexpr int kSettleFrames = 6;
+    int unchangedFrames_ = 0;
+    std::uint64_t lastDigest_ = 0;
+    PictureQuality lastQuality_ = PictureQuality::Moving;
+    bool drewBefore_ = false;
+    std::uint64_t framesDrawn_ = 0;
+    std::uint64_t framesSkipped_ = 0;
     std::shared_ptr<Material> defaultLineMaterial_;
     std::vector<Vec3> linePoints_;
 };

@@ -32,6 +32,9 @@ public:
     // stays crisp); 1 is none. Software GL pays dearly for it, so it is asked for, not assumed.
     int anisoLevel = 1;
     ColourSpace colourSpace = ColourSpace::Srgb;
+    // False for a picture only ever drawn at its own size (the UI's atlases): its mipmaps would cost
+    // their making at start-up and a third more memory, and never be sampled.
+    bool mipmaps = true;
 
     mutable GpuSlot gpu;
 

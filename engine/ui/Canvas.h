@@ -5,8 +5,8 @@
 // so canvas space has its origin there). Canvases draw in sorting order, the lowest first; enabled
 // canvases register with the UI system. A canvas is the root of its UI: one inside another UI
 // element is a fault in the content.
+#include "engine/math/PixelSize.h"
 #include "engine/math/Vector.h"
-#include "engine/platform/Window.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/ui/UiDrawList.h"
 
+#include "engine/render/FrameHash.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,6 +54,17 @@ void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
         AddObject(object.child(i), placed, groupAlpha, pixelsPerUnit);
+}
+
+std::uint64_t UiDrawList::Digest() const {
+    FrameHash hash;
+    hash.AddAll(quads());
+    for (const Run& run : runs_) {
+        hash.Add(run.texture);
+        hash.Add(run.texture ? run.texture->gpu.version : 0);
+        hash.Add(run.count);
+    }
+    return hash.value();
 }
 
 void UiDrawList::Append(const Texture* texture, const ScreenQuad& quad) {

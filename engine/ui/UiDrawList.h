@@ -3,6 +3,7 @@
 // drawing order, cut into runs that share a texture, so each run is one draw call. Built without a
 // GPU, so what the UI would draw can be read in any run.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     std::span<const ScreenQuad> QuadsOf(const Run& run) const {
         return quads().subspan(run.first, run.count);
     }
+    // A digest of everything the list would put on screen (the quads, their textures and the
+    // versions of those textures' pictures): equal digests, equal pictures.
+    std::uint64_t Digest() const;
 
 private:
     // The object's graphics, then its children in order, depth first.

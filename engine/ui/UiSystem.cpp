@@ -74,8 +74,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
     return drawList_;
 }
 
-void UiSystem::Render(RenderSystem& render) {
-    const UiDrawList& list = BuildDrawList();
+void UiSystem::Draw(const UiDrawList& list, RenderSystem& render) {
     for (const UiDrawList::Run& run : list.runs()) render.DrawScreenQuads(list.QuadsOf(run), run.texture);
 }
 

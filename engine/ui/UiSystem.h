@@ -27,7 +27,10 @@ public:
     void ProcessInput(Input& input);
     // What the frame would draw, in window pixels; what Render hands to the renderer.
     const UiDrawList& BuildDrawList();
-    void Render(RenderSystem& render);
+    // Hands a built list to the renderer, one draw per run.
+    static void Draw(const UiDrawList& list, RenderSystem& render);
+    // Builds the list and draws it.
+    void Render(RenderSystem& render) { Draw(BuildDrawList(), render); }
 
     // The object of the topmost raycast target under a point in window pixels, or nullptr: the
     // last drawn of the graphics there.

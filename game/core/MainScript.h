@@ -282,7 +282,16 @@ public:
     void CameraSwitchMode(CAMERA_MODE mode);
     // Each frame, after the cue: the camera glides onto its view's anchor.
     void CameraUpdate();
+    // Finds the Customize panel's labels and the table's parts, and applies the saved look.
     void CustomizeInit();
+    // Each steps its saved choice on by one, wrapping round, and applies it.
+    void OnClickTableSelection();
+    void OnClickPatternSelection();
+    void OnClickBorderSelection();
+    // Apply the saved cloth colour, cloth print and frame wood to the table and the panel's labels.
+    void ChangeTableTexture();
+    void ChangeTablePattern();
+    void ChangeTableBorder();
 
     // Presentation: music and sound.
     // Plays `clip` once on the effects channel at `vol`, when sound is on; the channel's volume

@@ -73,6 +73,19 @@ void MainScript::CameraUpdate() {
 
 void MainScript::GlideOntoMenuView() {
     if (engine::GetTime().timeSinceLevelLoad <= kMenuGlideDelay) return;
+    if (camObjTrans->localPosition == engine::Vec3(0.0f) &&
+        camObjTrans->localRotation == engine::kIdentityRotation)
+        return;
+    // Once all but there it is put there, so that the menu's picture comes to rest.
+    constexpr float kArrived = 1e-3f;
+    // Near no turn a quaternion's w is all but 1 (its angle is not well measured there).
+    constexpr float kUnturned = 1.0f - 1e-6f;
+    if (glm::length(camObjTrans->localPosition) < kArrived &&
+        std::abs(camObjTrans->localRotation.w) > kUnturned) {
+        camObjTrans->localPosition = engine::Vec3(0.0f);
+        camObjTrans->localRotation = engine::kIdentityRotation;
+        return;
+    }
     const float dt = engine::GetTime().deltaTime;
     camObjTrans->localPosition = engine::DampTowards(camObjTrans->localPosition, engine::Vec3(0.0f),
                                                      camPosVel, kMenuGlideSmoothTime, dt);

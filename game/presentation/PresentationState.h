@@ -11,6 +11,9 @@
 namespace engine {
 class AudioSource;
 class Camera;
+class GameObject;
+class MeshRenderer;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -65,6 +68,15 @@ struct PresentationState {
     engine::Vec4 camTopAmbientColor{0.0f, 0.0f, 0.0f, 1.0f};
     // The camera's position at start-up.
     engine::Vec3 CAM_FIRST_START_POS{0.0f, 16.25f, 21.0f};
+
+    // The Customize panel's value labels, and the table's cloth, frame, legs and leg shadow.
+    engine::Text* customizeBorderText = nullptr;
+    engine::Text* customizeTableText = nullptr;
+    engine::Text* customizePatternText = nullptr;
+    engine::MeshRenderer* tableTopBoardRenderer = nullptr;
+    engine::MeshRenderer* tableBorder1Rend = nullptr;
+    engine::MeshRenderer* tableBorder2Rend = nullptr;
+    engine::GameObject* tableLegShadow = nullptr;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "content/ui/UiPalette.h"
 #include "engine/render/PngFile.h"
 #include "tests/support/RunProcess.h"
+#include "tests/support/SharedDisplay.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -46,11 +47,11 @@ class GalleryScreenshot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::filesystem::path png = dir_ / "gallery.png";
-        const support::ProcessResult run = support::RunProcess(
-            "/usr/bin/xvfb-run",
-            {"-a", "-s", "-screen 0 1280x720x24", TAVRIN_BINARY, "--ui-gallery", "--frames", "20",
-             "--data-dir", (dir_ / "data").string(), "--screenshot", png.string()},
-            {{"ASAN_OPTIONS", "detect_leaks=0"}});
+        const support::ProcessResult run =
+            support::RunProcess(TAVRIN_BINARY,
+                                {"--ui-gallery", "--frames", "20", "--data-dir", (dir_ / "data").string(),
+                                 "--screenshot", png.string()},
+                                {{"ASAN_OPTIONS", "detect_leaks=0"}, {"DISPLAY", support::SharedDisplay()}});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         std::string error;
         ASSERT_TRUE(engine::ReadPng(png, shot_, error)) << error;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/RunProcess.h"
+#include "tests/support/SharedDisplay.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -35,10 +36,10 @@ TEST(Screenshot, TheLastFrameIsWrittenAtTheWindowSize) {
     support::TempDir dir;
     const std::filesystem::path png = dir / "last.png";
     const support::ProcessResult run =
-        support::RunProcess("/usr/bin/xvfb-run",
-                            {"-a", "-s", "-screen 0 1280x720x24", TAVRIN_BINARY, "--frames", "3", "--size",
-                             "640x360", "--data-dir", (dir / "data").string(), "--screenshot", png.string()},
-                            {{"ASAN_OPTIONS", "detect_leaks=0"}});
+        support::RunProcess(TAVRIN_BINARY,
+                            {"--frames", "3", "--size", "640x360", "--data-dir", (dir / "data").string(),
+                             "--screenshot", png.string()},
+                            {{"ASAN_OPTIONS", "detect_leaks=0"}, {"DISPLAY", support::SharedDisplay()}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const PngHeader header = ReadPngHeader(png);
     ASSERT_TRUE(header.valid) << png;
@@ -49,11 +50,9 @@ TEST(Screenshot, TheLastFrameIsWrittenAtTheWindowSize) {
 TEST(Screenshot, AFileThatCannotBeWrittenIsAnErrorThatNamesIt) {
     support::TempDir dir;
     const std::string png = (dir / "missing" / "shot.png").string();
-    const support::ProcessResult run =
-        support::RunProcess("/usr/bin/xvfb-run",
-                            {"-a", "-s", "-screen 0 1280x720x24", TAVRIN_BINARY, "--frames", "1",
-                             "--data-dir", (dir / "data").string(), "--screenshot", png},
-                            {{"ASAN_OPTIONS", "detect_leaks=0"}});
+    const support::ProcessResult run = support::RunProcess(
+        TAVRIN_BINARY, {"--frames", "1", "--data-dir", (dir / "data").string(), "--screenshot", png},
+        {{"ASAN_OPTIONS", "detect_leaks=0"}, {"DISPLAY", support::SharedDisplay()}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find(png), std::string::npos) << run.output;
 }

@@ -8,16 +8,22 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "content/logo/LogoScene.h"
+#include "content/table/TableDimensions.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/procedural/Shapes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Logo.h"
 #include "game/core/MainScript.h"
+#include "game/persistence/SaveSystem.h"
 #include "tests/windowed/GlWindowTest.h"
 
 namespace {
@@ -33,7 +39,8 @@ constexpr int kMaxFrames = 3000;
 class MainMenuScreenTest : public GlWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin main menu test"));
+        // As the game draws: moving pictures at the size the device chooses.
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin main menu test", {}));
         content::RegisterScenes(engine->scenes);
         ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
         app = std::make_unique<engine::App>(*engine, *window);
@@ -80,7 +87,25 @@ protected:
         return canvas->CanvasToPixels(rect->LocalToCanvas(rect->rect().center() + offsetFromCentre));
     }
 
+    // How many pixels two pictures of the same size disagree on.
+    static int Differing(const engine::ImageData& a, const engine::ImageData& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            const Rgba8 p = a.pixels[i];
+            const Rgba8 q = b.pixels[i];
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6) ++count;
+        }
+        return count;
+    }
+
     static bool IsGreen(const Rgba8& pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
+
+    void RunUntilTheMenu() {
+        ASSERT_TRUE(RunUntil(
+            [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+        // The menu's fly-in and the camera's glide to its anchor end well within this.
+        for (int frame = 0; frame < 240; ++frame) app->RunFrame();
+    }
 
     std::unique_ptr<engine::App> app;
 };
@@ -126,6 +151,106 @@ TEST_F(MainMenuScreenTest, FromTheLogoToTheMainMenuOverTheTable) {
     engine->scenes.Find("Canvas/A/About").SetActive(true);
     app->RunFrame();
     Picture("tavrin_about_panel.png");
+}
+
+// Frames run at the window's pace here, so 120 of them are two seconds of a player looking at the
+// menu. Over them nothing changes and nothing is swapped; a change of the UI alone redraws the UI over
+// the kept 3D picture; a ball rolling across the table is drawn and shown on every frame.
+TEST_F(MainMenuScreenTest, AStillMenuShowsNoNewFrameAndOnlyWhatChangedIsDrawn) {
+    ASSERT_NO_FATAL_FAILURE(RunUntilTheMenu());
+    const engine::ImageData before = Picture("tavrin_menu_still.png");
+    const unsigned long long swaps = window->swapCount();
+    const std::uint64_t scenes = engine->render.framesDrawn();
+    for (int frame = 0; frame < 120; ++frame) app->RunFrame();
+    EXPECT_EQ(window->swapCount(), swaps) << "a still menu is not shown again";
+    EXPECT_EQ(engine->render.framesDrawn(), scenes);
+
+    // The play button goes: the UI is drawn again, the table is not.
+    engine->scenes.Find("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn").SetActive(false);
+    app->RunFrame();
+    EXPECT_EQ(window->swapCount(), swaps + 1);
+    EXPECT_EQ(engine->render.framesDrawn(), scenes) << "the kept 3D picture is reused";
+    const engine::ImageData after = device->ReadScreen();
+    const Vec2 button =
+        CanvasPointToPixels("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn", {160.0f, 0.0f});
+    EXPECT_GT(PixelAt(before, button).r, 180) << "the gold button was there";
+    EXPECT_LT(PixelAt(after, button).r, 150) << "and is gone";
+    const Rgba8 cloth = PixelAt(after, ClothPixel());
+    EXPECT_EQ(cloth.g, PixelAt(before, ClothPixel()).g) << "the cloth is the kept picture's";
+    EXPECT_TRUE(IsGreen(cloth));
+
+    engine::GameObject& ball = engine->scenes.CreateObject("rollingBall");
+    ball.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::MakeSphere({.radius = 0.5f})),
+        std::make_shared<engine::Material>());
+    const unsigned long long rollingFrom = window->swapCount();
+    const std::uint64_t scenesFrom = engine->render.framesDrawn();
+    for (int frame = 0; frame < 30; ++frame) {
+        ball.transform().localPosition = {-8.0f + 0.5f * static_cast<float>(frame), 13.95f, -20.0f};
+        app->RunFrame();
+    }
+    EXPECT_EQ(window->swapCount(), rollingFrom + 30) << "every frame of a rolling ball is shown";
+    EXPECT_EQ(engine->render.framesDrawn(), scenesFrom + 30);
+}
+
+// Every cloth, print and frame the player can choose shows on the table, and the cloth mirrors a
+// ball held above it. Each picture is written out to be looked at.
+TEST_F(MainMenuScreenTest, EachLookShowsOnTheTableAndTheClothMirrorsABall) {
+    ASSERT_NO_FATAL_FAILURE(RunUntilTheMenu());
+    game::MainScript& main = *game::MainScript::instance;
+    // The menu's panels would hide the table: the look is judged on the table alone.
+    engine->scenes.Find("Canvas/A/MainMenu").SetActive(false);
+    engine->scenes.Find("Canvas/A/GameName").SetActive(false);
+
+    std::vector<Rgba8> cloths;
+    for (int press = 0; press < game::SharedConstants::TOTAL_TABLE_COLORS; ++press) {
+        main.OnClickTableSelection();
+        const std::string name =
+            "tavrin_cloth_" + std::to_string(game::SaveSystem::saveData.selectedTable) + ".png";
+        cloths.push_back(PixelAt(Picture(name.c_str()), ClothPixel()));
+    }
+    for (std::size_t i = 0; i < cloths.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const int difference = std::abs(cloths[i].r - cloths[j].r) + std::abs(cloths[i].g - cloths[j].g) +
+                                   std::abs(cloths[i].b - cloths[j].b);
+            EXPECT_GT(difference, 12) << "cloths " << i << " and " << j << " look alike";
+        }
+    }
+
+    const engine::ImageData plain = Picture("tavrin_pattern_0.png");
+    main.OnClickPatternSelection();
+    const engine::ImageData printed = Picture("tavrin_pattern_1.png");
+    EXPECT_GT(Differing(plain, printed), 2000) << "the print shows on the cloth";
+    for (int press = 1; press < game::SharedConstants::TOTAL_PATTERNS; ++press)
+        main.OnClickPatternSelection();
+
+    const engine::Camera* camera = engine->render.mainCamera();
+    // The middle of the rail at the baulk end, on its top.
+    const content::TableShapeSettings table = content::SnookerTableShape();
+    const float railZ = table.playAreaHalfSize.y + table.cushion.depth + 0.5f * table.rail.width;
+    const engine::Vec3 frameOnScreen = camera->WorldToScreenPoint({0.0f, table.bedHeight + 0.9f, -railZ});
+    const Vec2 framePixel{frameOnScreen.x, frameOnScreen.y};
+    const Rgba8 dark = PixelAt(Picture("tavrin_frame_dark.png"), framePixel);
+    main.OnClickBorderSelection();
+    const Rgba8 light = PixelAt(Picture("tavrin_frame_light.png"), framePixel);
+    EXPECT_GT(light.r + light.g + light.b, dark.r + dark.g + dark.b + 60) << "the light wood is lighter";
+    main.OnClickBorderSelection();
+
+    // A white ball two radii above the cloth: its mirror image lies as far below the cloth.
+    engine::GameObject& ball = engine->scenes.CreateObject("heldBall");
+    auto white = std::make_shared<engine::Material>(engine::ShaderKind::Lit);
+    white->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    ball.AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::MakeSphere({.radius = 0.5f})), white);
+    const engine::Vec3 centre{-12.0f, 13.45f + 1.5f, -26.0f};
+    ball.transform().localPosition = centre;
+    const engine::Vec3 mirrored = camera->WorldToScreenPoint({centre.x, 2.0f * 13.45f - centre.y, centre.z});
+    const Vec2 reflectionPixel{mirrored.x, mirrored.y};
+    const Rgba8 withBall = PixelAt(Picture("tavrin_reflection.png"), reflectionPixel);
+    ball.SetActive(false);
+    const Rgba8 withoutBall = PixelAt(Picture("tavrin_reflection_none.png"), reflectionPixel);
+    EXPECT_GT(withBall.r + withBall.g + withBall.b, withoutBall.r + withoutBall.g + withoutBall.b + 9)
+        << "the ball's reflection shows in the cloth";
 }
 
 }  // namespace

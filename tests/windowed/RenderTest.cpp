@@ -197,27 +197,61 @@ TEST_F(RenderTest, TheBlurSoftensAnEdgeAsItsSettingsSay) {
 
 // A blur that shrinks the picture draws its frame single-sampled; the next frame without it is
 // multisampled again, so a slanted edge has its in-between pixels back.
-TEST_F(RenderTest, AShrinkingBlurLeavesTheNextSharpFrameMultisampled) {
+TEST_F(RenderTest, APictureIsMultisampledOnceItStandsStillButNeverUnderABlur) {
     LookFlat();
-    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0})
-        .transform()
-        .SetEulerAngles({0, 0, 20});
+    engine::GameObject& white = Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}),
+                                    Flat({1, 1, 1, 1}), {-10, 0, 0});
+    white.transform().SetEulerAngles({0, 0, 20});
     auto& blur = cameraObject->AddComponent<engine::BlurEffect>();
     blur.SetEnabled(false);
     const auto inBetween = [](const engine::ImageData& image) {
         return std::count_if(image.pixels.begin(), image.pixels.end(),
                              [](const Rgba8& pixel) { return pixel.r > 20 && pixel.r < 235; });
     };
-    const engine::ImageData sharp = Draw();
-    ASSERT_GT(inBetween(sharp), 50) << "a multisampled slanted edge";
+    EXPECT_EQ(inBetween(Draw()), 0) << "a new picture is drawn single-sampled";
+    const engine::ImageData still = DrawSettled();
+    ASSERT_GT(inBetween(still), 50) << "the same picture, kept still: a multisampled slanted edge";
+    EXPECT_FALSE(engine->render.RenderFrame(window->size())) << "and then it is not drawn again";
 
     blur.SetEnabled(true);
     blur.downsample = 2;
     blur.blurSize = 3;
     blur.iterations = 1;
-    EXPECT_GT(inBetween(Draw()), 4 * inBetween(sharp)) << "blurred";
+    const engine::ImageData blurred = Draw();
+    EXPECT_GT(inBetween(blurred), 4 * inBetween(still)) << "blurred";
+    EXPECT_EQ(inBetween(Draw()), inBetween(blurred)) << "a still blurred picture, drawn as before";
+    EXPECT_FALSE(engine->render.RenderFrame(window->size())) << "a still blur is blurred once";
     blur.SetEnabled(false);
-    EXPECT_EQ(inBetween(Draw()), inBetween(sharp));
+    EXPECT_EQ(inBetween(Draw()), 0);
+    EXPECT_EQ(inBetween(DrawSettled()), inBetween(still));
+}
+
+// On a software rasteriser a moving picture is drawn smaller and stretched, which softens an edge
+// across a few pixels; the same picture standing still is drawn at full size, the edge crisp.
+TEST_F(RenderTest, OnSoftwareGlAMovingPictureIsDrawnSmallerAndAStillOneAtFullSize) {
+    ASSERT_NO_FATAL_FAILURE(UseDevice({}));
+    ASSERT_FLOAT_EQ(device->movingScale(), engine::gl::kSoftwareMovingScale) << device->description();
+    LookFlat();
+    // White from the left edge to the middle column, which falls on a pixel boundary.
+    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0});
+    const auto softened = [](const engine::ImageData& image) {
+        int rows = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = image.width / 2 - 3; x < image.width / 2 + 3; ++x) {
+                const int red = image.at(x, y).r;
+                if (red > 20 && red < 235) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const engine::ImageData moving = Draw();
+    EXPECT_GT(softened(moving), kSize.height / 2) << "stretched: the edge is soft";
+    EXPECT_GT(Brightness(GlWindowTest::PixelAt(moving, 20, 120)), 230) << "white on the left";
+    EXPECT_LT(Brightness(GlWindowTest::PixelAt(moving, 300, 120)), 20) << "black on the right";
+    EXPECT_EQ(softened(DrawSettled()), 0) << "still, at full size: the edge is crisp";
 }
 
 TEST_F(RenderTest, ACameraDrawsIntoItsRenderTextureAndTheUiDrawsOnTop) {

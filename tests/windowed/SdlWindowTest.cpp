@@ -30,9 +30,12 @@ TEST(SdlWindow, OpensAtTheAskedSizeAndShowsFrames) {
     for (int frame = 0; frame < 3; ++frame) {
         window->BeginFrame();
         EXPECT_TRUE(window->PollEvents(input));
-        window->Clear({0.1f, 0.2f, 0.3f, 1.0f});
-        window->Present(60);
+        window->Present(60, true);
     }
+    EXPECT_EQ(window->swapCount(), 3u);
+    // A frame in which nothing changed keeps the one on screen.
+    window->Present(60, false);
+    EXPECT_EQ(window->swapCount(), 3u);
 }
 
 TEST(SdlWindow, EscapeReachesTheGameAsTheBackKeyAndClosingEndsTheLoop) {

@@ -37,7 +37,7 @@ TEST_F(UiRenderTest, OverlappingRectanglesUnderAHalfOpaqueGroupBlendInDisplayVal
     AddRect(panel, "red", {{0, 0}, {300, 300}}, {1, 0, 0, 1});
     AddRect(panel, "blue", {{150, 150}, {450, 450}}, {0, 0, 1, 1});
 
-    window->Clear({0, 0, 0, 1});
+    device->ClearScreen(window->size(), {0, 0, 0, 1});
     engine->ui.Render(engine->render);
     const engine::ImageData screen = device->ReadScreen();
     auto at = [&screen](int x, int y) { return PixelAt(screen, x, y); };

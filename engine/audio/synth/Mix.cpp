@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/synth/Analysis.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine::synth {
 

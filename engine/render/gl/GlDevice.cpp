@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlTargets.h"
 
 namespace engine::gl {
 namespace {
@@ -54,8 +59,9 @@ ImageData ReadBound(PixelSize size) {
 // A material's lit features, leaving out the reflection picture while it is the target itself, and
 // highlights where the pass has no pixel lights (a reflection) or the material none to show.
 unsigned LitFeatures(const Material& material, const CameraPass& pass) {
-    unsigned features = 0;
-    if (material.GetTexture("_MainTex")) features |= kLitMainTexture;
+    // Every lit surface samples a main texture, a white one when it has none: one program less for
+    // each set of the rest, and each program a software rasteriser keeps costs it a megabyte or so.
+    unsigned features = kLitMainTexture;
     if (material.GetTexture("_Detail2")) features |= kLitDetail;
     const Texture* cube = material.GetTexture("_Cube");
     if (cube && cube->kind() == TextureKind::Cube) features |= kLitCube;
@@ -77,6 +83,31 @@ void AssignTextureUnits(GlProgram& program) {
     program.Set("u_source", 0);
 }
 
+namespace {
+
+enum FixedProgram { kUnlit, kShadowBlob, kCopy, kDownsample, kBlur, kScreenQuad, kFixedCount };
+
+struct FixedSource {
+    const char* name;
+    const ShaderSource& source;
+};
+const FixedSource kFixedSources[kFixedCount] = {
+    {"unlit", kUnlitShader}, {"shadow blob", kShadowBlobShader},
+    {"copy", kCopyShader},   {"downsample", kDownsampleShader},
+    {"blur", kBlurShader},   {"screen quad", kScreenQuadShader},
+};
+
+// The lit feature sets the table asks for, in the main view and in its reflection (no highlights
+// there), compiled ahead of their first draw; a print on the cloth adds its own when chosen.
+constexpr unsigned kAheadLit[] = {
+    kLitMainTexture | kLitSpecular | kLitPlanar,
+    kLitMainTexture | kLitCube | kLitSpecular,
+    kLitMainTexture,
+    kLitMainTexture | kLitCube,
+};
+
+}  // namespace
+
 std::unique_ptr<GlDevice> GlDevice::Create(std::string& error, const GlDeviceSettings& settings) {
     if (epoxy_gl_version() < 30) {
         error = "OpenGL 3.3 or GLES 3.0 is needed";
@@ -87,24 +118,62 @@ std::unique_ptr<GlDevice> GlDevice::Create(std::string& error, const GlDeviceSet
     return device;
 }
 
-GlDevice::GlDevice() = default;
+GlDevice::GlDevice() : registry_(std::make_unique<GlRegistry>()), blurPairs_(std::make_unique<BlurPairs>()) {}
 
-GlProgram* GlDevice::LitProgram(unsigned features, std::string& error) {
-    std::unique_ptr<GlProgram>& slot = lit_[features % kLitFeatureSets];
-    if (!slot) {
-        slot = std::make_unique<GlProgram>("lit", kLitShader, error, LitDefines(features));
-        if (!slot->ok()) {
-            slot.reset();
-            return nullptr;
-        }
-        AssignTextureUnits(*slot);
+GlProgram* GlDevice::Program(ProgramSlot& slot, const char* name, const ShaderSource& source,
+                             const std::string& defines) {
+    if (slot.program) return slot.program.get();
+    if (slot.failed) return nullptr;
+    std::string error;
+    auto program = std::make_unique<GlProgram>(name, source, error, defines);
+    if (!program->ok()) {
+        // Said once: the draws that need it are skipped from now on rather than compiled again.
+        slot.failed = true;
+        ++programsFailed_;
+        LogError("Render: " + error);
+        return nullptr;
     }
-    return slot.get();
+    AssignTextureUnits(*program);
+    ++programsCompiled_;
+    slot.program = std::move(program);
+    return slot.program.get();
 }
 
-bool GlDevice::Init(const GlDeviceSettings& settings, std::string& error) {
-    if (!CompilePrograms(error)) return false;
+GlProgram* GlDevice::LitProgram(unsigned features) {
+    return Program(lit_[features % kLitFeatureSets], "lit", kLitShader, LitDefines(features));
+}
 
+GlProgram* GlDevice::Fixed(int which) {
+    const FixedSource& fixed = kFixedSources[which];
+    return Program(fixed_[static_cast<std::size_t>(which)], fixed.name, fixed.source);
+}
+
+bool GlDevice::PrepareAhead() {
+    constexpr std::size_t total = kFixedCount + std::size(kAheadLit);
+    while (aheadNext_ < total) {
+        const std::size_t next = aheadNext_++;
+        const bool compiled = next < kFixedCount ? fixed_[next].program || fixed_[next].failed
+                                                 : lit_[kAheadLit[next - kFixedCount]].program ||
+                                                       lit_[kAheadLit[next - kFixedCount]].failed;
+        if (compiled) continue;
+        if (next < kFixedCount) {
+            Fixed(static_cast<int>(next));
+        } else {
+            LitProgram(kAheadLit[next - kFixedCount]);
+        }
+        return aheadNext_ < total;
+    }
+    return false;
+}
+
+bool GlDevice::Init(const GlDeviceSettings& settings, std::string&) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string_view::npos ||
+                          name.find("softpipe") != std::string_view::npos ||
+                          name.find("SwiftShader") != std::string_view::npos;
+    movingScale_ = settings.movingScale > 0.0f ? std::min(settings.movingScale, 1.0f)
+                                               : (software ? kSoftwareMovingScale : 1.0f);
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::min(settings.samples, static_cast<int>(maxSamples));
@@ -117,26 +186,6 @@ bool GlDevice::Init(const GlDeviceSettings& settings, std::string& error) {
     MakeStreamingBuffers();
     // Meshes carry no vertex colour: their attribute 3 reads this constant.
     glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
-    return true;
-}
-
-bool GlDevice::CompilePrograms(std::string& error) {
-    // The plainest and the fullest lit programs now, so a broken shader shows at start-up.
-    if (!LitProgram(0, error) || !LitProgram(kLitFeatureSets - 1, error)) return false;
-    const struct {
-        std::unique_ptr<GlProgram>& slot;
-        const char* name;
-        const ShaderSource& source;
-    } programs[] = {
-        {unlit_, "unlit", kUnlitShader}, {shadowBlob_, "shadow blob", kShadowBlobShader},
-        {copy_, "copy", kCopyShader},    {downsample_, "downsample", kDownsampleShader},
-        {blur_, "blur", kBlurShader},    {screenQuad_, "screen quad", kScreenQuadShader},
-    };
-    for (const auto& program : programs) {
-        program.slot = std::make_unique<GlProgram>(program.name, program.source, error);
-        if (!program.slot->ok()) return false;
-    }
-    for (const auto& program : programs) AssignTextureUnits(*program.slot);
     return true;
 }
 
@@ -173,6 +222,8 @@ GlDevice::~GlDevice() {
     glDeleteTextures(1, &whiteTexture_);
 }
 
+std::size_t GlDevice::resourceCount() const { return registry_->liveCount(); }
+
 std::string GlDevice::description() const {
     const auto text = [](GLenum name) {
         const auto* value = reinterpret_cast<const char*>(glGetString(name));
@@ -183,8 +234,8 @@ std::string GlDevice::description() const {
 
 GlMesh& GlDevice::Prepare(const Mesh& mesh) {
     auto* current = dynamic_cast<GlMesh*>(mesh.gpu.resource.get());
-    if (!current || !current->Current(registry_, mesh.gpu.version)) {
-        mesh.gpu.resource = std::make_unique<GlMesh>(registry_, mesh);
+    if (!current || !current->Current(*registry_, mesh.gpu.version)) {
+        mesh.gpu.resource = std::make_unique<GlMesh>(*registry_, mesh);
         current = static_cast<GlMesh*>(mesh.gpu.resource.get());
     }
     return *current;
@@ -192,61 +243,64 @@ GlMesh& GlDevice::Prepare(const Mesh& mesh) {
 
 GlRenderTarget& GlDevice::Prepare(const RenderTexture& texture) {
     auto* current = dynamic_cast<GlRenderTarget*>(texture.gpu.resource.get());
-    if (!current || !current->Current(registry_, texture.gpu.version)) {
-        texture.gpu.resource = std::make_unique<GlRenderTarget>(registry_, texture);
+    if (!current || !current->Current(*registry_, texture.gpu.version)) {
+        texture.gpu.resource = std::make_unique<GlRenderTarget>(*registry_, texture);
         current = static_cast<GlRenderTarget*>(texture.gpu.resource.get());
     }
     return *current;
 }
 
-GLuint GlDevice::TextureName(const Texture& texture) {
+unsigned GlDevice::TextureName(const Texture& texture) {
     if (texture.kind() == TextureKind::Render)
         return Prepare(static_cast<const RenderTexture&>(texture)).colour();
     auto* current = dynamic_cast<GlTexture*>(texture.gpu.resource.get());
-    if (!current || !current->Current(registry_, texture.gpu.version)) {
-        texture.gpu.resource = std::make_unique<GlTexture>(registry_, texture, anisotropy_);
+    if (!current || !current->Current(*registry_, texture.gpu.version)) {
+        texture.gpu.resource = std::make_unique<GlTexture>(*registry_, texture, anisotropy_);
         current = static_cast<GlTexture*>(texture.gpu.resource.get());
     }
     return current->name();
 }
 
-void GlDevice::BeginFrame(PixelSize screen) {
-    EnsureScreenTargets(screen);
+void GlDevice::BeginFrame(PixelSize screen, PictureQuality quality) {
+    screen_ = screen;
+    quality_ = quality;
+    inFrame_ = true;
     screenDrawn_ = false;
+    banded_ = false;
+    deferred_.clear();
     screenBlur_.reset();
 }
 
-void GlDevice::EnsureScreenTargets(PixelSize screen) {
-    screen_ = screen;
-    if (scene_ && scene_->size() == screen) return;
-    scene_ = std::make_unique<SceneTarget>(screen, samples_);
-    // Made when first needed: only a multisampled scene under a shrinking blur uses it.
-    shrunkScene_.reset();
-    // Only a multisampled scene needs resolving before it can be blurred.
-    if (!scene_->texture()) resolved_ = std::make_unique<ColourTarget>(screen);
-}
-
-// A blur that shrinks the picture hides what multisampling would smooth, and multisampling costs a
-// software rasteriser more than the rest of the frame: such frames draw single-sampled, into a
-// texture the blur reads directly. The frame's first screen camera decides for the later ones.
-SceneTarget& GlDevice::ScreenTargetFor(const std::optional<BlurSettings>& blur) {
-    if (scene_->texture() || !blur || blur->downsample == 0) return *scene_;
-    if (!shrunkScene_) shrunkScene_ = std::make_unique<SceneTarget>(screen_, 0);
-    return *shrunkScene_;
+// A blurred picture hides what multisampling would smooth, and a moving one is gone before the eye
+// would see it: both draw single-sampled, straight into the kept picture. Only a still, sharp
+// picture is worth the samples; it is drawn in bands of a multisampled target an eighth of the
+// screen high (a whole-screen 4× target is 30 MB at 1280 × 720), each resolved into its place. The
+// frame's first screen camera decides for the later ones.
+void GlDevice::ChooseScreenTarget(const std::optional<BlurSettings>& blur) {
+    if (!single_ || single_->size() != screen_) single_ = std::make_unique<SceneTarget>(screen_, 0);
+    // A moving picture on a software rasteriser is drawn smaller and stretched onto the window: its
+    // cost is nearly all in shading pixels, and motion hides the softness. A blur reads the whole
+    // target, so a blurred picture keeps its size.
+    const bool shrink = quality_ == PictureQuality::Moving && !blur && movingScale_ < 1.0f;
+    pictureRegion_ =
+        shrink ? PixelSize{std::max(1, static_cast<int>(std::lround(screen_.width * movingScale_))),
+                           std::max(1, static_cast<int>(std::lround(screen_.height * movingScale_)))}
+               : screen_;
+    banded_ = !blur && quality_ == PictureQuality::Still && samples_ > 0;
+    if (!banded_) return;
+    const PixelSize band{screen_.width, (screen_.height + kBands - 1) / kBands};
+    if (!multi_ || multi_->size() != band) multi_ = std::make_unique<SceneTarget>(band, samples_);
 }
 
 void GlDevice::BindTarget(const CameraPass& pass) {
     if (pass.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, Prepare(*pass.target).framebuffer());
+        viewport_ = pass.targetSize;
     } else {
-        // A screen camera rendered by hand before the first frame still has somewhere to draw.
-        if (!scene_) EnsureScreenTargets(pass.targetSize);
-        if (!screenDrawn_) screenTarget_ = &ScreenTargetFor(pass.blur);
-        glBindFramebuffer(GL_FRAMEBUFFER, screenTarget_->framebuffer());
-        screenDrawn_ = true;
-        if (pass.blur) screenBlur_ = pass.blur;
+        glBindFramebuffer(GL_FRAMEBUFFER, single_->framebuffer());
+        viewport_ = pictureRegion_;
     }
-    glViewport(0, 0, pass.targetSize.width, pass.targetSize.height);
+    glViewport(0, 0, viewport_.width, viewport_.height);
     glEnable(GL_FRAMEBUFFER_SRGB);
 }
 
@@ -265,8 +319,32 @@ void GlDevice::Clear(const CameraPass& pass) {
 
 void GlDevice::DrawCamera(const CameraPass& pass) {
     if (pass.targetSize.width <= 0 || pass.targetSize.height <= 0) return;
+    if (!pass.target) {
+        // A screen camera rendered by hand, outside a frame, draws at its own size, single-sampled.
+        if (!inFrame_) {
+            screen_ = pass.targetSize;
+            quality_ = PictureQuality::Moving;
+            screenDrawn_ = false;
+        }
+        if (!screenDrawn_) ChooseScreenTarget(pass.blur);
+        screenDrawn_ = true;
+        if (pass.blur) screenBlur_ = pass.blur;
+        // Banded pictures are drawn band by band at the frame's end, every screen camera in each.
+        if (banded_) {
+            deferred_.push_back(&pass);
+            return;
+        }
+    }
     BindTarget(pass);
     Clear(pass);
+    DrawContents(pass);
+    if (pass.target && pass.blur) {
+        const GlRenderTarget& target = Prepare(*pass.target);
+        Blur(target.colour(), pass.targetSize, *pass.blur, {target.framebuffer(), pass.targetSize, true});
+    }
+}
+
+void GlDevice::DrawContents(const CameraPass& pass) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -287,30 +365,56 @@ void GlDevice::DrawCamera(const CameraPass& pass) {
     DrawLines(pass);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-
-    if (pass.target && pass.blur) {
-        const GlRenderTarget& target = Prepare(*pass.target);
-        Blur(target.colour(), pass.targetSize, *pass.blur, {target.framebuffer(), pass.targetSize, false});
-    }
 }
 
-GlProgram& GlDevice::ProgramFor(const Material& material, const CameraPass& pass) {
-    switch (material.shader) {
-        case ShaderKind::Lit: {
-            std::string error;
-            if (GlProgram* program = LitProgram(LitFeatures(material, pass), error)) return *program;
-            return *lit_[0];
+// Each band sees the screen's projection stretched so that its rows fill the band's target: clip
+// y is scaled by the screen's height over the band's and shifted so the band's first row lands at
+// the bottom. Fragment positions are then band-local; the shaders add the band's offset back.
+void GlDevice::DrawBands() {
+    const PixelSize band = multi_->size();
+    for (int first = 0; first < screen_.height; first += band.height) {
+        const int rows = std::min(band.height, screen_.height - first);
+        const float scale = static_cast<float>(screen_.height) / static_cast<float>(band.height);
+        const float shift = scale - 1.0f - 2.0f * static_cast<float>(first) / static_cast<float>(band.height);
+        bandMatrix_ = Mat4(1.0f);
+        bandMatrix_[1][1] = scale;
+        bandMatrix_[3][1] = shift;
+        bandOffset_ = Vec2(0.0f, static_cast<float>(first));
+        viewport_ = screen_;
+        glBindFramebuffer(GL_FRAMEBUFFER, multi_->framebuffer());
+        glViewport(0, 0, band.width, band.height);
+        glEnable(GL_FRAMEBUFFER_SRGB);
+        for (const CameraPass* pass : deferred_) {
+            Clear(*pass);
+            DrawContents(*pass);
         }
-        case ShaderKind::UnlitTransparent:
-            return *unlit_;
-        case ShaderKind::ShadowBlob:
-            return *shadowBlob_;
+        // With sRGB writes off a blit copies the stored (already encoded) values as they are.
+        glDisable(GL_FRAMEBUFFER_SRGB);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multi_->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single_->framebuffer());
+        glBlitFramebuffer(0, 0, band.width, rows, 0, first, band.width, first + rows, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
-    return *unlit_;
+    bandMatrix_ = Mat4(1.0f);
+    bandOffset_ = Vec2(0.0f);
+    deferred_.clear();
+}
+
+GlProgram* GlDevice::ProgramFor(const Material& material, const CameraPass& pass) {
+    switch (material.shader) {
+        case ShaderKind::Lit:
+            return LitProgram(LitFeatures(material, pass));
+        case ShaderKind::UnlitTransparent:
+            return Fixed(kUnlit);
+        case ShaderKind::ShadowBlob:
+            return Fixed(kShadowBlob);
+    }
+    return Fixed(kUnlit);
 }
 
 void GlDevice::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
-    program.Set("u_viewProjection", pass.projection * pass.view);
+    program.Set("u_viewProjection", bandMatrix_ * pass.projection * pass.view);
+    program.Set("u_fragOffset", bandOffset_);
     program.Set("u_eye", pass.eye);
     const Lighting& lighting = pass.lighting;
     const float ambient = lighting.settings.ambientIntensity;
@@ -319,10 +423,12 @@ void GlDevice::SetPassUniforms(GlProgram& program, const CameraPass& pass) {
     program.Set("u_ambientGround", Linear(lighting.settings.ambientGroundColor) * ambient);
     program.Set("u_lightDirection", glm::normalize(lighting.direction));
     program.Set("u_lightColour", lighting.hasLight ? Linear(lighting.colour) : Vec3(0.0f));
-    program.Set("u_targetSize", Vec2(pass.targetSize.width, pass.targetSize.height));
+    // The size the fragments' positions are measured against: the region drawn, or the whole screen
+    // for a band (whose offset the shader adds).
+    program.Set("u_targetSize", Vec2(viewport_.width, viewport_.height));
 }
 
-void GlDevice::BindTexture(int unit, GLenum target, GLuint name) {
+void GlDevice::BindTexture(int unit, unsigned target, unsigned name) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(target, name);
 }
@@ -358,14 +464,16 @@ void GlDevice::SetMaterial(GlProgram& program, const Material& material, const C
 
 void GlDevice::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass) {
     for (const MeshDraw& draw : draws) {
+        GlProgram* program = ProgramFor(*draw.material, pass);
+        // A program that failed to compile was reported when it did; its surfaces are left out.
+        if (!program) continue;
         GlMesh& mesh = Prepare(*draw.mesh);
-        GlProgram& program = ProgramFor(*draw.material, pass);
         if (draw.material != boundMaterial_) {
-            SetMaterial(program, *draw.material, pass);
+            SetMaterial(*program, *draw.material, pass);
             boundMaterial_ = draw.material;
         }
-        program.Set("u_model", draw.model);
-        program.Set("u_normalMatrix", glm::transpose(glm::inverse(Mat3(draw.model))));
+        program->Set("u_model", draw.model);
+        program->Set("u_normalMatrix", glm::transpose(glm::inverse(Mat3(draw.model))));
         const bool blob = draw.material->shader == ShaderKind::ShadowBlob;
         if (blob) {
             // Flat on the cloth: pulled toward the eye so it never fights the cloth for depth.
@@ -391,13 +499,14 @@ void GlDevice::DrawLines(const CameraPass& pass) {
     // A ribbon is seen from its front by construction, mirrored or not.
     glDisable(GL_CULL_FACE);
     for (const LineDraw& line : pass.lines) {
-        GlProgram& program = ProgramFor(*line.material, pass);
+        GlProgram* program = ProgramFor(*line.material, pass);
+        if (!program) continue;
         if (line.material != boundMaterial_) {
-            SetMaterial(program, *line.material, pass);
+            SetMaterial(*program, *line.material, pass);
             boundMaterial_ = line.material;
         }
-        program.Set("u_model", Mat4(1.0f));
-        program.Set("u_normalMatrix", Mat3(1.0f));
+        program->Set("u_model", Mat4(1.0f));
+        program->Set("u_normalMatrix", Mat3(1.0f));
         glBindVertexArray(lineVertexArray_);
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(line.indexCount), GL_UNSIGNED_INT,
@@ -406,85 +515,108 @@ void GlDevice::DrawLines(const CameraPass& pass) {
     glEnable(GL_CULL_FACE);
 }
 
-void GlDevice::DrawFullScreen(GlProgram& program, GLuint source) {
+void GlDevice::DrawFullScreen(GlProgram& program, unsigned source) {
     program.Use();
     BindTexture(0, GL_TEXTURE_2D, source);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GlDevice::BindBlurOutput(GlProgram& program, const BlurOutput& output) {
-    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
-    glViewport(0, 0, output.size.width, output.size.height);
-    if (output.window) {
-        glDisable(GL_FRAMEBUFFER_SRGB);
-    } else {
-        glEnable(GL_FRAMEBUFFER_SRGB);
-    }
-    program.Use();
-    program.Set("u_encodeSrgb", output.window ? 1.0f : 0.0f);
-}
-
 // Every pass but the last runs on the shrunk image; the last one stretches it onto the output with
 // a single bilinear tap, which is what keeps a full-screen blur cheap on a software rasteriser.
-void GlDevice::Blur(GLuint source, PixelSize size, const BlurSettings& blur, const BlurOutput& output) {
+void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output) {
+    GlProgram* downsample = Fixed(kDownsample);
+    GlProgram* gaussian = Fixed(kBlur);
+    GlProgram* copy = Fixed(kCopy);
+    if (!downsample || !gaussian || !copy) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glEnable(GL_FRAMEBUFFER_SRGB);
     const int scale = 1 << blur.downsample;
     const PixelSize small{std::max(1, size.width / scale), std::max(1, size.height / scale)};
-    BlurPair& pair = blurPairs_.For(small);
+    BlurPair& pair = blurPairs_->For(small);
 
-    GLuint current = source;
+    unsigned current = source;
     if (blur.downsample > 0) {
         // Each bilinear tap averages 2 × 2 source pixels; at a quarter size four taps cover 4 × 4.
         const Vec2 sourceTexel(1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height));
         glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
         glViewport(0, 0, small.width, small.height);
-        downsample_->Use();
-        downsample_->Set("u_offset", sourceTexel * static_cast<float>(std::max(0, scale - 2)) * 0.5f);
-        DrawFullScreen(*downsample_, source);
+        downsample->Use();
+        downsample->Set("u_offset", sourceTexel * static_cast<float>(std::max(0, scale - 2)) * 0.5f);
+        DrawFullScreen(*downsample, source);
         current = pair.a.texture();
     }
 
     const Vec2 texel(1.0f / static_cast<float>(small.width), 1.0f / static_cast<float>(small.height));
     glViewport(0, 0, small.width, small.height);
-    blur_->Use();
+    gaussian->Use();
     for (int iteration = 0; iteration < blur.iterations; ++iteration) {
         const float spread = blur.blurSize / static_cast<float>(scale) + static_cast<float>(iteration);
         glBindFramebuffer(GL_FRAMEBUFFER, pair.b.framebuffer());
-        blur_->Set("u_step", Vec2(0.0f, texel.y * spread));
-        DrawFullScreen(*blur_, current);
+        gaussian->Set("u_step", Vec2(0.0f, texel.y * spread));
+        DrawFullScreen(*gaussian, current);
         glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
-        blur_->Set("u_step", Vec2(texel.x * spread, 0.0f));
-        DrawFullScreen(*blur_, pair.b.texture());
+        gaussian->Set("u_step", Vec2(texel.x * spread, 0.0f));
+        DrawFullScreen(*gaussian, pair.b.texture());
         current = pair.a.texture();
     }
     // Nothing was blurred or shrunk: the source already is the output's picture.
-    if (current == source && !output.window) return;
-    BindBlurOutput(*copy_, output);
-    DrawFullScreen(*copy_, current);
+    if (current == source && output.inPlace) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
+    glViewport(0, 0, output.size.width, output.size.height);
+    copy->Use();
+    copy->Set("u_encodeSrgb", 0.0f);
+    DrawFullScreen(*copy, current);
 }
 
-void GlDevice::EndFrame() {
-    if (screenDrawn_) ShowScene();
+void GlDevice::EndFrame(const Vec4& background) {
+    inFrame_ = false;
+    if (screenDrawn_) {
+        KeepPicture();
+    } else {
+        // No screen camera: the window shows the background, and there is no picture to keep.
+        picture_ = 0;
+    }
+    ShowLastPicture(background);
+}
+
+// The frame's picture into a single-sampled image that stays: resolved from the samples, or blurred
+// once. Later frames that change only the UI copy it as it is.
+void GlDevice::KeepPicture() {
+    if (banded_) DrawBands();
+    picture_ = single_->framebuffer();
+    pictureSize_ = screen_;
+    pictureShown_ = pictureRegion_;
+    if (!screenBlur_) return;
+    if (!blurred_ || blurred_->size() != screen_) blurred_ = std::make_unique<ColourTarget>(screen_);
+    Blur(single_->texture(), screen_, *screenBlur_, {blurred_->framebuffer(), screen_, false});
+    picture_ = blurred_->framebuffer();
+    pictureShown_ = screen_;
+}
+
+// The blit covers the whole window, so the window is never cleared first and needs no depth.
+void GlDevice::ShowLastPicture(const Vec4& background) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen_.width, screen_.height);
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    if (picture_ && pictureSize_ == screen_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+        const bool stretched = pictureShown_ != screen_;
+        glBlitFramebuffer(0, 0, pictureShown_.width, pictureShown_.height, 0, 0, screen_.width,
+                          screen_.height, GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+    } else {
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     EnterUiState();
 }
 
-void GlDevice::ShowScene() {
-    if (const GLuint picture = screenTarget_->texture(); picture && screenBlur_) {
-        Blur(picture, screen_, *screenBlur_, {0, screen_, true});
-        return;
-    }
-    // With sRGB writes off a blit copies the stored (already encoded) values as they are: resolving
-    // straight onto the window is the cheap way when nothing is blurred.
-    glDisable(GL_FRAMEBUFFER_SRGB);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget_->framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenBlur_ ? resolved_->framebuffer() : 0);
-    glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (screenBlur_) Blur(resolved_->texture(), screen_, *screenBlur_, {0, screen_, true});
+void GlDevice::ClearScreen(PixelSize screen, const Vec4& colour) {
+    screen_ = screen;
+    picture_ = 0;
+    ShowLastPicture(colour);
 }
 
 void GlDevice::EnterUiState() {
@@ -508,9 +640,11 @@ void GlDevice::DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture*
                                     quad.uvs[static_cast<std::size_t>(corner)], quad.colour});
         }
     }
+    GlProgram* program = Fixed(kScreenQuad);
+    if (!program) return;
     EnterUiState();
-    screenQuad_->Use();
-    screenQuad_->Set("u_screenSize", Vec2(screen_.width, screen_.height));
+    program->Use();
+    program->Set("u_screenSize", Vec2(screen_.width, screen_.height));
     BindTexture(0, GL_TEXTURE_2D, texture ? TextureName(*texture) : whiteTexture_);
     glBindVertexArray(quadVertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVertices_);

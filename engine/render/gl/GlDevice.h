@@ -1,12 +1,16 @@
 #pragma once
 // The OpenGL 3.3 core device (GLES 3.0 compatible shaders), on the context the window made current.
-// Screen cameras draw into a 4× multisampled sRGB target (fewer samples where the GPU has fewer),
-// which the end of the frame resolves onto the window, or, when a screen camera has a blur, into an
-// image that is blurred and then written to the window with the sRGB encoding done in the shader (a
-// blur that shrinks the picture gets a single-sampled target, which it reads directly). Lighting and
+// Screen cameras draw into a single-sampled sRGB target while the picture moves, and 4× multisampled
+// (fewer samples where the GPU has fewer), band by band, for the one frame that draws a still
+// picture again at full quality (an eighth of the screen at a time, so the samples cost 3.7 MB rather
+// than 30 MB at 1280 × 720): on a software rasteriser multisampling costs more than the rest of
+// the frame. The frame's 3D picture is kept (resolved, or blurred once when a screen camera has a
+// blur) and copied onto the window, so a frame in which only the UI changed reuses it. Lighting and
 // blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
-// stream through one buffer kept for the purpose. After EndFrame the window's framebuffer is bound with
-// alpha blending on and depth off: the state the UI draws in.
+// stream through one buffer kept for the purpose. Programs are compiled when first needed, or ahead
+// of time one per PrepareAhead call; one that fails is reported once and its draws are skipped. After
+// EndFrame the window's framebuffer is bound with alpha blending on and depth off: the state the UI
+// draws in. This header keeps GL's own headers to the device's files.
 #include <array>
 #include <memory>
 #include <optional>
@@ -14,88 +18,142 @@
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlResources.h"
-#include "engine/render/gl/GlTargets.h"
 
 namespace engine::gl {
 
+class BlurPairs;
+class ColourTarget;
+class GlMesh;
+class GlProgram;
+class GlRegistry;
+class GlRenderTarget;
+class SceneTarget;
+struct ShaderSource;
+
 struct GlDeviceSettings {
-    // Samples per pixel of the screen image, capped by what the GPU has; below 2, none.
+    // Samples per pixel of a still screen picture, capped by what the GPU has; below 2, none.
     int samples = 4;
+    // The width and height of a moving screen picture as a share of the window's; 0 chooses:
+    // kSoftwareMovingScale on a software rasteriser, 1 on a GPU.
+    float movingScale = 0.0f;
 };
+
+// Three quarters each way: 56 % of the pixels to shade, and the table's thinnest lines still whole.
+inline constexpr float kSoftwareMovingScale = 0.75f;
 
 class GlDevice final : public RenderDevice {
 public:
-    // nullptr with a reason when the context lacks what the device needs or a shader fails.
+    // nullptr with a reason when the context lacks what the device needs.
     static std::unique_ptr<GlDevice> Create(std::string& error, const GlDeviceSettings& settings = {});
     ~GlDevice() override;
 
     std::string description() const override;
-    void BeginFrame(PixelSize screen) override;
+    void BeginFrame(PixelSize screen, PictureQuality quality) override;
     void DrawCamera(const CameraPass& pass) override;
-    void EndFrame() override;
+    void EndFrame(const Vec4& background) override;
+    void ShowLastPicture(const Vec4& background) override;
     void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) override;
+    bool PrepareAhead() override;
     ImageData ReadScreen() override;
     ImageData ReadTexture(const RenderTexture& texture) override;
 
-    // Samples per pixel of the screen target: 4, or fewer where the GPU has fewer.
+    // Clears the window to `colour` (sRGB): what shows before the first frame is drawn.
+    void ClearScreen(PixelSize screen, const Vec4& colour);
+
+    // Samples per pixel of a still screen picture: 4, or fewer where the GPU has fewer.
     int samples() const { return samples_; }
+    // The share of the window's width and height a moving picture is drawn at.
+    float movingScale() const { return movingScale_; }
     // GL objects made for meshes and textures, alive now.
-    std::size_t resourceCount() const { return registry_.liveCount(); }
+    std::size_t resourceCount() const;
+    // Programs compiled so far, and those that failed to compile.
+    int programsCompiled() const { return programsCompiled_; }
+    int programsFailed() const { return programsFailed_; }
 
 private:
+    // A program compiled when first asked for; one that fails stays failed.
+    struct ProgramSlot {
+        std::unique_ptr<GlProgram> program;
+        bool failed = false;
+    };
+
     GlDevice();
     bool Init(const GlDeviceSettings& settings, std::string& error);
-    bool CompilePrograms(std::string& error);
     void MakeStreamingBuffers();
-    GlProgram* LitProgram(unsigned features, std::string& error);
+    GlProgram* Program(ProgramSlot& slot, const char* name, const ShaderSource& source,
+                       const std::string& defines = {});
+    GlProgram* LitProgram(unsigned features);
+    GlProgram* Fixed(int which);
 
     GlMesh& Prepare(const Mesh& mesh);
-    GLuint TextureName(const Texture& texture);
+    unsigned TextureName(const Texture& texture);
     GlRenderTarget& Prepare(const RenderTexture& texture);
 
-    void EnsureScreenTargets(PixelSize screen);
-    SceneTarget& ScreenTargetFor(const std::optional<BlurSettings>& blur);
+    void ChooseScreenTarget(const std::optional<BlurSettings>& blur);
     void BindTarget(const CameraPass& pass);
+    void DrawContents(const CameraPass& pass);
+    void DrawBands();
     void Clear(const CameraPass& pass);
     void SetPassUniforms(GlProgram& program, const CameraPass& pass);
-    GlProgram& ProgramFor(const Material& material, const CameraPass& pass);
+    GlProgram* ProgramFor(const Material& material, const CameraPass& pass);
     void SetMaterial(GlProgram& program, const Material& material, const CameraPass& pass);
-    void BindTexture(int unit, GLenum target, GLuint name);
+    void BindTexture(int unit, unsigned target, unsigned name);
     void DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass);
     void DrawLines(const CameraPass& pass);
-    // Where a blur's last pass writes; the window takes display (sRGB-encoded) values.
+    // Where a blur's last pass writes.
     struct BlurOutput {
-        GLuint framebuffer;
+        unsigned framebuffer;
         PixelSize size;
-        bool window;
+        // The output is the image blurred: with nothing to blur, nothing to do.
+        bool inPlace;
     };
-    void Blur(GLuint source, PixelSize size, const BlurSettings& blur, const BlurOutput& output);
-    void BindBlurOutput(GlProgram& program, const BlurOutput& output);
-    void DrawFullScreen(GlProgram& program, GLuint source);
-    void ShowScene();
+    void Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output);
+    void DrawFullScreen(GlProgram& program, unsigned source);
+    void KeepPicture();
     void EnterUiState();
 
-    GlRegistry registry_;
-    // One per set of lit features, compiled when first needed.
-    std::array<std::unique_ptr<GlProgram>, kLitFeatureSets> lit_;
-    std::unique_ptr<GlProgram> unlit_, shadowBlob_, copy_, downsample_, blur_, screenQuad_;
+    std::unique_ptr<GlRegistry> registry_;
+    // One per set of lit features, and the fixed programs, in the order Fixed() numbers them.
+    std::array<ProgramSlot, 32> lit_;
+    std::array<ProgramSlot, 6> fixed_;
+    int programsCompiled_ = 0;
+    int programsFailed_ = 0;
+    // What PrepareAhead compiles next, counted through the fixed programs, then kAheadLit.
+    std::size_t aheadNext_ = 0;
     int samples_ = 0;
+    float movingScale_ = 1.0f;
     bool anisotropy_ = false;
-    GLuint emptyVertexArray_ = 0;
-    GLuint whiteTexture_ = 0;
-    GLuint lineVertexArray_ = 0, lineVertices_ = 0, lineIndices_ = 0;
-    GLuint quadVertexArray_ = 0, quadVertices_ = 0;
+    unsigned emptyVertexArray_ = 0;
+    unsigned whiteTexture_ = 0;
+    unsigned lineVertexArray_ = 0, lineVertices_ = 0, lineIndices_ = 0;
+    unsigned quadVertexArray_ = 0, quadVertices_ = 0;
 
     PixelSize screen_;
-    std::unique_ptr<SceneTarget> scene_, shrunkScene_;
-    // Where this frame's screen cameras draw: one of the two above.
-    SceneTarget* screenTarget_ = nullptr;
-    std::unique_ptr<ColourTarget> resolved_;
-    BlurPairs blurPairs_;
+    PictureQuality quality_ = PictureQuality::Moving;
+    bool inFrame_ = false;
+    // Made at the first frame that needs each: the single-sampled scene, whose colour is the kept
+    // picture unless blurred; the multisampled band for still pictures; the blurred picture.
+    std::unique_ptr<SceneTarget> single_, multi_;
+    std::unique_ptr<ColourTarget> blurred_;
+    std::unique_ptr<BlurPairs> blurPairs_;
+    static constexpr int kBands = 8;
+    // This frame's screen cameras draw band by band (a still picture), kept until the frame's end.
+    bool banded_ = false;
+    std::vector<const CameraPass*> deferred_;
+    // The band being drawn: what maps the screen's clip space onto it, and its first row.
+    Mat4 bandMatrix_{1.0f};
+    Vec2 bandOffset_{0.0f};
     bool screenDrawn_ = false;
     std::optional<BlurSettings> screenBlur_;
+    // What the frame's screen cameras draw into: all of single_, or its bottom-left corner.
+    PixelSize pictureRegion_;
+    // The viewport of the pass being drawn.
+    PixelSize viewport_;
+    // The framebuffer holding the kept picture, the window size it was made for and the corner of it
+    // that holds the picture; none before a screen camera drew.
+    unsigned picture_ = 0;
+    PixelSize pictureSize_;
+    PixelSize pictureShown_;
 
     // Reused every frame.
     std::vector<LineVertex> lineStaging_;

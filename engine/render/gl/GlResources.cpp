@@ -11,6 +11,8 @@ GLenum ColourFormat(const Texture& texture) {
     return texture.colourSpace == ColourSpace::Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 }
 
+bool Mipmapped(const Texture& texture) { return texture.mipmaps && texture.filter != TextureFilter::Point; }
+
 // GL's first row is the bottom one; pictures are stored top row first.
 std::vector<Rgba8> BottomUp(const ImageData& image) {
     std::vector<Rgba8> rows(image.pixels.size());
@@ -27,7 +29,7 @@ void UploadImage(const Texture2D& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), image.width, image.height, 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    if (texture.filter != TextureFilter::Point) glGenerateMipmap(GL_TEXTURE_2D);
+    if (Mipmapped(texture)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 // A cube face's top row looks toward +y (toward -z on the ±y faces), as GL's cube lookup reads it.
@@ -39,7 +41,7 @@ void UploadCube(const Cubemap& cube) {
                      static_cast<GLint>(ColourFormat(cube)), image.width, image.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
     }
-    if (cube.filter != TextureFilter::Point) glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    if (Mipmapped(cube)) glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ GlTexture::GlTexture(GlRegistry& registry, const Texture& texture, bool anisotro
     } else {
         UploadImage(static_cast<const Texture2D&>(texture));
     }
-    ApplySampling(target, texture, anisotropy, texture.filter != TextureFilter::Point);
+    ApplySampling(target, texture, anisotropy, Mipmapped(texture));
 }
 
 void GlTexture::DeleteNames() { glDeleteTextures(1, &texture_); }

@@ -71,6 +71,9 @@ uniform float u_shininess;
 uniform sampler2D u_reflectionTex;
 uniform float u_reflStrength;
 uniform vec2 u_targetSize;
+// Where the target's first pixel lies on the screen: a picture drawn in bands sees band-local
+// fragment positions.
+uniform vec2 u_fragOffset;
 #endif
 
 vec3 Ambient(vec3 n) {
@@ -103,7 +106,7 @@ void main() {
     colour += texture(u_cube, reflect(-v, n)).rgb * u_reflColor.rgb * fresnel;
 #endif
 #ifdef HAS_PLANAR
-    colour += texture(u_reflectionTex, gl_FragCoord.xy / u_targetSize).rgb * u_reflStrength;
+    colour += texture(u_reflectionTex, (gl_FragCoord.xy + u_fragOffset) / u_targetSize).rgb * u_reflStrength;
 #endif
     colour += u_innerColor.rgb * u_innerColor.a;
     o_colour = vec4(colour, base.a * u_alpha);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/platform/Window.h"
+#include "engine/math/PixelSize.h"
 
 namespace engine::gl {
 

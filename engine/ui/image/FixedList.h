@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

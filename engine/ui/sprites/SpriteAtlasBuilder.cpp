@@ -5,7 +5,7 @@
 #include <memory>
 #include <numeric>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -59,6 +59,8 @@ std::vector<Sprite> SpriteAtlasBuilder::Build(std::string name) {
     texture->name = std::move(name);
     texture->colourSpace = ColourSpace::Linear;
     texture->wrap = TextureWrap::Clamp;
+    // Drawn at its own size.
+    texture->mipmaps = false;
 
     std::vector<Sprite> sprites;
     sprites.reserve(entries_.size());

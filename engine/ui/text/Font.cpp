@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

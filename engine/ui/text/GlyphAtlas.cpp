@@ -4,7 +4,7 @@
 #include <bit>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -42,6 +42,8 @@ GlyphAtlas::GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize)
     texture_->wrap = TextureWrap::Clamp;
     texture_->filter = TextureFilter::Bilinear;
     texture_->colourSpace = ColourSpace::Linear;
+    // Drawn at its own size.
+    texture_->mipmaps = false;
     if (!Prebaked(pixelSize)) return;
     for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(font_->GlyphIndex(c));
 }

@@ -1,6 +1,8 @@
 // The render path without a GPU: what each camera takes, who hears of it, nested renders, materials.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/render/BlurEffect.h"
@@ -28,10 +30,13 @@ public:
         std::size_t lines;
     };
     std::vector<Seen>* passes;
+    std::vector<engine::PictureQuality> qualities;
     explicit RecordingDevice(std::vector<Seen>& into) : passes(&into) {}
 
     std::string description() const override { return "recording"; }
-    void BeginFrame(engine::PixelSize) override {}
+    void BeginFrame(engine::PixelSize, engine::PictureQuality quality) override {
+        qualities.push_back(quality);
+    }
     void DrawCamera(const engine::CameraPass& pass) override {
         Seen seen{{}, pass.target, pass.invertCulling, pass.blur.has_value(), pass.lines.size()};
         for (const auto* list : {&pass.opaque, &pass.transparent}) {
@@ -39,7 +44,8 @@ public:
         }
         passes->push_back(seen);
     }
-    void EndFrame() override {}
+    void EndFrame(const engine::Vec4&) override {}
+    void ShowLastPicture(const engine::Vec4&) override {}
     void DrawScreenQuads(std::span<const engine::ScreenQuad>, const engine::Texture*) override {}
     engine::ImageData ReadScreen() override { return {}; }
     engine::ImageData ReadTexture(const engine::RenderTexture&) override { return {}; }
@@ -115,7 +121,8 @@ TEST_F(RenderSystemTest, OnlyWhatTheViewVolumeTouchesIsDrawnOrHearsOfTheCamera) 
         auto& listener = ball.AddComponent<Mirror>();
         listener.inside = true;
         passes.clear();
-        loop.RunFrames(1);
+        // Drawn even where it looks as the last case did: what the camera takes is the question.
+        loop.engine.render.RenderFrame(loop.engine.screenSize, engine::Vec4(0.0f), true);
         ASSERT_EQ(passes.size(), 1u);
         EXPECT_EQ(passes[0].meshes.size(), c.seen ? 1u : 0u) << c.position.x << " " << c.position.z;
         EXPECT_EQ(listener.heard[&camera], c.seen ? 1 : 0);
@@ -127,23 +134,28 @@ TEST_F(RenderSystemTest, OnlyWhatTheViewVolumeTouchesIsDrawnOrHearsOfTheCamera) 
 TEST_F(RenderSystemTest, DisabledRenderersCamerasAndObjectsDrawNothing) {
     engine::GameObject& ball = Ball("ball", 0);
     auto* renderer = ball.GetComponent<engine::MeshRenderer>();
+    const auto nothingDrawn = [&] {
+        return std::all_of(passes.begin(), passes.end(),
+                           [](const auto& pass) { return pass.meshes.empty(); });
+    };
     renderer->SetEnabled(false);
     loop.RunFrames(1);
     ASSERT_EQ(passes.size(), 1u);
-    EXPECT_TRUE(passes[0].meshes.empty());
+    EXPECT_TRUE(nothingDrawn());
 
     renderer->SetEnabled(true);
     ball.SetActive(false);
-    loop.RunFrames(1);
-    EXPECT_TRUE(passes[1].meshes.empty());
+    loop.RunFrames(10);
+    EXPECT_TRUE(nothingDrawn());
 
     ball.SetActive(true);
     camera.SetEnabled(false);
-    loop.RunFrames(1);
-    EXPECT_EQ(passes.size(), 2u);
+    const std::size_t before = passes.size();
+    loop.RunFrames(10);
+    EXPECT_TRUE(nothingDrawn());
     camera.Render();
-    ASSERT_EQ(passes.size(), 3u);
-    EXPECT_EQ(passes[2].meshes.size(), 1u);
+    ASSERT_EQ(passes.size(), before + 1);
+    EXPECT_EQ(passes.back().meshes.size(), 1u);
 }
 
 TEST_F(RenderSystemTest, AMirrorRendersItsCameraFirstInvertedAndIntoItsTexture) {
@@ -159,7 +171,10 @@ TEST_F(RenderSystemTest, AMirrorRendersItsCameraFirstInvertedAndIntoItsTexture) 
     Ball("water", 4);
     mirrorObject.AddComponent<engine::BlurEffect>();
 
-    loop.RunFrames(2);
+    loop.RunFrames(1);
+    // The ball rolls on, so the next frame is drawn too.
+    loop.engine.scenes.Find("ball").transform().localPosition.x += 0.5f;
+    loop.RunFrames(1);
     ASSERT_EQ(passes.size(), 4u);
     for (int frame = 0; frame < 2; ++frame) {
         const RecordingDevice::Seen& reflection = passes[static_cast<std::size_t>(2 * frame)];
@@ -193,6 +208,49 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndLinesGoWithTheirLayer) {
     EXPECT_EQ(passes[0].target, early.targetTexture.get());
     EXPECT_EQ(passes[0].lines, 0u);
     EXPECT_EQ(passes[1].lines, 1u);
+}
+
+// A frame like the last one is left alone; once the picture has kept still for a few frames it is
+// drawn once more at full quality, and then left alone until anything it draws changes: a
+// transform, a material, the camera, a line or the scene-wide lighting.
+TEST_F(RenderSystemTest, AStillFrameIsDrawnOnceMoreThenNotUntilSomethingChanges) {
+    engine::GameObject& ball = Ball("ball", 0);
+    ball.transform().localPosition = {0, 0, 10};
+    auto& line = loop.engine.scenes.CreateObject("guide").AddComponent<engine::LineRenderer>();
+    line.positions = {{0, 0, 5}, {1, 0, 5}};
+    auto& device = static_cast<RecordingDevice&>(loop.engine.render.device());
+    using Quality = engine::PictureQuality;
+    // Long enough for a picture to count as still, and a few frames more.
+    const auto settle = [&] {
+        device.qualities.clear();
+        loop.RunFrames(12);
+        return device.qualities;
+    };
+    EXPECT_EQ(settle(), (std::vector{Quality::Moving, Quality::Still}));
+    EXPECT_TRUE(settle().empty());
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a transform", [&] { ball.transform().localPosition.x += 0.1f; }},
+        {"a material",
+         [&] {
+             material->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+         }},
+        {"the camera", [&] { camera.fieldOfView = 50.0f; }},
+        {"a line", [&] { line.positions[1].x = 2.0f; }},
+        {"the lighting", [&] { loop.engine.render.settings.ambientIntensity = 0.3f; }},
+        {"a renderer switched off", [&] { ball.GetComponent<engine::MeshRenderer>()->SetEnabled(false); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        EXPECT_EQ(settle(), (std::vector{Quality::Moving, Quality::Still})) << c.change;
+    }
+    // Setting a value to what it already is changes nothing.
+    material->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+    EXPECT_TRUE(settle().empty());
+    EXPECT_GT(loop.engine.render.framesSkipped(), 0u);
 }
 
 TEST(Material, SharedPropertiesDefaultsAndWhatEachShaderReads) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/procedural/Shapes.h"
-#include "tests/engine/render/MeshChecks.h"
+#include "tests/support/MeshChecks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/render/procedural/TableShapes.h"
+#include "content/table/TableShapes.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,17 @@
 
 #include "engine/render/procedural/MeshBuilder.h"
 
-namespace engine {
+namespace content {
+
+using engine::AroundY;
+using engine::kForward;
+using engine::kRight;
+using engine::kUp;
+using engine::MeshBuilder;
+using engine::MeshData;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vertex;
 
 namespace {
 
@@ -576,4 +586,4 @@ TableShapes MakeTableShapes(const TableShapeSettings& settings) {
     return shapes;
 }
 
-}  // namespace engine
+}  // namespace content

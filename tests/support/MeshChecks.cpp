@@ -1,4 +1,4 @@
-#include "tests/engine/render/MeshChecks.h"
+#include "tests/support/MeshChecks.h"
 
 #include <array>
 #include <cmath>

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/procedural/TableShapes.h"
-#include "tests/engine/render/MeshChecks.h"
+#include "content/table/TableShapes.h"
+#include "tests/support/MeshChecks.h"
 
 namespace {
 
+using content::TableShapes;
+using content::TableShapeSettings;
 using engine::MeshData;
-using engine::TableShapes;
-using engine::TableShapeSettings;
 using engine::Vec3;
 
 // How far a point lies outside the playing area's rectangle (negative inside).
@@ -37,7 +37,7 @@ float LevelDistance(const Vec3& a, const Vec3& b) {
     return glm::distance(engine::Vec2{a.x, a.z}, engine::Vec2{b.x, b.z});
 }
 
-float CupRadius(const engine::PocketPlace& place, const TableShapeSettings& settings) {
+float CupRadius(const content::PocketPlace& place, const TableShapeSettings& settings) {
     return (place.corner ? settings.cornerPocket : settings.middlePocket).cupRadius;
 }
 
@@ -75,7 +75,7 @@ const TableShapeSettings kSettings[] = {TableShapeSettings{}, NarrowPockets()};
 
 TEST(TableShapes, CushionsAndJawsAreClosedSolidsAndCupsOpenAtTheTop) {
     for (const TableShapeSettings& settings : kSettings) {
-        const TableShapes table = engine::MakeTableShapes(settings);
+        const TableShapes table = content::MakeTableShapes(settings);
         ASSERT_EQ(table.pockets.size(), 6u);
         ASSERT_EQ(table.cushions.size(), 6u);
         ASSERT_EQ(table.jaws.size(), 12u);
@@ -97,7 +97,7 @@ TEST(TableShapes, CushionsAndJawsAreClosedSolidsAndCupsOpenAtTheTop) {
 
 TEST(TableShapes, TheNoseIsTheNearestPartToThePlayAndSitsAtItsHeight) {
     for (const TableShapeSettings& settings : kSettings) {
-        const TableShapes table = engine::MakeTableShapes(settings);
+        const TableShapes table = content::MakeTableShapes(settings);
         for (const auto* parts : {&table.cushions, &table.jaws}) {
             for (const MeshData& part : *parts) {
                 float nearest = INFINITY;
@@ -117,7 +117,7 @@ TEST(TableShapes, TheNoseIsTheNearestPartToThePlayAndSitsAtItsHeight) {
 
 TEST(TableShapes, PocketMouthsAndThroatsHaveTheirWidths) {
     for (const TableShapeSettings& settings : kSettings) {
-        const TableShapes table = engine::MakeTableShapes(settings);
+        const TableShapes table = content::MakeTableShapes(settings);
         const float noseY = settings.bedHeight + settings.cushion.noseHeight;
         const float depth = settings.cushion.depth;
         const auto atNose = [&](const Vec3& p) { return std::abs(p.y - noseY) < 1e-4f; };
@@ -126,8 +126,8 @@ TEST(TableShapes, PocketMouthsAndThroatsHaveTheirWidths) {
         };
         for (std::size_t pocket = 0; pocket < 6; ++pocket) {
             SCOPED_TRACE(pocket);
-            const engine::PocketPlace& place = table.pockets[pocket];
-            const engine::PocketShape& shape = place.corner ? settings.cornerPocket : settings.middlePocket;
+            const content::PocketPlace& place = table.pockets[pocket];
+            const content::PocketShape& shape = place.corner ? settings.cornerPocket : settings.middlePocket;
             // The jaw ending the cushion before this pocket, and the one starting the cushion after it.
             const MeshData& before = table.jaws[(2 * pocket + 11) % 12];
             const MeshData& after = table.jaws[2 * pocket];
@@ -148,14 +148,14 @@ TEST(TableShapes, PocketMouthsAndThroatsHaveTheirWidths) {
 
 TEST(TableShapes, PocketsSitAtTheCornersAndMiddlesWithCupsBehindTheirMouths) {
     const TableShapeSettings settings;
-    const TableShapes table = engine::MakeTableShapes(settings);
+    const TableShapes table = content::MakeTableShapes(settings);
     const float x = settings.playAreaHalfSize.x;
     const float z = settings.playAreaHalfSize.y;
     const Vec3 meetings[] = {{-x, 0, -z}, {-x, 0, 0}, {-x, 0, z}, {x, 0, z}, {x, 0, 0}, {x, 0, -z}};
     for (std::size_t pocket = 0; pocket < 6; ++pocket) {
         SCOPED_TRACE(pocket);
-        const engine::PocketPlace& place = table.pockets[pocket];
-        const engine::PocketShape& shape = place.corner ? settings.cornerPocket : settings.middlePocket;
+        const content::PocketPlace& place = table.pockets[pocket];
+        const content::PocketShape& shape = place.corner ? settings.cornerPocket : settings.middlePocket;
         const Vec3 meeting = meetings[pocket] + Vec3{0, settings.bedHeight, 0};
         EXPECT_NEAR(glm::length(place.axis), 1.0f, 1e-5f);
         EXPECT_GT(glm::dot(place.axis, meeting), 0.0f);
@@ -172,7 +172,7 @@ TEST(TableShapes, PocketsSitAtTheCornersAndMiddlesWithCupsBehindTheirMouths) {
 
 TEST(TableShapes, TheBedIsLevelClothWithAHoleAtEveryCupsTopEdge) {
     for (const TableShapeSettings& settings : kSettings) {
-        const TableShapes table = engine::MakeTableShapes(settings);
+        const TableShapes table = content::MakeTableShapes(settings);
         EXPECT_TRUE(support::IsWellFormed(table.bed));
         EXPECT_EQ(support::CheckEdges(table.bed).doubled, 0);
         for (const auto& vertex : table.bed.vertices) {
@@ -194,7 +194,7 @@ TEST(TableShapes, TheBedIsLevelClothWithAHoleAtEveryCupsTopEdge) {
         ASSERT_EQ(loops.size(), 6u);
         for (std::size_t pocket = 0; pocket < 6; ++pocket) {
             SCOPED_TRACE(pocket);
-            const engine::PocketPlace& place = table.pockets[pocket];
+            const content::PocketPlace& place = table.pockets[pocket];
             const auto hole = std::find_if(loops.begin(), loops.end(), [&](const std::vector<Vec3>& loop) {
                 return LevelDistance(loop.front(), place.cupCentre) < CupRadius(place, settings) + 1e-3f;
             });
@@ -212,11 +212,11 @@ TEST(TableShapes, TheBedIsLevelClothWithAHoleAtEveryCupsTopEdge) {
 
 TEST(TableShapes, TheBedLiesUnderEveryBallOnThePlayAndNowhereOverACup) {
     for (const TableShapeSettings& settings : kSettings) {
-        const TableShapes table = engine::MakeTableShapes(settings);
+        const TableShapes table = content::MakeTableShapes(settings);
         const MeshData& bed = table.bed;
         const auto overCup = [&](const Vec3& p, float shrink) {
             return std::any_of(
-                table.pockets.begin(), table.pockets.end(), [&](const engine::PocketPlace& place) {
+                table.pockets.begin(), table.pockets.end(), [&](const content::PocketPlace& place) {
                     return LevelDistance(p, place.cupCentre) < CupRadius(place, settings) * shrink;
                 });
         };
@@ -250,7 +250,7 @@ TEST(TableShapes, TheBedLiesUnderEveryBallOnThePlayAndNowhereOverACup) {
 TEST(TableShapes, TheBedIsFewTrianglesWithNoOpenEdgeInsideTheCloth) {
     constexpr std::size_t kTriangleBudget = 1500;
     for (const TableShapeSettings& settings : kSettings) {
-        const TableShapes table = engine::MakeTableShapes(settings);
+        const TableShapes table = content::MakeTableShapes(settings);
         EXPECT_LT(table.bed.triangleCount(), kTriangleBudget);
         const support::Bounds bounds = support::BoundsOf(table.bed);
         const auto alongOutline = [&](const Vec3& p, const Vec3& q) {
@@ -262,7 +262,7 @@ TEST(TableShapes, TheBedIsFewTrianglesWithNoOpenEdgeInsideTheCloth) {
         };
         const auto roundAHole = [&](const Vec3& p, const Vec3& q) {
             return std::any_of(table.pockets.begin(), table.pockets.end(),
-                               [&](const engine::PocketPlace& place) {
+                               [&](const content::PocketPlace& place) {
                                    const float radius = CupRadius(place, settings);
                                    return std::abs(LevelDistance(p, place.cupCentre) - radius) < 1e-4f &&
                                           std::abs(LevelDistance(q, place.cupCentre) - radius) < 1e-4f;
@@ -281,7 +281,7 @@ TEST(TableShapes, TheBedIsFewTrianglesWithNoOpenEdgeInsideTheCloth) {
 
 TEST(TableShapes, RailsStandBehindTheCushionsAndLeaveThePocketsOpen) {
     for (const TableShapeSettings& settings : kSettings) {
-        const TableShapes table = engine::MakeTableShapes(settings);
+        const TableShapes table = content::MakeTableShapes(settings);
         ASSERT_EQ(table.rails.size(), 4u);
         const float top = settings.bedHeight + settings.cushion.topHeight + settings.rail.aboveCushion;
         for (std::size_t r = 0; r < 4; ++r) {
@@ -297,7 +297,7 @@ TEST(TableShapes, RailsStandBehindTheCushionsAndLeaveThePocketsOpen) {
             EXPECT_NEAR(bounds.min.y, settings.bedHeight - settings.rail.apronDrop, 1e-4f);
             for (const auto& vertex : rail.vertices) {
                 EXPECT_GE(BeyondNoseLines(vertex.position, settings), settings.cushion.depth - 1e-4f);
-                for (const engine::PocketPlace& place : table.pockets)
+                for (const content::PocketPlace& place : table.pockets)
                     EXPECT_GE(LevelDistance(vertex.position, place.cupCentre),
                               CupRadius(place, settings) + settings.rail.pocketClearance - 1e-4f);
             }
@@ -307,7 +307,7 @@ TEST(TableShapes, RailsStandBehindTheCushionsAndLeaveThePocketsOpen) {
 
 TEST(TableShapes, RailsMeetInMitresFromTheInnerCorners) {
     for (const TableShapeSettings& settings : kSettings) {
-        const TableShapes table = engine::MakeTableShapes(settings);
+        const TableShapes table = content::MakeTableShapes(settings);
         const engine::Vec2 back = settings.playAreaHalfSize + engine::Vec2{settings.cushion.depth};
         // How far a point lies past the 45° line from the inner corner toward the short rails' side.
         const auto pastMitre = [&](const Vec3& p) {

@@ -9,7 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/MeshData.h"
 
-namespace engine {
+namespace content {
 
 // The cushion's cross-section, measured from where its nose line meets the bed: `back` outward from
 // the playing area, heights above the bed. The face slants back under the nose, so a ball (diameter
@@ -42,8 +42,8 @@ struct RailShape {
 };
 
 struct TableShapeSettings {
-    Vec2 playAreaHalfSize{16.42f, 33.35f};  // x, z: the cushion nose lines
-    float bedHeight = 13.45f;               // top of the cloth: ball centres at 13.95
+    engine::Vec2 playAreaHalfSize{16.42f, 33.35f};  // x, z: the cushion nose lines
+    float bedHeight = 13.45f;                       // top of the cloth: ball centres at 13.95
     CushionProfile cushion;
     float jawLength = 0.8f;  // the stretch of nose line each jaw takes from its cushion
     // 45° makes a corner's two jaw faces parallel: a straight channel as wide as the mouth.
@@ -58,9 +58,9 @@ struct TableShapeSettings {
 };
 
 struct PocketPlace {
-    Vec3 mouthCentre;  // midway between the jaws' nose points, on the bed
-    Vec3 axis;         // unit, level, pointing out of the playing area through the pocket
-    Vec3 cupCentre;    // the cup's axis at bed height
+    engine::Vec3 mouthCentre;  // midway between the jaws' nose points, on the bed
+    engine::Vec3 axis;         // unit, level, pointing out of the playing area through the pocket
+    engine::Vec3 cupCentre;    // the cup's axis at bed height
     float mouthWidth;
     bool corner;
 };
@@ -69,18 +69,18 @@ struct PocketPlace {
 // each cushion runs between two neighbours (pocket i to i + 1); a cushion's two jaws follow in
 // `jaws` at 2i (toward pocket i) and 2i + 1 (toward pocket i + 1).
 struct TableShapes {
-    std::vector<PocketPlace> pockets;  // 6
-    std::vector<MeshData> cushions;    // 6, the straight faces
-    std::vector<MeshData> jaws;        // 12, the end pieces at the pocket mouths
-    std::vector<MeshData> pocketCups;  // 6, open at the top, seen from inside
+    std::vector<PocketPlace> pockets;          // 6
+    std::vector<engine::MeshData> cushions;    // 6, the straight faces
+    std::vector<engine::MeshData> jaws;        // 12, the end pieces at the pocket mouths
+    std::vector<engine::MeshData> pocketCups;  // 6, open at the top, seen from inside
     // The cloth at bed height out to the cushions' back (further where a hole needs cloth round it),
     // facing up, with a hole whose rim is each cup's top edge. Open: its edge and the holes' rims.
-    MeshData bed;
+    engine::MeshData bed;
     // 4: the long rails at −x and +x, then the short ones at −z and +z, meeting in 45° mitres from the
     // cushions' inner corners. u runs along each rail in scene units, for the grain; v across it. Open
     // only underneath.
-    std::vector<MeshData> rails;
+    std::vector<engine::MeshData> rails;
 };
 TableShapes MakeTableShapes(const TableShapeSettings& settings = {});
 
-}  // namespace engine
+}  // namespace content

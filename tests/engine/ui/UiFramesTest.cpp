@@ -1,0 +1,70 @@
+// What the frame loop does with the UI: headless, nothing is seen, so no drawing list is built at
+// all; with a device that draws, a UI that looks as it did is not drawn again, and a change is.
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderDevice.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+// Counts what the loop builds and what it hands on.
+class CountedRect final : public ui_test::SolidRect {
+public:
+    void PopulateMesh(engine::UiMesh& mesh, const engine::UiDrawContext& context) const override {
+        ++built;
+        SolidRect::PopulateMesh(mesh, context);
+    }
+    mutable int built = 0;
+};
+
+class CountingDevice final : public engine::RenderDevice {
+public:
+    explicit CountingDevice(int& draws) : draws_(&draws) {}
+    std::string description() const override { return "counting"; }
+    void BeginFrame(engine::PixelSize, engine::PictureQuality) override {}
+    void DrawCamera(const engine::CameraPass&) override {}
+    void EndFrame(const engine::Vec4&) override {}
+    void ShowLastPicture(const engine::Vec4&) override {}
+    void DrawScreenQuads(std::span<const engine::ScreenQuad>, const engine::Texture*) override { ++*draws_; }
+    engine::ImageData ReadScreen() override { return {}; }
+    engine::ImageData ReadTexture(const engine::RenderTexture&) override { return {}; }
+
+private:
+    int* draws_;
+};
+
+class UiFramesTest : public ui_test::UiFixture {
+protected:
+    UiFramesTest() {
+        engine::GameObject& object = canvasObject.AddChild("counted");
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.sizeDelta = {100, 100};
+        counted = &object.AddComponent<CountedRect>();
+    }
+
+    CountedRect* counted = nullptr;
+};
+
+TEST_F(UiFramesTest, HeadlessFramesBuildNoDrawingList) {
+    loop.RunFrames(5);
+    EXPECT_EQ(counted->built, 0);
+}
+
+TEST_F(UiFramesTest, AnUnchangedUiIsNotDrawnAgainAndAChangedOneIs) {
+    int draws = 0;
+    loop.engine.render.SetDevice(std::make_unique<CountingDevice>(draws));
+    loop.RunFrames(1);
+    EXPECT_EQ(counted->built, 1);
+    EXPECT_EQ(draws, 1);
+    loop.RunFrames(3);
+    EXPECT_EQ(counted->built, 4) << "looked at every frame";
+    EXPECT_EQ(draws, 1) << "drawn once";
+    EXPECT_EQ(loop.app.framesShown(), 1u);
+
+    counted->color = {1, 0, 0, 1};
+    loop.RunFrames(2);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(loop.app.framesShown(), 2u);
+}
+
+}  // namespace
