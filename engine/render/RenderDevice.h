@@ -100,6 +100,9 @@ public:
     virtual ImageData ReadTexture(const RenderTexture& texture) = 0;
     // False for the null device: nothing it is given is ever seen.
     virtual bool draws() const { return true; }
+    // Whether a still picture is drawn better than a moving one, and so is worth drawing again once
+    // the picture has kept still.
+    virtual bool drawsStillBetter() const { return true; }
 };
 
 }  // namespace engine

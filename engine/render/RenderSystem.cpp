@@ -78,11 +78,13 @@ bool RenderSystem::RenderFrame(PixelSize screen, const Vec4& background, bool fo
         return false;
     }
     // A frame without a sharp picture on screen (no screen camera, or one under a blur, which is
-    // drawn single-sampled anyway) looks the same still as moving: it is drawn once, as still.
+    // drawn single-sampled anyway), or on a device that draws every picture at full quality, looks
+    // the same still as moving: it is drawn once, as still.
     const bool sharpOnScreen =
         std::any_of(passes_.begin(), passes_.begin() + static_cast<std::ptrdiff_t>(passCount_),
                     [](const auto& pass) { return !pass->target && !pass->blur; });
-    const PictureQuality quality = same || !sharpOnScreen ? PictureQuality::Still : PictureQuality::Moving;
+    const bool stillIsBetter = sharpOnScreen && device_->drawsStillBetter();
+    const PictureQuality quality = same || !stillIsBetter ? PictureQuality::Still : PictureQuality::Moving;
     device_->BeginFrame(screen, quality);
     for (std::size_t i = 0; i < passCount_; ++i) device_->DrawCamera(*passes_[i]);
     device_->EndFrame(background);

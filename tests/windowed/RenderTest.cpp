@@ -254,6 +254,25 @@ TEST_F(RenderTest, OnSoftwareGlAMovingPictureIsDrawnSmallerAndAStillOneAtFullSiz
     EXPECT_EQ(softened(DrawSettled()), 0) << "still, at full size: the edge is crisp";
 }
 
+// Where multisampling is cheap, a moving picture is multisampled as it comes, at full size, and
+// nothing is drawn again when it stops.
+TEST_F(RenderTest, OnAGpuEveryPictureIsMultisampledAsItComes) {
+    ASSERT_NO_FATAL_FAILURE(UseDevice({.rasteriser = engine::gl::Rasteriser::Hardware}));
+    EXPECT_FLOAT_EQ(device->movingScale(), 1.0f);
+    LookFlat();
+    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0})
+        .transform()
+        .SetEulerAngles({0, 0, 20});
+    const engine::ImageData moving = Draw();
+    EXPECT_GT(std::count_if(moving.pixels.begin(), moving.pixels.end(),
+                            [](const Rgba8& pixel) { return pixel.r > 20 && pixel.r < 235; }),
+              50)
+        << "a multisampled slanted edge at once";
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_FALSE(engine->render.RenderFrame(window->size())) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, ACameraDrawsIntoItsRenderTextureAndTheUiDrawsOnTop) {
     LookFlat();
     Add("green", engine::MakeQuad({.size = {40, 40}, .normal = {0, 0, -1}}), Flat({0, 1, 0, 1}), {0, 0, 0});

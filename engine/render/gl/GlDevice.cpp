@@ -169,9 +169,13 @@ bool GlDevice::PrepareAhead() {
 bool GlDevice::Init(const GlDeviceSettings& settings, std::string&) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
-    const bool software = name.find("llvmpipe") != std::string_view::npos ||
-                          name.find("softpipe") != std::string_view::npos ||
-                          name.find("SwiftShader") != std::string_view::npos;
+    const bool named = name.find("llvmpipe") != std::string_view::npos ||
+                       name.find("softpipe") != std::string_view::npos ||
+                       name.find("SwiftShader") != std::string_view::npos;
+    const bool software =
+        settings.rasteriser == Rasteriser::Software || (settings.rasteriser == Rasteriser::Detect && named);
+    bands_ = software ? kSoftwareBands : 1;
+    multisampleMoving_ = !software;
     movingScale_ = settings.movingScale > 0.0f ? std::min(settings.movingScale, 1.0f)
                                                : (software ? kSoftwareMovingScale : 1.0f);
     GLint maxSamples = 0;
@@ -271,24 +275,25 @@ void GlDevice::BeginFrame(PixelSize screen, PictureQuality quality) {
     screenBlur_.reset();
 }
 
-// A blurred picture hides what multisampling would smooth, and a moving one is gone before the eye
-// would see it: both draw single-sampled, straight into the kept picture. Only a still, sharp
-// picture is worth the samples; it is drawn in bands of a multisampled target an eighth of the
-// screen high (a whole-screen 4× target is 30 MB at 1280 × 720), each resolved into its place. The
-// frame's first screen camera decides for the later ones.
+// A blurred picture hides what multisampling would smooth: it draws single-sampled, straight into
+// the kept picture. On a software rasteriser so does a moving one, gone before the eye would see
+// it; only a still, sharp picture is worth the samples there, drawn in bands of a multisampled
+// target (a whole-screen 4× target is 30 MB at 1280 × 720), each resolved into its place. A GPU
+// multisamples every sharp picture, in one band. The frame's first screen camera decides for the
+// later ones.
 void GlDevice::ChooseScreenTarget(const std::optional<BlurSettings>& blur) {
     if (!single_ || single_->size() != screen_) single_ = std::make_unique<SceneTarget>(screen_, 0);
     // A moving picture on a software rasteriser is drawn smaller and stretched onto the window: its
     // cost is nearly all in shading pixels, and motion hides the softness. A blur reads the whole
     // target, so a blurred picture keeps its size.
-    const bool shrink = quality_ == PictureQuality::Moving && !blur && movingScale_ < 1.0f;
+    banded_ = !blur && samples_ > 0 && (quality_ == PictureQuality::Still || multisampleMoving_);
+    const bool shrink = quality_ == PictureQuality::Moving && !blur && !banded_ && movingScale_ < 1.0f;
     pictureRegion_ =
         shrink ? PixelSize{std::max(1, static_cast<int>(std::lround(screen_.width * movingScale_))),
                            std::max(1, static_cast<int>(std::lround(screen_.height * movingScale_)))}
                : screen_;
-    banded_ = !blur && quality_ == PictureQuality::Still && samples_ > 0;
     if (!banded_) return;
-    const PixelSize band{screen_.width, (screen_.height + kBands - 1) / kBands};
+    const PixelSize band{screen_.width, (screen_.height + bands_ - 1) / bands_};
     if (!multi_ || multi_->size() != band) multi_ = std::make_unique<SceneTarget>(band, samples_);
 }
 

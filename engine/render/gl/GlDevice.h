@@ -1,12 +1,11 @@
 #pragma once
 // The OpenGL 3.3 core device (GLES 3.0 compatible shaders), on the context the window made current.
-// Screen cameras draw into a single-sampled sRGB target while the picture moves, and 4× multisampled
-// (fewer samples where the GPU has fewer), band by band, for the one frame that draws a still
-// picture again at full quality (an eighth of the screen at a time, so the samples cost 3.7 MB rather
-// than 30 MB at 1280 × 720): on a software rasteriser multisampling costs more than the rest of
-// the frame. The frame's 3D picture is kept (resolved, or blurred once when a screen camera has a
-// blur) and copied onto the window, so a frame in which only the UI changed reuses it. Lighting and
-// blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
+// On a GPU screen cameras draw 4× multisampled (fewer samples where the GPU has fewer). On a software
+// rasteriser, where multisampling costs more than the rest of the frame, they draw single-sampled
+// while the picture moves, and multisampled, band by band, for the one frame that draws a still
+// picture again at full quality. The frame's 3D picture is kept (resolved, or blurred once when a screen
+// camera has a blur) and copied onto the window, so a frame in which only the UI changed reuses it. Lighting
+// and blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
 // stream through one buffer kept for the purpose. Programs are compiled when first needed, or ahead
 // of time one per PrepareAhead call; one that fails is reported once and its draws are skipped. After
 // EndFrame the window's framebuffer is bound with alpha blending on and depth off: the state the UI
@@ -30,13 +29,23 @@ class GlRenderTarget;
 class SceneTarget;
 struct ShaderSource;
 
+// What draws: told by the renderer's name unless set. A software rasteriser pays for every pixel and
+// sample it shades; a GPU barely notices multisampling.
+enum class Rasteriser { Detect, Software, Hardware };
+
 struct GlDeviceSettings {
-    // Samples per pixel of a still screen picture, capped by what the GPU has; below 2, none.
+    // Samples per pixel of a sharp screen picture, capped by what the GPU has; below 2, none. On a
+    // GPU every such picture is multisampled; on a software rasteriser only a still one.
     int samples = 4;
+    Rasteriser rasteriser = Rasteriser::Detect;
     // The width and height of a moving screen picture as a share of the window's; 0 chooses:
     // kSoftwareMovingScale on a software rasteriser, 1 on a GPU.
     float movingScale = 0.0f;
 };
+
+// A software rasteriser multisamples a still picture an eighth of the screen at a time (3.7 MB of
+// samples rather than 30 MB at 1280 × 720); a GPU draws it whole.
+inline constexpr int kSoftwareBands = 8;
 
 // Three quarters each way: 56 % of the pixels to shade, and the table's thinnest lines still whole.
 inline constexpr float kSoftwareMovingScale = 0.75f;
@@ -54,6 +63,7 @@ public:
     void ShowLastPicture(const Vec4& background) override;
     void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) override;
     bool PrepareAhead() override;
+    bool drawsStillBetter() const override { return !multisampleMoving_ || movingScale_ < 1.0f; }
     ImageData ReadScreen() override;
     ImageData ReadTexture(const RenderTexture& texture) override;
 
@@ -136,7 +146,9 @@ private:
     std::unique_ptr<SceneTarget> single_, multi_;
     std::unique_ptr<ColourTarget> blurred_;
     std::unique_ptr<BlurPairs> blurPairs_;
-    static constexpr int kBands = 8;
+    // Bands a multisampled picture is drawn in, and whether moving pictures are multisampled too.
+    int bands_ = 1;
+    bool multisampleMoving_ = true;
     // This frame's screen cameras draw band by band (a still picture), kept until the frame's end.
     bool banded_ = false;
     std::vector<const CameraPass*> deferred_;
