@@ -103,8 +103,16 @@ protected:
     void RunUntilTheMenu() {
         ASSERT_TRUE(RunUntil(
             [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
-        // The menu's fly-in and the camera's glide to its anchor end well within this.
-        for (int frame = 0; frame < 240; ++frame) app->RunFrame();
+        // The menu's fly-in and the camera's glide to its anchor end well within this many frames,
+        // on a machine however busy; the picture is at rest once half a second's frames draw nothing.
+        constexpr int kSettleWithin = 2000;
+        constexpr int kRestingFrames = 30;
+        int resting = 0;
+        for (int frame = 0; frame < kSettleWithin && resting < kRestingFrames; ++frame) {
+            const std::uint64_t drawn = engine->render.framesDrawn();
+            app->RunFrame();
+            resting = engine->render.framesDrawn() == drawn ? resting + 1 : 0;
+        }
     }
 
     std::unique_ptr<engine::App> app;
