@@ -10,6 +10,7 @@ void MainScript::Update() {
     MenuSystemUpdate();
     if (bGamePaused || bGameComplete) return;
     if (curScreen == Parda::InGame) {
+        IGAvatarsUpdate();
         DetermineBallStand();
         SpinSetUpdate();
         // A cue ball in hand is placed instead, once placing comes.

@@ -78,6 +78,7 @@ void MainScript::SwitchTurn() {
         spinBtnObj->SetActive(true);
     }
     if (IsAIPlaying()) aiBallsPottedInThisTurn = 0;
+    SetTurnIndicator();
     snkrCurrentBreak = 0;
 }
 
