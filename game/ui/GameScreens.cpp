@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/math/Damp.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/math/Damp.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/image/Image.h"
 #include "engine/ui/text/Text.h"
@@ -152,8 +152,8 @@ void MainScript::MessageBoxShow(int btnCount, const std::string& msg, MessageBox
     if (btnCount < 1 || btnCount > 2)
         throw std::runtime_error("a message box has one or two buttons, not " + std::to_string(btnCount));
     msgBoxMessageText->text = msg;
-    const std::array<std::string, 2> defaults = btnCount == 1 ? std::array<std::string, 2>{"OK", ""}
-                                                              : std::array<std::string, 2>{"CANCEL", "YES"};
+    const std::array<std::string, 2> defaults =
+        btnCount == 1 ? std::array<std::string, 2>{"OK", ""} : std::array<std::string, 2>{"CANCEL", "YES"};
     msgBoxBtnObjs[1]->SetActive(false);
     for (std::size_t i = 0; i < static_cast<std::size_t>(btnCount); ++i) {
         msgBoxBtnObjs[i]->SetActive(true);

@@ -6,8 +6,8 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/platform/LinkOpener.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
@@ -26,9 +26,8 @@ void MainScript::SetupUIFunctions() {
     WireModeTypeSelect();
     WireAbout();
     WirePause();
-    ComponentAt<engine::Toggle>(ui_paths::kHelpShowToggle, "toggle").onValueChanged.AddListener([this](bool on) {
-        OnShowHelpToggle(on);
-    });
+    ComponentAt<engine::Toggle>(ui_paths::kHelpShowToggle, "toggle")
+        .onValueChanged.AddListener([this](bool on) { OnShowHelpToggle(on); });
     for (const char* back : ui_paths::kBackButtons) OnClickAt(back, [this] { BackButtonFunctions(); });
 }
 

@@ -195,9 +195,9 @@ void MainScript::PauseGameFunction() {
     if (bGamePaused || bGameComplete) return;
     // The points still on the table come with the rules' count of them; until then the line is
     // left out.
-    pauseStatsText->text = PauseStatsText({modeType, racksSelected, racksPlayed, practiceCurRackNum,
-                                           snkrCurrentBreak, std::nullopt,
-                                           SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)]});
+    pauseStatsText->text = PauseStatsText(
+        {modeType, racksSelected, racksPlayed, practiceCurRackNum, snkrCurrentBreak, std::nullopt,
+         SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)]});
     SwitchScreen(Parda::Pause);
     pauseConcedeBtnObj->SetActive(PauseOffersConcession(modeType, currentTurn));
     PauseUnpauseGame();

@@ -28,7 +28,8 @@ std::string PauseHead(const PauseTextInput& input) {
 std::string PauseStatsText(const PauseTextInput& input) { return PauseHead(input) + PauseGameLine(input); }
 
 bool PauseOffersConcession(MODE_TYPE modeType, TURN currentTurn) {
-    return modeType == MODE_TYPE::VS_HUMAN || (modeType == MODE_TYPE::VS_CPU && currentTurn == TURN::PLAYER_1);
+    return modeType == MODE_TYPE::VS_HUMAN ||
+           (modeType == MODE_TYPE::VS_CPU && currentTurn == TURN::PLAYER_1);
 }
 
 ResultTexts ResultPanelTexts(const ResultInput& input) {
@@ -37,7 +38,8 @@ ResultTexts ResultPanelTexts(const ResultInput& input) {
         texts.scores[i] = std::to_string(input.scores[i]) + " Points";
     const std::string frames =
         std::to_string(input.playersRackWonArray[0]) + " - " + std::to_string(input.playersRackWonArray[1]);
-    texts.nextRack = input.racksPlayed < RackTables::racksToPlay[static_cast<std::size_t>(input.racksSelected)];
+    texts.nextRack =
+        input.racksPlayed < RackTables::racksToPlay[static_cast<std::size_t>(input.racksSelected)];
     if (texts.nextRack) {
         texts.title = "Rack " + std::to_string(input.racksPlayed) + " Complete";
         texts.buttons = {"NEXT RACK", "QUIT GAME"};

@@ -2,8 +2,9 @@
 // A UI element that follows the panel transition: it slides out past its anchor, shrinks and fades
 // as the transition value goes from 0 to 1, and comes back as it returns; at 1 it stands a tenth
 // beyond its anchor, so an element hangs from an anchor it can hide behind (a banner by its bottom
-// edge from the top of the screen). The title banner slides with the title's own value instead. Elements read the class-wide values and hold no controller, so a
-// panel can carry any number of them; they move only while a transition is in motion.
+// edge from the top of the screen). The title banner slides with the title's own value instead. Elements read
+// the class-wide values and hold no controller, so a panel can carry any number of them; they move only while
+// a transition is in motion.
 #include "engine/scene/Component.h"
 
 namespace engine {

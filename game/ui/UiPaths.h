@@ -33,7 +33,8 @@ inline constexpr const char* kInGamePlayersParent = "Canvas/A/InGame/PlayersPare
 // Followed by the player's number, 1 or 2, then kInGamePlayerScaleParent.
 inline constexpr const char* kInGamePlayerPrefix = "Canvas/A/InGame/PlayersParent/P";
 inline constexpr const char* kInGamePlayerScaleParent = "/ScaleParent";
-inline constexpr const char* kInGameTurnIndicator = "Canvas/A/InGame/PlayersParent/P1/ScaleParent/Avatar/TurnIndicator";
+inline constexpr const char* kInGameTurnIndicator =
+    "Canvas/A/InGame/PlayersParent/P1/ScaleParent/Avatar/TurnIndicator";
 inline constexpr const char* kInGameBallOn = "Canvas/A/InGame/GuiBallDisplay/Image";
 inline constexpr const char* kInGameBallOnNext = "Canvas/A/InGame/GuiBallDisplay/Image/2ndNext";
 inline constexpr const char* kInGameBottomText = "Canvas/A/InGame/BottomBlinkingText";

@@ -242,6 +242,7 @@ TEST(ScenePathsTest, EveryButtonTheMainMenuShowsAnswersATap) {
     const std::vector<engine::Button*> buttons =
         game.Find("Canvas/A/MainMenu").GetComponentsInChildren<engine::Button>();
     ASSERT_GE(buttons.size(), 8u);
+    ASSERT_TRUE(game.RunUntilShowing(game::Parda::MainMenu));
     for (engine::Button* button : buttons) {
         const std::string path = button->gameObject().Path();
         SCOPED_TRACE(path);
@@ -250,6 +251,9 @@ TEST(ScenePathsTest, EveryButtonTheMainMenuShowsAnswersATap) {
         game.Click(path);
         EXPECT_EQ(taps, 1);
         button->onClick.RemoveAllListeners();
+        // The button's own action may have taken the menu away; the next is tapped on it again.
+        game.Main().SwitchScreen(game::Parda::MainMenu);
+        ASSERT_TRUE(game.RunUntilShowing(game::Parda::MainMenu));
     }
 }
 

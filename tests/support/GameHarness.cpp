@@ -18,6 +18,7 @@
 #include "game/core/ClassWideState.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/PreferenceKeys.h"
+#include "game/ui/PardaNames.h"
 
 namespace support {
 namespace {
@@ -80,6 +81,16 @@ bool GameHarness::RunUntil(const std::function<bool()>& condition, int maxFrames
 bool GameHarness::RunUntilMainMenu() {
     return RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; },
                     kMainMenuWithinFrames, "the main menu");
+}
+
+bool GameHarness::RunUntilShowing(game::Parda panel) {
+    const game::MainScript& main = Main();
+    const auto settled = [&main, panel] {
+        return main.curScreen == panel && main.screenToGoAfterMenuAnim == game::Parda::Null &&
+               main.btnAnimTarget == 0.0f && game::MainScript::btnAnimValue == 0.0f;
+    };
+    return RunUntil(settled, 2 * kFramesPerSecond,
+                    "panel " + std::string(game::kPardaNames[game::SlotOf(panel)]) + " to fly in");
 }
 
 bool GameHarness::StartMatch(const game::MatchChoice& choice) {

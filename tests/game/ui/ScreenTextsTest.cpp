@@ -1,7 +1,6 @@
-#include "game/ui/ScreenTexts.h"
-
 #include <gtest/gtest.h>
 
+#include "game/ui/ScreenTexts.h"
 #include "game/ui/UIBlinkingText.h"
 
 namespace game {
@@ -23,9 +22,11 @@ TEST(PauseStatsText, NamesThePlayerTheBreakAndWhatIsLeftOrThePracticeRack) {
          {MODE_TYPE::VS_HUMAN, 1, 1, 0, 0, 147, "Anna"},
          "Rack: <color=#FFE000>2</color>\nPlayer: <color=#FFE000>Anna</color>\nCurrent Break: "
          "<color=#FFE000>0</color>\nPoints Remaining: <color=#FFE000>147</color>"},
-        {"practice, third rack", {MODE_TYPE::PRACTICE, 0, 0, 2, 30, 50, "Jack"},
+        {"practice, third rack",
+         {MODE_TYPE::PRACTICE, 0, 0, 2, 30, 50, "Jack"},
          "Playing Snooker Practice\nRack: <color=#FFE000>3</color>"},
-        {"no count of the points left", {MODE_TYPE::VS_CPU, 0, 0, 0, 8, std::nullopt, "Jack"},
+        {"no count of the points left",
+         {MODE_TYPE::VS_CPU, 0, 0, 0, 8, std::nullopt, "Jack"},
          "Player: <color=#FFE000>Jack</color>\nCurrent Break: <color=#FFE000>8</color>"},
     };
     for (const PauseCase& c : cases) EXPECT_EQ(PauseStatsText(c.input), c.text) << c.what;
