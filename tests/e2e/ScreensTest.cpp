@@ -16,24 +16,18 @@
 #include "game/ui/NotificationScript.h"
 #include "game/ui/PardaNames.h"
 #include "game/ui/UiPaths.h"
+#include "tests/e2e/TableInPlay.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
+using e2e::AtMenu;
 using game::MainScript;
 using game::MatchChoice;
 using game::MODE_TYPE;
 using game::Parda;
 using game::TURN;
 using support::GameHarness;
-using support::GameOptions;
-using support::StartAt;
-
-GameOptions AtMenu() {
-    GameOptions options;
-    options.start = StartAt::Menu;
-    return options;
-}
 
 // The back key as a person presses it: down one frame, up the next.
 void PressBack(GameHarness& game) {
