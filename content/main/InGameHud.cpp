@@ -57,7 +57,8 @@ void AddPlayerPanel(engine::GameObject& parent, int player) {
     AddLabel(avatar.gameObject(), "Number", Place::Fill(), std::to_string(player + 1), 30.0f, palette::kNavy);
     const engine::TextAnchor towardsAvatar =
         player == 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
-    AddLabel(scaled, "Name", Place::Centre({side * 8.0f, 0.0f}, {110.0f, 40.0f}), "", 22.0f, palette::kWhite,
+    // Between the avatar's edge and the points' well, a little clear of each.
+    AddLabel(scaled, "Name", Place::Centre({-side * 2.0f, 0.0f}, {96.0f, 40.0f}), "", 22.0f, palette::kWhite,
              towardsAvatar)
         .raycastTarget = false;
     engine::RoundedPanel& well = AddPanel(
@@ -151,8 +152,9 @@ std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints() {
 }
 
 void AddMessageBoxContents(engine::GameObject& box) {
-    AddLabel(box, "Message", Place::Centre({0.0f, 20.0f}, {760.0f, 240.0f}), "", 28.0f, palette::kWhite,
-             engine::TextAnchor::MiddleCenter, false);
+    AddLabel(box, "Message", Place::Centre({0.0f, 20.0f}, {700.0f, 240.0f}), "", 30.0f, palette::kWhite,
+             engine::TextAnchor::MiddleCenter, false)
+        .horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     engine::GameObject& buttons = AddElement(box, "Buttons", Place::Centre({0.0f, -170.0f}, {760.0f, 70.0f}));
     AddButton(buttons, "Btn1", Place::Centre({-190.0f, 0.0f}, {300.0f, 62.0f}), "CANCEL", ButtonStyle::Quiet);
     AddButton(buttons, "Btn2", Place::Centre({190.0f, 0.0f}, {300.0f, 62.0f}), "YES", ButtonStyle::Primary);

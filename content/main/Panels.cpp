@@ -46,7 +46,7 @@ constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
                                       {Parda::Pause, "PAUSED", false},
                                       {Parda::GameOver, "", false},
                                       {Parda::GameOverSolo, "GAME OVER", false},
-                                      {Parda::MessageBox, "", false},
+                                      {Parda::MessageBox, "PLEASE CONFIRM", false},
                                       {Parda::Help, "HELP", true},
                                       {Parda::Rules, "RULES", true},
                                       {Parda::HighScores, "LEADERBOARD", true},
@@ -107,8 +107,8 @@ void AddModeTypeSelect(engine::GameObject& panel) {
         const char* line;
         ButtonStyle style;
         float y;
-    } choices[] = {{"1PlayerBtn", "1 PLAYER", "AGAINST THE COMPUTER", ButtonStyle::Primary, 20.0f},
-                   {"2PlayerBtn", "2 PLAYERS", "PASS n PLAY ON ONE DEVICE", ButtonStyle::Secondary, -130.0f}};
+    } choices[] = {{"1PlayerBtn", "1 PLAYER", "AGAINST THE COMPUTER", ButtonStyle::Primary, 0.0f},
+                   {"2PlayerBtn", "2 PLAYERS", "PASS n PLAY ON ONE DEVICE", ButtonStyle::Secondary, -160.0f}};
     for (const auto& c : choices) {
         engine::Button& button =
             AddButton(buttons, c.name, Place::Centre({0.0f, c.y}, {420.0f, 76.0f}), c.label, c.style);
@@ -167,9 +167,10 @@ void AddPause(engine::GameObject& panel) {
         AddPanel(panel, "StatsBG", Place::Centre({-200.0f, -70.0f}, {380.0f, 250.0f}), palette::kWell, 20.0f);
     stats.shadowSize = 0.0f;
     stats.raycastTarget = false;
-    AddLabel(stats.gameObject(), "Text", Place::Fill(Vec2(24.0f, 18.0f)), "", 27.0f, palette::kWhite,
-             engine::TextAnchor::MiddleLeft, false)
-        .raycastTarget = false;
+    engine::Text& text = AddLabel(stats.gameObject(), "Text", Place::Fill(Vec2(24.0f, 18.0f)), "", 27.0f,
+                                  palette::kWhite, engine::TextAnchor::MiddleLeft, false);
+    text.raycastTarget = false;
+    text.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     Pop(stats.gameObject());
     engine::GameObject& buttons =
         AddElement(panel, "ButtonsParent", Place::Centre({210.0f, -70.0f}, {340.0f, 260.0f}));

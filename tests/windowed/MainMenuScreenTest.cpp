@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Logo.h"
 #include "game/core/MainScript.h"
-#include "tests/windowed/GlWindowTest.h"
+#include "tests/windowed/GameWindowTest.h"
 
 namespace {
 
@@ -26,41 +26,10 @@ using engine::Rgba8;
 using engine::Vec2;
 
 constexpr engine::PixelSize kSize{1280, 720};
-// Frames are real time here, so a slow software renderer still reaches the menu in game seconds;
-// this only bounds a start-up that never ends.
-constexpr int kMaxFrames = 3000;
 
-class MainMenuScreenTest : public GlWindowTest {
+class MainMenuScreenTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin main menu test"));
-        content::RegisterScenes(engine->scenes);
-        ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
-        app = std::make_unique<engine::App>(*engine, *window);
-    }
-
-    void TearDown() override {
-        app.reset();
-        GlWindowTest::TearDown();
-    }
-
-    bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < kMaxFrames; ++frame) {
-            if (condition()) return true;
-            app->RunFrame();
-        }
-        return false;
-    }
-
-    engine::ImageData Picture(const char* name) {
-        app->Redraw();
-        engine::ImageData image = device->ReadScreen();
-        const std::filesystem::path picture = std::filesystem::path(::testing::TempDir()) / name;
-        std::string error;
-        EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
-        std::printf("picture: %s\n", picture.c_str());
-        return image;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin main menu test")); }
 
     Vec2 ClothPixel() const {
         const engine::Camera* camera = engine->render.mainCamera();
@@ -81,8 +50,6 @@ protected:
     }
 
     static bool IsGreen(const Rgba8& pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
-
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(MainMenuScreenTest, FromTheLogoToTheMainMenuOverTheTable) {
