@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/procedural/Shapes.h"
 #include "game/physics/BallScript.h"
+#include "game/physics/ColliderTags.h"
 #include "game/physics/CueBallScript.h"
 
 namespace content {
@@ -108,7 +109,7 @@ void AddLooks(engine::GameObject& holder, const std::vector<std::shared_ptr<engi
 void AddObjectBall(engine::GameObject& pool, int number, const BallLooks& looks, const TableKit& kit) {
     engine::GameObject& ball =
         AddBallBody(pool.AddChild(std::to_string(number)), MarkerPosition(number), looks, kit);
-    ball.tag = "ballTag";
+    ball.tag = game::tags::kBall;
     ball.layer = TableLayer(kBallsLayer);
     engine::GameObject& roller = ball.AddChild("in").AddChild("r");
     if (number <= kRedCount) {
@@ -123,8 +124,8 @@ void AddObjectBall(engine::GameObject& pool, int number, const BallLooks& looks,
 }
 
 void AddCueBall(engine::Scene& scene, const BallLooks& looks, const TableKit& kit) {
-    engine::GameObject& cueBall =
-        AddBallBody(scene.CreateObject("cueBall"), {kCueBallStartX, kBallCentreY, kBaulkLineZ}, looks, kit);
+    engine::GameObject& cueBall = AddBallBody(scene.CreateObject(game::tags::kCueBallName),
+                                              {kCueBallStartX, kBallCentreY, kBaulkLineZ}, looks, kit);
     cueBall.layer = TableLayer(kCueBallLayer);
     engine::GameObject& meshParent = cueBall.AddChild("parent").AddChild("meshParent");
     AddLooks(meshParent, {looks.cueBall[0], looks.cueBall[1]}, kSnookerCueBallLook, looks);

@@ -8,6 +8,7 @@ namespace game {
 void MainScript::Update() {
     if (!levelLoadingDone) return;
     MenuSystemUpdate();
+    MusicPlayerUpdate();
     if (bGamePaused || bGameComplete) return;
     if (curScreen == Parda::InGame) {
         IGAvatarsUpdate();

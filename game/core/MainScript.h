@@ -165,6 +165,7 @@ public:
     void OnCueBallCollisionEnter(const engine::Collision& collision);
     void OnCueBallCushionContact(const engine::Collision& collision);
     void OnCueBallBallContact(const engine::Collision& collision);
+    bool IsPlayedFirstContact(const engine::Collider& other) const;
     // Each frame of play: the lift of the cue ball's look and its holder gliding back onto the ball.
     void CueBallVerticalAnim();
 

@@ -1,6 +1,6 @@
 // Music and sound in the real game, headless: the null backend records every voice the three
-// channels start. The controller's per-frame update is stood in for by calling MusicPlayerUpdate
-// before each frame, as that update does.
+// channels start. The playlist steps in every frame, so effects are told from music by being
+// one-shots.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,13 +40,15 @@ protected:
     std::vector<engine::PlayedSound> PlayedSince(std::size_t from) {
         return {played().begin() + static_cast<long>(from), played().end()};
     }
-    // Frames as the game runs them once loaded: the playlist's step, then the frame.
-    void RunWithMusic(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            main().MusicPlayerUpdate();
-            game.RunFrames(1);
+    std::vector<engine::PlayedSound> EffectsSince(std::size_t from) {
+        std::vector<engine::PlayedSound> effects;
+        for (const engine::PlayedSound& sound : PlayedSince(from)) {
+            if (sound.oneShot) effects.push_back(sound);
         }
+        return effects;
     }
+    // Frames as the game runs them once loaded, the playlist's step among them.
+    void RunWithMusic(int frames) { game.RunFrames(frames); }
     // Clips of `seconds`, for playlists that come round quickly.
     static std::vector<AudioClipRef> ShortTracks(int count, double seconds) {
         std::vector<AudioClipRef> tracks;
@@ -97,7 +99,7 @@ TEST_F(AudioTest, EffectsSoundOnlyWithSoundOnAndMusicPlaysEitherWay) {
             game.RunFrames(200);
             const std::size_t before = played().size();
             effect.play(main());
-            const std::vector<engine::PlayedSound> sounds = PlayedSince(before);
+            const std::vector<engine::PlayedSound> sounds = EffectsSince(before);
             if (!soundEnabled) {
                 EXPECT_TRUE(sounds.empty());
                 continue;
@@ -114,11 +116,10 @@ TEST_F(AudioTest, EffectsSoundOnlyWithSoundOnAndMusicPlaysEitherWay) {
     EXPECT_FLOAT_EQ(main().railHitAudioComponent->volume, 0.7f);
     EXPECT_EQ(main().railHitAudioTransform->position(), cushion);
 
+    // The playlist has been going since the menu came, and sound off leaves it going.
     SaveSystem::saveData.soundEnabled = false;
-    const std::size_t before = played().size();
     RunWithMusic(2);
-    ASSERT_EQ(PlayedSince(before).size(), 1u);
-    EXPECT_EQ(PlayedSince(before)[0].clip, resources().musicsArray[0]);
+    EXPECT_TRUE(main().musicAudioSource->isPlaying());
 }
 
 // Setting a volume for one effect sets it for those still sounding on the channel.
@@ -150,11 +151,11 @@ TEST_F(AudioTest, ACushionContactWhileTheLastThudSoundsIsSilent) {
     main().PlayRailHitSound({9.0f, 13.95f, 0.0f}, 1.0f);
     game.RunFrames(frames - 2);
     main().PlayRailHitSound({-9.0f, 13.95f, 10.0f}, 0.5f);
-    EXPECT_EQ(PlayedSince(before).size(), 1u);
+    EXPECT_EQ(EffectsSince(before).size(), 1u);
     EXPECT_EQ(main().railHitAudioTransform->position(), engine::Vec3(9.0f, 13.95f, 0.0f));
     game.RunFrames(4);
     main().PlayRailHitSound({-9.0f, 13.95f, 10.0f}, 0.5f);
-    EXPECT_EQ(PlayedSince(before).size(), 2u);
+    EXPECT_EQ(EffectsSince(before).size(), 2u);
     EXPECT_EQ(main().railHitAudioTransform->position(), engine::Vec3(-9.0f, 13.95f, 10.0f));
 }
 
