@@ -66,7 +66,8 @@ TEST_P(ScreensScreenTest, MenusHudPauseMessageToastAndResult) {
     ASSERT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding; }));
     main.OnClickPlaceBallOkBtn();
     main.ShowBottomBlinkingText("DRAG ON THE TABLE TO AIM");
-    RunFrames(240);
+    // Long enough for the cue to glide in and the camera to settle behind the cue ball.
+    RunFrames(120);
     ExpectOnScreen("Canvas/A/InGame/PlayersParent/P1/ScaleParent");
     ExpectOnScreen("Canvas/A/InGame/PlayersParent/P2/ScaleParent");
     Picture("hud_aim");
