@@ -40,7 +40,8 @@ void MainScript::ShowResultPanel() {
     for (std::size_t i = 0; i < gmOverNameTexts.size(); ++i) gmOverNameTexts[i]->text = save.playerNames[i];
     gmOverWinnerParentTrans->SetParent(&gmOverAvatarObjs[static_cast<std::size_t>(gameWinner)]->transform(),
                                        false);
-    const ResultTexts texts = ResultPanelTexts({racksSelected, racksPlayed, playersRackWonArray, snookerScoresVal});
+    const ResultTexts texts =
+        ResultPanelTexts({racksSelected, racksPlayed, playersRackWonArray, snookerScoresVal});
     gmOverTitleText->text = texts.title;
     for (std::size_t i = 0; i < texts.scores.size(); ++i) {
         gmOverScoreTexts[i]->text = texts.scores[i];
