@@ -1,5 +1,8 @@
 // What the UI costs each frame for a menu-sized screen: 20 panels of 4 rows of 3 elements (300
 // graphics, four levels deep): building the frame's quads, and finding what lies under the pointer.
+// Then the game's own screens, the real game headless: a frame of the in-game panel during a shot
+// (the player panels growing, a score changing, the quads built), and a frame of a panel transition
+// (the switch smoothing, every element of the panels following it, the quads built).
 #include <benchmark/benchmark.h>
 
 #include "engine/platform/Engine.h"
@@ -7,6 +10,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Text.h"
+#include "game/core/MainScript.h"
+#include "game/ui/UIAnimator.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -57,5 +64,54 @@ void BM_Raycast300Graphics(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(screen.engine.ui.Raycast({30, 60}));
 }
 BENCHMARK(BM_Raycast300Graphics);
+
+support::GameOptions AtMenu() {
+    support::GameOptions options;
+    options.start = support::StartAt::Menu;
+    return options;
+}
+
+void BM_HudFrameDuringShot(benchmark::State& state) {
+    support::GameHarness game(AtMenu());
+    if (!game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))) {
+        state.SkipWithError("the match did not start");
+        return;
+    }
+    game::MainScript& main = game.Main();
+    game.Strike(0.0f, 1.0f);
+    game.RunFrames(30);
+    int points = 0;
+    for (auto _ : state) {
+        main.MenuSystemUpdate();
+        main.IGAvatarsUpdate();
+        // A new score each frame: its text is laid out again.
+        main.igPlayerScoreTexts[0]->text = std::to_string(++points % 148);
+        benchmark::DoNotOptimize(game.engine.ui.BuildDrawList().quads().size());
+    }
+    state.counters["ballsMoving"] = main.bBallIsStanding ? 0 : 1;
+}
+BENCHMARK(BM_HudFrameDuringShot);
+
+void BM_PanelTransitionFrame(benchmark::State& state) {
+    support::GameHarness game(AtMenu());
+    if (!game.RunUntilShowing(game::Parda::MainMenu)) {
+        state.SkipWithError("the main menu did not show");
+        return;
+    }
+    game::MainScript& main = game.Main();
+    main.SwitchScreen(game::Parda::ModeTypeSelect);
+    const std::vector<game::UIAnimator*> animators =
+        game.Find("Canvas").GetComponentsInChildren<game::UIAnimator>();
+    for (auto _ : state) {
+        // Held half way out, so every frame is one in motion.
+        game::MainScript::btnAnimValue = 0.5f;
+        main.btnAnimVel = 0.0f;
+        main.MenuSystemUpdate();
+        for (game::UIAnimator* animator : animators) animator->Update();
+        benchmark::DoNotOptimize(game.engine.ui.BuildDrawList().quads().size());
+    }
+    state.counters["animators"] = static_cast<double>(animators.size());
+}
+BENCHMARK(BM_PanelTransitionFrame);
 
 }  // namespace

@@ -57,12 +57,12 @@ void ShowValue(engine::Slider& slider, engine::Text& label, Format format) {
 
 // A slider with its name on the left above it and its value on the right.
 void LabelledSlider(GameObject& card, const std::string& name, Vec2 topLeft, float width,
-                    const content::SliderSpec& spec, Format format) {
+                    const content::SliderSettings& settings, Format format) {
     Plain(card, name + " Label", Place::TopLeft(topLeft.x, topLeft.y, width - 60, 22), name, 16.0f);
     engine::Text& value =
         Value(card, name + " Value", Place::TopLeft(topLeft.x + width - 60, topLeft.y, 60, 22),
               TextAnchor::MiddleRight);
-    ShowValue(content::AddSlider(card, name, Place::TopLeft(topLeft.x, topLeft.y + 24, width, 32), spec),
+    ShowValue(content::AddSlider(card, name, Place::TopLeft(topLeft.x, topLeft.y + 24, width, 32), settings),
               value, std::move(format));
 }
 

@@ -1,12 +1,17 @@
-// What the in-game panel shows over the table in every frame: the pause button, the OK button that
-// confirms a placed cue ball and the toast; and the message box's text and buttons. The panel has no
-// card of its own: the table must stay in view.
+// What the in-game panel shows over the table in every frame: the scoreboard along the top edge (the
+// two player panels with the ball on between them), the pause button, the OK button that confirms a
+// placed cue ball, the toast and the hint line at the bottom; and the message box's text and
+// buttons. The panel has no card of its own: the table must stay in view, so everything hugs the
+// edges and the scoreboard stays inside the narrowest (4:3) screen's width.
 #include "content/main/MainSceneParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/sprites/SpriteLibrary.h"
 #include "game/ui/NotificationScript.h"
+#include "game/ui/UIBlinkingText.h"
 #include "game/ui/UiPaths.h"
+#include "game/ui/UiState.h"
 
 namespace content {
 namespace {
@@ -16,6 +21,88 @@ using engine::Vec2;
 // The toast drops to this far below the top edge.
 constexpr float kToastDrop = -120.0f;
 constexpr Vec2 kOkButtonSize{220.0f, 70.0f};
+// The scoreboard: each player's panel either side of the ball on, far enough apart that the one to
+// move, grown by 1.3, still clears the ball on, and narrow enough to clear the pause button on 4:3.
+constexpr float kScoreboardDrop = -58.0f;
+constexpr Vec2 kPlayerPanelSize{250.0f, 72.0f};
+constexpr float kPlayerPanelCentreX = 185.0f;
+constexpr float kAvatarDiameter = 58.0f;
+constexpr float kBallOnDiameter = 34.0f;
+constexpr engine::Vec4 kPlayerTints[] = {palette::kGold, palette::kSky};
+constexpr const char* kPlayerPanelNames[] = {"P1", "P2"};
+
+engine::Image& AddDisc(engine::GameObject& parent, const std::string& name, const Place& place,
+                       engine::Vec4 colour) {
+    engine::Image& disc = AddSolid(parent, name, place, colour);
+    disc.sprite = &engine::SpriteLibrary::Get().Circle();
+    disc.raycastTarget = false;
+    return disc;
+}
+
+// A player's panel: the avatar at the outer end, the name beside it and the frame's points in a
+// well at the inner end, nearest the ball on. Player 2's panel is the mirror of player 1's.
+void AddPlayerPanel(engine::GameObject& parent, int player) {
+    const float side = player == 0 ? -1.0f : 1.0f;
+    engine::GameObject& holder =
+        AddElement(parent, kPlayerPanelNames[player],
+                   Place::Centre({side * kPlayerPanelCentreX, 0.0f}, kPlayerPanelSize));
+    engine::GameObject& scaled = AddElement(holder, "ScaleParent", Place::Fill());
+    engine::RoundedPanel& plate = AddPanel(scaled, "Plate", Place::Fill(), palette::kNavy, 36.0f);
+    plate.borderWidth = 2.0f;
+    plate.borderColor = palette::kGoldDark;
+    plate.raycastTarget = false;
+    const float outer = kPlayerPanelSize.x / 2 - kAvatarDiameter / 2 - 7.0f;
+    engine::Image& avatar = AddDisc(
+        scaled, "Avatar", Place::Centre({side * outer, 0.0f}, Vec2(kAvatarDiameter)), kPlayerTints[player]);
+    AddLabel(avatar.gameObject(), "Number", Place::Fill(), std::to_string(player + 1), 30.0f, palette::kNavy);
+    const engine::TextAnchor towardsAvatar =
+        player == 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+    // Between the avatar's edge and the points' well, a little clear of each.
+    AddLabel(scaled, "Name", Place::Centre({-side * 2.0f, 0.0f}, {96.0f, 40.0f}), "", 22.0f, palette::kWhite,
+             towardsAvatar)
+        .raycastTarget = false;
+    engine::RoundedPanel& well = AddPanel(
+        scaled, "ScoreWell", Place::Centre({-side * 86.0f, 0.0f}, {64.0f, 52.0f}), palette::kWell, 14.0f);
+    well.shadowSize = 0.0f;
+    well.raycastTarget = false;
+    AddLabel(scaled, "Score", Place::Centre({-side * 86.0f, 0.0f}, {64.0f, 52.0f}), "0", 30.0f,
+             palette::kGold);
+}
+
+// The marker of the player to move, a bright dot at the avatar's lower inner edge; the game moves
+// it from avatar to avatar.
+void AddTurnIndicator(engine::GameObject& avatar) {
+    engine::Image& ring =
+        AddDisc(avatar, "TurnIndicator", Place::Centre({22.0f, -22.0f}, Vec2(20.0f)), palette::kNavy);
+    AddDisc(ring.gameObject(), "Dot", Place::Fill(3.0f), palette::kMint);
+}
+
+Place OnScoreboard(Vec2 size) { return Place::At({0.5f, 1.0f}, {0.0f, kScoreboardDrop}, size); }
+
+void AddBallOn(engine::GameObject& panel) {
+    engine::GameObject& display = AddElement(panel, "GuiBallDisplay", OnScoreboard(Vec2(60.0f)));
+    engine::Image& ball =
+        AddDisc(display, "Image", Place::Centre(Vec2(0.0f), Vec2(kBallOnDiameter)), palette::kWhite);
+    AddDisc(ball.gameObject(), "Shine", Place::Centre({-6.0f, 6.0f}, Vec2(9.0f)), {1.0f, 1.0f, 1.0f, 0.55f});
+    AddDisc(ball.gameObject(), "2ndNext", Place::Centre({20.0f, -16.0f}, Vec2(18.0f)), palette::kWhite);
+}
+
+void AddScoreboard(engine::GameObject& panel) {
+    engine::GameObject& players = AddElement(panel, "PlayersParent", OnScoreboard({620.0f, 90.0f}));
+    for (int player = 0; player < 2; ++player) AddPlayerPanel(players, player);
+    AddTurnIndicator(players.Child("P1").Child("ScaleParent").Child("Avatar"));
+    AddBallOn(panel);
+}
+
+void AddBottomHint(engine::GameObject& panel) {
+    engine::Text& hint =
+        AddLabel(panel, "BottomBlinkingText", Place::At({0.5f, 0.0f}, {0.0f, 36.0f}, {900.0f, 40.0f}), "",
+                 26.0f, palette::kGold);
+    hint.raycastTarget = false;
+    hint.shadow = engine::TextShadow{};
+    hint.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+    hint.gameObject().AddComponent<game::UIBlinkingText>();
+}
 
 void AddPauseButton(engine::GameObject& panel) {
     engine::GameObject& side = AddElement(panel, "LSB", Place::Fill());
@@ -46,14 +133,28 @@ void AddToast(engine::GameObject& panel) {
 }  // namespace
 
 void AddInGameHud(engine::GameObject& panel) {
+    AddScoreboard(panel);
     AddPauseButton(panel);
     AddOkButton(panel);
+    AddBottomHint(panel);
     AddToast(panel);
 }
 
+std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints() {
+    std::array<engine::Vec4, game::UiState::kBallIconCount> tints{};
+    tints.fill(palette::kWhite);
+    const engine::Vec4 balls[] = {{0.80f, 0.06f, 0.07f, 1.0f}, {0.98f, 0.84f, 0.10f, 1.0f},
+                                  {0.05f, 0.55f, 0.24f, 1.0f}, {0.50f, 0.29f, 0.12f, 1.0f},
+                                  {0.10f, 0.33f, 0.85f, 1.0f}, {0.98f, 0.50f, 0.66f, 1.0f},
+                                  {0.07f, 0.07f, 0.08f, 1.0f}, palette::kGold};
+    std::copy(std::begin(balls), std::end(balls), tints.begin() + game::UiState::kRedBallIcon);
+    return tints;
+}
+
 void AddMessageBoxContents(engine::GameObject& box) {
-    AddLabel(box, "Message", Place::Centre({0.0f, 20.0f}, {760.0f, 240.0f}), "", 28.0f, palette::kWhite,
-             engine::TextAnchor::MiddleCenter, false);
+    AddLabel(box, "Message", Place::Centre({0.0f, 20.0f}, {700.0f, 240.0f}), "", 30.0f, palette::kWhite,
+             engine::TextAnchor::MiddleCenter, false)
+        .horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     engine::GameObject& buttons = AddElement(box, "Buttons", Place::Centre({0.0f, -170.0f}, {760.0f, 70.0f}));
     AddButton(buttons, "Btn1", Place::Centre({-190.0f, 0.0f}, {300.0f, 62.0f}), "CANCEL", ButtonStyle::Quiet);
     AddButton(buttons, "Btn2", Place::Centre({190.0f, 0.0f}, {300.0f, 62.0f}), "YES", ButtonStyle::Primary);

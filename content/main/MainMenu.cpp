@@ -44,6 +44,7 @@ void AddMenuButtons(engine::GameObject& menu) {
         y -= kMenuButtonStep;
     }
     AddBadge(contents.Child("LeaderboardBtn"));
+    Pop(parent);
 }
 
 // Three rising bars: the statistics.
@@ -69,6 +70,9 @@ void AddCornerButtons(engine::GameObject& menu) {
     AddIconButton(icons, "GMGBtn", {0.0f, 0.5f}, {60.0f, 0.0f}, engine::Icon::Star, "MORE GAMES");
     AddGlyphButton(icons, "AboutBtn", {0.5f, 0.5f}, {0.0f, 0.0f}, "i", "ABOUT");
     AddStatsBars(AddRoundButton(icons, "StatsBtn", {1.0f, 0.5f}, {-60.0f, 0.0f}, "STATS").gameObject());
+    for (const char* corner : {"CustomizeBtn", "SettingsBtn"})
+        Animate(menu.Child(corner), {.animAlpha = true});
+    Animate(icons, {.animAlpha = true});
 }
 
 }  // namespace
@@ -80,8 +84,10 @@ void AddMainMenu(engine::GameObject& root) {
 }
 
 void AddGameName(engine::GameObject& root) {
-    engine::GameObject& banner =
-        AddElement(root, "GameName", Place::At({0.5f, 1.0f}, {0.0f, -92.0f}, {520.0f, 132.0f}));
+    // Hung by its bottom edge from the top of the screen, so that sliding to its anchor takes it
+    // out of sight.
+    engine::GameObject& banner = AddElement(
+        root, "GameName", {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, -158.0f}, {520.0f, 132.0f}});
     engine::RoundedPanel& ribbon = AddPanel(banner, "Ribbon", Place::Fill(), palette::kNavy, 30.0f);
     ribbon.borderWidth = 3.0f;
     ribbon.borderColor = palette::kGold;
@@ -91,6 +97,7 @@ void AddGameName(engine::GameObject& root) {
     title.shadow = engine::TextShadow{{2.0f, -3.0f}, {0.0f, 0.0f, 0.0f, 0.7f}};
     AddLabel(banner, "Subtitle", Place::Centre({0.0f, -40.0f}, {520.0f, 30.0f}), "S N O O K E R", 22.0f,
              palette::kWhite);
+    Animate(banner, {.animY = true, .isGameName = true});
 }
 
 }  // namespace content

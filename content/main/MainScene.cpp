@@ -39,6 +39,7 @@ void BuildMainScene(engine::Scene& scene) {
     main.ballLineLayerMask = masks.ballLine;
     main.tableSideLayerMask = masks.tableSide;
     main.boundingBoxLayerMask = masks.boundingBox;
+    main.guiBallsTex = BallIconTints();
 }
 
 }  // namespace content

@@ -1,11 +1,15 @@
 #pragma once
 // The parts the main scene is built from, one function each: the first-loading panel, the title
 // banner, the main menu and the other panels, each under the canvas root "Canvas/A".
+#include <array>
 #include <string>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Enums.h"
+#include "game/ui/UIAnimator.h"
+#include "game/ui/UiState.h"
 
 namespace content {
 
@@ -16,6 +20,8 @@ void AddMainMenu(engine::GameObject& root);
 void AddPanels(engine::GameObject& root);
 // The in-game panel's controls and toast, over the table.
 void AddInGameHud(engine::GameObject& panel);
+// The ball icons' tints the in-game panel shows the ball on with.
+std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints();
 // The message box's text and its two buttons, in its card.
 void AddMessageBoxContents(engine::GameObject& box);
 // The touch sparkle and the holders that later screens fill: the on-screen keyboard.
@@ -23,7 +29,12 @@ void AddOverlays(engine::GameObject& root);
 
 // The in-game panel's spin button, place-cue button and spin control.
 void AddSpinControl(engine::GameObject& panel);
-// A panel's full-screen object, named as its Parda value, under `root`.
+// A panel's full-screen object, named as its Parda value, under `root`, with the UI group the game
+// holds its taps with during a transition.
 engine::GameObject& AddPanelObject(engine::GameObject& root, game::Parda panel);
+// Makes `element` follow the panel transition as `settings` says; a fading one gets its UI group.
+void Animate(engine::GameObject& element, const game::UIAnimatorSettings& settings);
+// The usual way in and out: the element pops, growing from nothing and fading in.
+void Pop(engine::GameObject& element);
 
 }  // namespace content

@@ -1,13 +1,17 @@
-// The panels besides the main menu. Each stands as a card with a title bar for now, holding the
-// objects the game already looks up in it (buttons, groups, texts) where they will stay; the
-// screens that fill them in lay out the rest.
+// The panels besides the main menu: each a navy card with a gold-edged title bar that pops in and
+// out with the transition, holding the objects the game looks up in it. The panels whose screens
+// come later (settings, statistics, rules, the table's looks, the avatar and cue choices) stand as
+// their card and back button until then.
 #include <string>
 
 #include "content/main/MainSceneParts.h"
 #include "content/ui/UiKit.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/particles/UiParticleSystem.h"
+#include "engine/ui/sprites/SpriteLibrary.h"
 #include "game/ui/PardaNames.h"
+#include "game/ui/UIAnimator.h"
 
 namespace content {
 namespace {
@@ -27,27 +31,29 @@ constexpr Vec2 kWideButton{360.0f, 62.0f};
 struct PanelLook {
     Parda panel;
     const char* title;
+    // Left by a back button of its own (the others by their own buttons or the back key).
+    bool backButton;
 };
 
-// What the title bar says on each panel.
-constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE"},
-                                      {Parda::ModeTypeSelect, ""},
-                                      {Parda::EnterName, "PLAYERS"},
-                                      {Parda::SelectAvatar, "AVATAR"},
-                                      {Parda::About, "ABOUT"},
-                                      {Parda::Settings, "SETTINGS"},
-                                      {Parda::Stats, "STATISTICS"},
-                                      {Parda::Pause, "PAUSED"},
-                                      {Parda::GameOver, "GAME OVER"},
-                                      {Parda::GameOverSolo, "GAME OVER"},
-                                      {Parda::MessageBox, "MESSAGE"},
-                                      {Parda::Help, "HELP"},
-                                      {Parda::Rules, "RULES"},
-                                      {Parda::HighScores, "LEADERBOARD"},
-                                      {Parda::SelectCue, "CHOOSE YOUR CUE"},
-                                      {Parda::RateGameMsg, "RATE THE GAME"},
-                                      {Parda::Loading, "LOADING"},
-                                      {Parda::Console, "CONSOLE"}};
+// What the title bar says on each panel; an empty one leaves the bar to a title the game writes.
+constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
+                                      {Parda::ModeTypeSelect, "", true},
+                                      {Parda::EnterName, "PLAYERS", true},
+                                      {Parda::SelectAvatar, "AVATAR", true},
+                                      {Parda::About, "ABOUT", true},
+                                      {Parda::Settings, "SETTINGS", true},
+                                      {Parda::Stats, "STATISTICS", true},
+                                      {Parda::Pause, "PAUSED", false},
+                                      {Parda::GameOver, "", false},
+                                      {Parda::GameOverSolo, "GAME OVER", false},
+                                      {Parda::MessageBox, "PLEASE CONFIRM", false},
+                                      {Parda::Help, "HELP", true},
+                                      {Parda::Rules, "RULES", true},
+                                      {Parda::HighScores, "LEADERBOARD", true},
+                                      {Parda::SelectCue, "CHOOSE YOUR CUE", true},
+                                      {Parda::RateGameMsg, "RATE THE GAME", false},
+                                      {Parda::Loading, "LOADING", false},
+                                      {Parda::Console, "CONSOLE", false}};
 
 // The card with its title bar; the message box's card is its "Box".
 engine::GameObject& AddCard(engine::GameObject& panel, const char* title, const std::string& name = "Card") {
@@ -63,25 +69,54 @@ engine::GameObject& AddCard(engine::GameObject& panel, const char* title, const 
     bar.shadowSize = 0.0f;
     AddLabel(bar.gameObject(), "Title", Place::Fill(), title, 34.0f, palette::kGold).shadow =
         engine::TextShadow{};
+    Pop(cardObject);
     return cardObject;
 }
 
 void AddBackButton(engine::GameObject& panel) {
-    AddIconButton(panel, "BackBtn", Vec2(0.5f), kBackButtonCentre, engine::Icon::Back, "")
-        .transform()
-        .localScale = engine::Vec3(0.72f, 0.72f, 1.0f);
+    engine::Button& back =
+        AddIconButton(panel, "BackBtn", Vec2(0.5f), kBackButtonCentre, engine::Icon::Back, "");
+    back.transform().localScale = engine::Vec3(0.72f, 0.72f, 1.0f);
+    Animate(back.gameObject(), {.animAlpha = true});
+}
+
+// A title the game writes, over the card's title bar.
+engine::Text& AddTitleOverBar(engine::GameObject& parent, const std::string& text) {
+    engine::Text& title = AddLabel(parent, "Title", Place::Centre(kTitleCentre, {600.0f, kTitleBarHeight}),
+                                   text, 34.0f, palette::kGold);
+    title.shadow = engine::TextShadow{};
+    Pop(title.gameObject());
+    return title;
+}
+
+// A button whose caption the game writes: its text is "Text".
+engine::Button& AddCaptionedButton(engine::GameObject& parent, const std::string& name, const Place& place,
+                                   ButtonStyle style) {
+    engine::Button& button = AddButton(parent, name, place, "", style);
+    const engine::Vec4 ink = style == ButtonStyle::Primary ? palette::kNavy : palette::kWhite;
+    AddLabel(button.gameObject(), "Text", Place::Fill(), "", place.size.y * 0.40f, ink);
+    return button;
 }
 
 void AddModeTypeSelect(engine::GameObject& panel) {
     engine::GameObject& buttons = AddElement(panel, "ButtonsParent", Place::Fill());
-    AddLabel(buttons, "Title", Place::Centre(kTitleCentre, {600.0f, kTitleBarHeight}), "SNOOKER", 34.0f,
-             palette::kGold)
-        .shadow = engine::TextShadow{};
-    AddButton(buttons, "1PlayerBtn", Place::Centre({0.0f, -30.0f}, kWideButton), "1 PLAYER",
-              ButtonStyle::Primary);
-    AddButton(buttons, "2PlayerBtn", Place::Centre({0.0f, -120.0f}, kWideButton), "2 PLAYERS",
-              ButtonStyle::Secondary);
-    AddBackButton(panel);
+    AddTitleOverBar(buttons, "SNOOKER");
+    const struct {
+        const char* name;
+        const char* label;
+        const char* line;
+        ButtonStyle style;
+        float y;
+    } choices[] = {{"1PlayerBtn", "1 PLAYER", "AGAINST THE COMPUTER", ButtonStyle::Primary, 0.0f},
+                   {"2PlayerBtn", "2 PLAYERS", "PASS n PLAY ON ONE DEVICE", ButtonStyle::Secondary, -160.0f}};
+    for (const auto& c : choices) {
+        engine::Button& button =
+            AddButton(buttons, c.name, Place::Centre({0.0f, c.y}, {420.0f, 76.0f}), c.label, c.style);
+        Pop(button.gameObject());
+        AddLabel(buttons, std::string(c.name) + "Line", Place::Centre({0.0f, c.y - 60.0f}, {520.0f, 30.0f}),
+                 c.line, 20.0f, palette::kMuted)
+            .raycastTarget = false;
+    }
 }
 
 void AddAbout(engine::GameObject& panel) {
@@ -99,7 +134,6 @@ void AddAbout(engine::GameObject& panel) {
     AddGlyphButton(panel, "FacebookBtn", Vec2(0.5f), {-120.0f, -238.0f}, "f", "");
     AddGlyphButton(panel, "TwitterBtn", Vec2(0.5f), {0.0f, -238.0f}, "t", "");
     AddIconButton(panel, "YouTubeBtn", Vec2(0.5f), {120.0f, -238.0f}, engine::Icon::Chevron, "");
-    AddBackButton(panel);
 }
 
 void AddShowHelpToggle(engine::GameObject& panel) {
@@ -124,32 +158,97 @@ void AddHelp(engine::GameObject& panel) {
     AddLabel(pc, "Text", Place::Fill(), "Drag to aim. Scroll the wheel to zoom.", 24.0f, palette::kWhite,
              engine::TextAnchor::MiddleCenter, false);
     AddShowHelpToggle(panel);
-    AddBackButton(panel);
 }
 
+// The state of play in a sunk well on the left, the four main choices on the right, and the
+// lesser ones as captioned round buttons along the bottom.
 void AddPause(engine::GameObject& panel) {
+    engine::RoundedPanel& stats =
+        AddPanel(panel, "StatsBG", Place::Centre({-200.0f, -70.0f}, {380.0f, 250.0f}), palette::kWell, 20.0f);
+    stats.shadowSize = 0.0f;
+    stats.raycastTarget = false;
+    engine::Text& text = AddLabel(stats.gameObject(), "Text", Place::Fill(Vec2(24.0f, 18.0f)), "", 27.0f,
+                                  palette::kWhite, engine::TextAnchor::MiddleLeft, false);
+    text.raycastTarget = false;
+    text.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    Pop(stats.gameObject());
     engine::GameObject& buttons =
-        AddElement(panel, "ButtonsParent", Place::Centre({0.0f, -40.0f}, {400.0f, 290.0f}));
+        AddElement(panel, "ButtonsParent", Place::Centre({210.0f, -70.0f}, {340.0f, 260.0f}));
     const char* names[] = {"ResumeBtn", "RestartBtn", "SettingsBtn", "QuitBtn"};
     const char* labels[] = {"RESUME", "RESTART", "SETTINGS", "QUIT"};
     for (int i = 0; i < 4; ++i) {
-        AddButton(buttons, names[i], Place::Centre({0.0f, 105.0f - 70.0f * i}, kWideButton), labels[i],
+        AddButton(buttons, names[i], Place::Centre({0.0f, 96.0f - 64.0f * i}, {320.0f, 54.0f}), labels[i],
                   i == 0 ? ButtonStyle::Primary : ButtonStyle::Quiet);
     }
+    Pop(buttons);
     const struct {
         const char* name;
         engine::Icon icon;
-    } corners[] = {{"SelectCueBtn", engine::Icon::Spin},
-                   {"CustomizeBtn", engine::Icon::Star},
-                   {"RulesBtn", engine::Icon::Check},
-                   {"HelpBtn", engine::Icon::Camera},
-                   {"ConcedeBtn", engine::Icon::Close}};
-    float x = -240.0f;
+        const char* caption;
+    } corners[] = {{"SelectCueBtn", engine::Icon::Spin, "CUE"},
+                   {"CustomizeBtn", engine::Icon::Star, "TABLE"},
+                   {"RulesBtn", engine::Icon::Check, "RULES"},
+                   {"HelpBtn", engine::Icon::Camera, "HELP"},
+                   {"ConcedeBtn", engine::Icon::Close, "CONCEDE"}};
+    float x = -280.0f;
     for (const auto& c : corners) {
-        AddIconButton(panel, c.name, Vec2(0.5f), {x, -240.0f}, c.icon, "").transform().localScale =
-            engine::Vec3(0.75f, 0.75f, 1.0f);
-        x += 120.0f;
+        engine::Button& button = AddIconButton(panel, c.name, Vec2(0.5f), {x, -250.0f}, c.icon, c.caption);
+        button.transform().localScale = engine::Vec3(0.78f, 0.78f, 1.0f);
+        Animate(button.gameObject(), {.animAlpha = true});
+        x += 140.0f;
     }
+}
+
+// One player's block on the result panel: an avatar disc, the name and the points under it.
+void AddResultBlock(engine::GameObject& group, int player) {
+    const float side = player == 0 ? -1.0f : 1.0f;
+    engine::RoundedPanel& block =
+        AddPanel(group, std::to_string(player), Place::Centre({side * 235.0f, 0.0f}, {260.0f, 240.0f}),
+                 palette::kNavyLight, 22.0f);
+    block.raycastTarget = false;
+    engine::GameObject& object = block.gameObject();
+    engine::Image& avatar = AddSolid(object, "Avatar", Place::Centre({0.0f, 46.0f}, Vec2(96.0f)),
+                                     player == 0 ? palette::kGold : palette::kSky);
+    avatar.sprite = &engine::SpriteLibrary::Get().Circle();
+    avatar.raycastTarget = false;
+    AddLabel(avatar.gameObject(), "Number", Place::Fill(), std::to_string(player + 1), 48.0f, palette::kNavy);
+    AddLabel(object, "Text", Place::Centre({0.0f, -30.0f}, {240.0f, 40.0f}), "", 28.0f, palette::kWhite);
+    AddLabel(object, "ScoreText", Place::Centre({0.0f, -78.0f}, {240.0f, 40.0f}), "", 30.0f, palette::kGold);
+}
+
+// The winner's mark: a trophy over the winner's block, with confetti falling from it.
+void AddWinnerMark(engine::GameObject& block) {
+    engine::GameObject& mark =
+        AddElement(block, "WinnerParent", Place::At({1.0f, 1.0f}, {-28.0f, -28.0f}, Vec2(70.0f)));
+    engine::Image& disc = AddSolid(mark, "Badge", Place::Fill(), palette::kGold);
+    disc.sprite = &engine::SpriteLibrary::Get().Circle();
+    disc.raycastTarget = false;
+    AddIcon(mark, "Trophy", Place::Fill(14.0f), engine::Icon::Trophy, palette::kNavy).raycastTarget = false;
+    engine::UiParticleSettings confetti = engine::UiParticleSettings::Confetti();
+    auto& particles = AddElement(mark, "ParticleParent", Place::Centre(Vec2(0.0f), Vec2(10.0f)))
+                          .AddComponent<engine::UiParticleSystem>(confetti);
+    particles.raycastTarget = false;
+}
+
+void AddGameOver(engine::GameObject& panel) {
+    AddTitleOverBar(panel, "Game Complete");
+    engine::GameObject& bg = AddElement(panel, "BG", Place::Centre({0.0f, -40.0f}, {780.0f, 250.0f}));
+    engine::GameObject& group = AddElement(bg, "Group", Place::Fill());
+    for (int player = 0; player < 2; ++player) AddResultBlock(group, player);
+    AddWinnerMark(group.Child("0"));
+    engine::GameObject& vs = AddElement(group, "VsText", Place::Centre(Vec2(0.0f), {180.0f, 140.0f}));
+    AddLabel(vs, "Vs", Place::Centre({0.0f, 24.0f}, {180.0f, 60.0f}), "VS", 44.0f, palette::kMuted);
+    AddLabel(vs, "RackText", Place::Centre({0.0f, -34.0f}, {180.0f, 44.0f}), "", 34.0f, palette::kGold);
+    Pop(bg);
+    engine::Button& again = AddCaptionedButton(
+        panel, "PlayAgainBtn", Place::Centre({-170.0f, -245.0f}, {300.0f, 64.0f}), ButtonStyle::Primary);
+    const Place icon = Place::At({0.0f, 0.5f}, {40.0f, 0.0f}, Vec2(34.0f));
+    AddIcon(again.gameObject(), "ImageAgain", icon, engine::Icon::Spin, palette::kNavy);
+    AddIcon(again.gameObject(), "ImageNext", icon, engine::Icon::Chevron, palette::kNavy);
+    engine::Button& menu = AddCaptionedButton(
+        panel, "MainMenuBtn", Place::Centre({170.0f, -245.0f}, {300.0f, 64.0f}), ButtonStyle::Quiet);
+    Pop(again.gameObject());
+    Pop(menu.gameObject());
 }
 
 // Each player's name on a button of its own, and the start button with its missing-name mark.
@@ -166,7 +265,6 @@ void AddEnterName(engine::GameObject& panel) {
                                       "PLAY", ButtonStyle::Primary);
     AddLabel(start.gameObject(), "NameError", Place::At({0.5f, 1.0f}, {0.0f, 24.0f}, {560.0f, 30.0f}),
              "ENTER A NAME FOR EVERY PLAYER", 20.0f, palette::kCoral);
-    AddBackButton(panel);
 }
 
 // Three choices side by side, each a caption over a button showing the current choice.
@@ -189,7 +287,6 @@ void AddCustomize(engine::GameObject& panel) {
 
 void AddHighScores(engine::GameObject& panel) {
     AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
-    AddBackButton(panel);
 }
 
 void AddSettings(engine::GameObject& panel) {
@@ -214,6 +311,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddHighScores(panel);
         case Parda::Settings:
             return AddSettings(panel);
+        case Parda::GameOver:
+            return AddGameOver(panel);
         case Parda::MessageBox:
             return AddMessageBoxContents(panel.Child("Box"));
         case Parda::Customize:
@@ -226,7 +325,20 @@ void AddContents(engine::GameObject& panel, Parda value) {
 }  // namespace
 
 engine::GameObject& AddPanelObject(engine::GameObject& root, Parda panel) {
-    return AddElement(root, std::string(game::kPardaNames[game::SlotOf(panel)]), Place::Fill());
+    engine::GameObject& object =
+        AddElement(root, std::string(game::kPardaNames[game::SlotOf(panel)]), Place::Fill());
+    object.AddComponent<engine::CanvasGroup>();
+    return object;
+}
+
+void Animate(engine::GameObject& element, const game::UIAnimatorSettings& settings) {
+    if (settings.animAlpha && !element.GetComponent<engine::CanvasGroup>())
+        element.AddComponent<engine::CanvasGroup>();
+    element.AddComponent<game::UIAnimator>(settings);
+}
+
+void Pop(engine::GameObject& element) {
+    Animate(element, {.animScaleX = true, .animScaleY = true, .animAlpha = true});
 }
 
 void AddPanels(engine::GameObject& root) {
@@ -234,6 +346,7 @@ void AddPanels(engine::GameObject& root) {
         engine::GameObject& panel = AddPanelObject(root, look.panel);
         AddCard(panel, look.title, look.panel == Parda::MessageBox ? "Box" : "Card");
         AddContents(panel, look.panel);
+        if (look.backButton) AddBackButton(panel);
     }
     engine::GameObject& inGame = AddPanelObject(root, Parda::InGame);
     AddInGameHud(inGame);

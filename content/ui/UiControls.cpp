@@ -66,11 +66,11 @@ engine::Toggle& AddToggle(GameObject& parent, const std::string& name, const Pla
 }
 
 engine::Slider& AddSlider(GameObject& parent, const std::string& name, const Place& place,
-                          const SliderSpec& spec) {
+                          const SliderSettings& settings) {
     GameObject& object = AddTouchArea(parent, name, place);
     const Vec2 size = place.size;
-    const bool vertical = spec.direction == engine::SliderDirection::BottomToTop ||
-                          spec.direction == engine::SliderDirection::TopToBottom;
+    const bool vertical = settings.direction == engine::SliderDirection::BottomToTop ||
+                          settings.direction == engine::SliderDirection::TopToBottom;
     // Across the track it is slim and centred; along it the handle's half stays inside each end.
     const Vec2 trackInset =
         vertical ? Vec2((size.x - kTrackThickness) / 2, 0) : Vec2(0, (size.y - kTrackThickness) / 2);
@@ -91,14 +91,14 @@ engine::Slider& AddSlider(GameObject& parent, const std::string& name, const Pla
     Raise(knob, {.shadowSize = 6.0f, .shadowDrop = 2.0f});
 
     auto& slider = object.AddComponent<engine::Slider>();
-    slider.direction = spec.direction;
+    slider.direction = settings.direction;
     slider.fillRect = fill.gameObject().GetComponent<engine::RectTransform>();
     slider.handleRect = knob.gameObject().GetComponent<engine::RectTransform>();
     slider.targetGraphic = &knob;
-    slider.SetMinValue(spec.minValue);
-    slider.SetMaxValue(spec.maxValue);
-    slider.SetWholeNumbers(spec.wholeNumbers);
-    slider.SetValueWithoutNotify(spec.value);
+    slider.SetMinValue(settings.minValue);
+    slider.SetMaxValue(settings.maxValue);
+    slider.SetWholeNumbers(settings.wholeNumbers);
+    slider.SetValueWithoutNotify(settings.value);
     return slider;
 }
 

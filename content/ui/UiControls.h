@@ -18,7 +18,7 @@ engine::GameObject& AddCard(engine::GameObject& parent, const std::string& title
 engine::Toggle& AddToggle(engine::GameObject& parent, const std::string& name, const Place& place,
                           const std::string& label, bool on);
 
-struct SliderSpec {
+struct SliderSettings {
     engine::SliderDirection direction = engine::SliderDirection::LeftToRight;
     float minValue = 0.0f;
     float maxValue = 1.0f;
@@ -27,7 +27,7 @@ struct SliderSpec {
 };
 // A slim pill track with a gold fill and a round white handle; `place` is the touch area.
 engine::Slider& AddSlider(engine::GameObject& parent, const std::string& name, const Place& place,
-                          const SliderSpec& spec);
+                          const SliderSettings& settings);
 
 engine::InputField& AddInputField(engine::GameObject& parent, const std::string& name, const Place& place,
                                   const std::string& text, const std::string& placeholder);

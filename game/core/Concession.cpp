@@ -20,7 +20,7 @@ void MainScript::OfferCpuConcession() {
     MessageBoxShow(2,
                    cpu + " wants to concede the match.\nDo you want to allow " + cpu +
                        " to concede or would you like to keep playing?",
-                   {nullptr, [this] { CallbackAcceptConcedeCPU(); }}, &kButtons);
+                   {nullptr, [this] { CallbackAcceptConcedeCPU(); }}, kButtons);
 }
 
 void MainScript::CallbackAcceptConcedeCPU() {
@@ -40,12 +40,13 @@ void MainScript::CallbackHumanConcede() {
 }
 
 void MainScript::HumanConcedeNextStep() {
-    PauseUnpauseGame();
     SetOtherPlayerAsWinner();
     CalculateRacks();
     EmitFrameEnd("concede");
     ScheduleGameOverWithNotif(
         ConcededText(SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)]));
+    // Resumed once the frame is decided, so that the cue and the meter stay away for the wait.
+    PauseUnpauseGame();
 }
 
 void MainScript::SetOtherPlayerAsWinner() { gameWinner = Opponent(currentTurn); }

@@ -13,6 +13,10 @@ struct Config {
     static const int THIS_GAME_ID;
 
     static inline std::string URL_PRIVACY_POLICY;
+    static inline std::string URL_KV_WEBSITE;
+    static inline std::string URL_FB_PAGE;
+    static inline std::string URL_TWITTER;
+    static inline std::string URL_YOUTUBE;
 };
 
 }  // namespace game

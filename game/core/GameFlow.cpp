@@ -149,6 +149,7 @@ void MainScript::DoToss() {
     const int draw = TossNeedsDraw(input) ? engine::Rng().Range(0, 100) : 0;
     const TossResult toss = DecideToss(input, draw);
     currentTurn = toss.turn;
+    SetTurnIndicator();
     NotificationShow(toss.text, kTossNotificationSeconds);
     EmitFrameStart();
     playingFirstMatch = false;
@@ -176,7 +177,8 @@ void MainScript::PauseUnpauseGame() {
         return;
     }
     if (IsAIPlaying()) engine::SetKeepAwake(true);
-    const bool readyToAim = bBallIsStanding && !bBallInHand && bTossDone;
+    // A frame already decided (a concession while paused) waits for its result without the cue.
+    const bool readyToAim = bBallIsStanding && !bBallInHand && bTossDone && !bGameComplete;
     if (IsHumanPlayer()) {
         SwitchControls();
         if (readyToAim && !spinSetOn) ShowPowerMeter(true);

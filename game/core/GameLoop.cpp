@@ -11,6 +11,7 @@ void MainScript::Update() {
     MusicPlayerUpdate();
     if (bGamePaused || bGameComplete) return;
     if (curScreen == Parda::InGame) {
+        IGAvatarsUpdate();
         DetermineBallStand();
         SpinSetUpdate();
         // A cue ball in hand is placed instead, once placing comes.

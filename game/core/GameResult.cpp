@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "engine/platform/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
+#include "game/ui/ScreenTexts.h"
 
 namespace game {
 namespace {
@@ -13,7 +16,7 @@ constexpr float kFanfareDelay = 0.7f;
 
 void MainScript::GameCompleteEvent() {
     bGameComplete = true;
-    SwitchScreen(Parda::GameOver);
+    ShowResultPanel();
     SaveBlock& save = SaveSystem::saveData;
     save.snHiFrmScr = std::max(save.snHiFrmScr, snookerScoresVal[0]);
     const bool firstPlayerWon = gameWinner == TURN::PLAYER_1;
@@ -28,6 +31,25 @@ void MainScript::GameCompleteEvent() {
         if (firstPlayerWon) save.gamesWonVsCPU += 1;
     }
     saveSystem->Save();
+}
+
+void MainScript::ShowResultPanel() {
+    SwitchScreen(Parda::GameOver);
+    gmOverParticleParentObj->SetActive(true);
+    const SaveBlock& save = SaveSystem::saveData;
+    for (std::size_t i = 0; i < gmOverNameTexts.size(); ++i) gmOverNameTexts[i]->text = save.playerNames[i];
+    gmOverWinnerParentTrans->SetParent(&gmOverAvatarObjs[static_cast<std::size_t>(gameWinner)]->transform(),
+                                       false);
+    const ResultTexts texts =
+        ResultPanelTexts({racksSelected, racksPlayed, playersRackWonArray, snookerScoresVal});
+    gmOverTitleText->text = texts.title;
+    for (std::size_t i = 0; i < texts.scores.size(); ++i) {
+        gmOverScoreTexts[i]->text = texts.scores[i];
+        gmOverBtnsText[i]->text = texts.buttons[i];
+    }
+    gmOverRackText->text = texts.rackText;
+    gmOverNextAndAgainBtnImgs[0]->SetActive(!texts.nextRack);
+    gmOverNextAndAgainBtnImgs[1]->SetActive(texts.nextRack);
 }
 
 void MainScript::CalculateCommonStats() {

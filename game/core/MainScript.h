@@ -267,6 +267,8 @@ public:
 
     // Control: input schemes.
     void ShowPowerMeter(bool val);
+    // The help panel's toggle: whether help shows before a first frame.
+    void OnShowHelpToggle(bool on);
     void BallInHandInit();
     // Confirms where the cue ball in hand was put; the cue and guide come back.
     void OnClickPlaceBallOkBtn();
@@ -331,13 +333,24 @@ public:
     void MenuSystemUpdate();
     // The back key and every panel's back button.
     void BackButtonFunctions();
-    // Freezes the frame and shows the pause panel.
+    // Shows (true) or hides the title banner.
+    void GameNameShow(bool v);
+    // Freezes the frame and shows the pause panel with the state of play.
     void PauseGameFunction();
+    // The player panels: names and scores at a frame start, the one to move grown, each frame.
+    void IGAvatarsOnGameStart();
+    void IGAvatarsUpdate();
+    // The turn marker and the bigger panel go to the player to move.
+    void SetTurnIndicator();
+    // The hint line at the bottom of the table.
+    void ShowBottomBlinkingText(const std::string& val);
+    void HideBottomBlinkingText();
     // Readies the in-game panel for a frame; the frame's scoring starts from nothing.
     void InGameUIOnGameStart();
     // One confirmation dialog for the whole game: one or two buttons, each running its callback.
+    // Labels left out (all, or the second) keep the usual ones: "OK" alone, or "CANCEL" and "YES".
     void MessageBoxShow(int btnCount, const std::string& msg, MessageBoxCallbacks callbacks = {},
-                        const std::array<std::string, 2>* btnsText = nullptr);
+                        std::span<const std::string> btnsText = {});
     // A message-box button was pressed: 0 the first, 1 the second.
     void MessageBoxOnClickBtn(int id);
     // The on-screen keyboard on "Canvas/A/Keyboard".
@@ -357,7 +370,6 @@ public:
     void ConsoleInit();
 
     // TEMPORARY stand-ins until the cue, sound and camera branches merge.
-    void HideBottomBlinkingText();
     void AIStart();
 
 private:
@@ -412,6 +424,21 @@ private:
     // Menus and screens.
     void UpdateGameNameSlide();
     void UpdatePanelTransition();
+    // In menus a press sparkles where it lands, and on the options screen it clears the name mark.
+    void OnPointerDownInMenus(engine::Vec2 pixels);
+    void SetPanelTouchable(Parda panel, bool touchable);
+    void BackToPauseOrMenu();
+    void BackFromCustomize();
+    void ResumeFromPause();
+    void BackFromHelp();
+    void ShowResultPanel();
+    void FindPlayerPanels();
+    void WireMainMenu();
+    void WireModeTypeSelect();
+    void WireAbout();
+    void WirePause();
+    // The options screen for a play type, the title hidden.
+    void ChoosePlayType(MODE_TYPE type);
 
     std::filesystem::path dataFolder_;
     int sceneLoadedListener_ = 0;

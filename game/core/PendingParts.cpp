@@ -5,7 +5,6 @@
 
 namespace game {
 
-void MainScript::HideBottomBlinkingText() {}
 void MainScript::AIStart() {}
 
 }  // namespace game

@@ -113,6 +113,7 @@ void MainScript::SwitchTurn() {
         spinBtnObj->SetActive(true);
     }
     if (IsAIPlaying()) aiBallsPottedInThisTurn = 0;
+    SetTurnIndicator();
     snkrCurrentBreak = 0;
 }
 

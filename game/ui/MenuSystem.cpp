@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "engine/platform/Engine.h"
+#include "engine/platform/LinkOpener.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
@@ -21,41 +23,113 @@
 namespace game {
 
 void MainScript::SetupUIFunctions() {
+    WireMainMenu();
+    WireModeTypeSelect();
+    WireAbout();
+    WirePause();
+    ComponentAt<engine::Toggle>(ui_paths::kHelpShowToggle, "toggle")
+        .onValueChanged.AddListener([this](bool on) { OnShowHelpToggle(on); });
+    for (const char* back : ui_paths::kBackButtons) OnClickAt(back, [this] { BackButtonFunctions(); });
+}
+
+void MainScript::WireMainMenu() {
+    // The table's looks and the settings fill their panels themselves once they come; until then
+    // the buttons open the panels.
+    OnClickAt(ui_paths::kMainCustomizeBtn, [this] {
+        SwitchScreen(Parda::Customize);
+        GameNameShow(false);
+    });
+    OnClickAt(ui_paths::kMainSettingsBtn, [this] {
+        SwitchScreen(Parda::Settings);
+        GameNameShow(false);
+    });
+    OnClickAt(ui_paths::kMainAboutBtn, [this] { SwitchScreen(Parda::About); });
+    OnClickAt(ui_paths::kMainStatsBtn, [this] {
+        SwitchScreen(Parda::Stats);
+        GameNameShow(false);
+    });
+    OnClickAt(ui_paths::kMainSnookerBtn, [this] {
+        SwitchScreen(Parda::ModeTypeSelect);
+        SetGameMode(GAME_MODE::SNOOKER);
+    });
+    OnClickAt(ui_paths::kMainLeaderboardBtn, [this] {
+        SwitchScreen(Parda::HighScores);
+        GameNameShow(false);
+        leaderboardBtnBadge->SetActive(false);
+    });
+    OnClickAt(ui_paths::kMainPracticeBtn, [this] {
+        SetGameMode(GAME_MODE::SNOOKER);
+        ChoosePlayType(MODE_TYPE::PRACTICE);
+    });
+    OnClickAt(ui_paths::kMainRulesBtn, [this] {
+        SwitchScreen(Parda::Rules);
+        GameNameShow(false);
+    });
+}
+
+void MainScript::WireModeTypeSelect() {
+    OnClickAt(ui_paths::kModeType1PlayerBtn, [this] { ChoosePlayType(MODE_TYPE::VS_CPU); });
+    OnClickAt(ui_paths::kModeType2PlayerBtn, [this] { ChoosePlayType(MODE_TYPE::VS_HUMAN); });
+}
+
+void MainScript::ChoosePlayType(MODE_TYPE type) {
+    SwitchScreen(Parda::EnterName);
+    modeType = type;
+    GameNameShow(false);
+}
+
+void MainScript::WireAbout() {
+    const std::pair<const char*, const std::string*> links[] = {
+        {ui_paths::kAboutWebsite, &Config::URL_KV_WEBSITE},
+        {ui_paths::kAboutPrivacyPolicy, &Config::URL_PRIVACY_POLICY},
+        {ui_paths::kAboutFacebookBtn, &Config::URL_FB_PAGE},
+        {ui_paths::kAboutTwitterBtn, &Config::URL_TWITTER},
+        {ui_paths::kAboutYouTubeBtn, &Config::URL_YOUTUBE}};
+    for (const auto& [button, link] : links) OnClickAt(button, [link] { engine::OpenURL(*link); });
+}
+
+void MainScript::WirePause() {
     OnClickAt(ui_paths::kPauseResumeBtn, [this] { BackButtonFunctions(); });
     OnClickAt(ui_paths::kPauseRestartBtn, [this] {
         MessageBoxShow(2, "ARE YOU SURE YOU WANT TO RESTART THE GAME? GAME PROGRESS WILL BE LOST.",
                        {nullptr, [this] { CallbackRestart(); }});
     });
+    OnClickAt(ui_paths::kPauseSettingsBtn, [this] { SwitchScreen(Parda::Settings); });
     OnClickAt(ui_paths::kPauseQuitBtn, [this] {
         MessageBoxShow(2, "ARE YOU SURE YOU WANT TO QUIT THE GAME?", {nullptr, [this] { CallbackQuit(); }});
     });
     OnClickAt(ui_paths::kPauseConcedeBtn, [this] {
         static const std::array<std::string, 2> kButtons{"CANCEL", "YES! CONCEDE"};
         MessageBoxShow(2, "DO YOU WANT TO CONCEDE THE MATCH?\nTHE OPPONENT WILL WIN RIGHT AWAY.",
-                       {nullptr, [this] { CallbackHumanConcede(); }}, &kButtons);
+                       {nullptr, [this] { CallbackHumanConcede(); }}, kButtons);
     });
-    OnClickAt(ui_paths::kHelpBackBtn, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kPauseSelectCueBtn, [this] { SwitchScreen(Parda::SelectCue); });
+    OnClickAt(ui_paths::kPauseCustomizeBtn, [this] { SwitchScreen(Parda::Customize); });
+    OnClickAt(ui_paths::kPauseRulesBtn, [this] { SwitchScreen(Parda::Rules); });
+    OnClickAt(ui_paths::kPauseHelpBtn, [this] { SwitchScreen(Parda::Help); });
 }
+
+void MainScript::OnShowHelpToggle(bool on) { SaveSystem::saveData.bShowHelp = on; }
 
 void MainScript::FindUIObjects() {
     // The maker's other games are offered from the third launch on.
     engine::Find("Canvas/A/MainMenu/IconsGroup/GMGBtn").SetActive(SaveSystem::startupCounter > 2);
-    ComponentAt<engine::Toggle>("Canvas/A/Help/ShowHelpEnabled", "toggle")
+    ComponentAt<engine::Toggle>(ui_paths::kHelpShowToggle, "toggle")
         .SetIsOnWithoutNotify(SaveSystem::saveData.bShowHelp);
     engine::Find("Canvas/A/Help/GroupPC").SetActive(false);
     leaderboardBtnBadge = &engine::Find("Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge");
     // A player with no name has no score on the board yet.
     if (SaveSystem::saveData.playerNames[0].empty()) leaderboardBtnBadge->SetActive(false);
-    uiTouchParticleRectTrans = &ComponentAt<engine::RectTransform>("Canvas/A/TouchParticle", "UI rectangle");
+    uiTouchParticleRectTrans = &ComponentAt<engine::RectTransform>(ui_paths::kTouchParticle, "UI rectangle");
     uiTouchParticleSystem =
         &ComponentAt<engine::UiParticleSystem>("Canvas/A/TouchParticle/ParticleStarLoop", "particle effect");
-    modeTypeTitleText = &ComponentAt<engine::Text>("Canvas/A/ModeTypeSelect/ButtonsParent/Title", "text");
+    modeTypeTitleText = &ComponentAt<engine::Text>(ui_paths::kModeTypeTitle, "text");
 }
 
 void MainScript::MenuSystemInit() {
     ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version", "text").text =
         std::string("v") + Config::APP_VERSION;
-    gameNameObj = &engine::Find("Canvas/A/GameName");
+    gameNameObj = &engine::Find(ui_paths::kGameName);
     engine::Find("Canvas/A/MainMenu/ExitBtn").SetActive(false);
     engine::Find("Canvas/A/Settings/ResetGameBtn").SetActive(false);
     curScreen = prevScreen = Parda::MainMenu;
@@ -63,6 +137,7 @@ void MainScript::MenuSystemInit() {
         const auto panel = static_cast<Parda>(value);
         if (!HasPanel(panel)) continue;
         screensObjArray[value] = &engine::Find(PanelPath(panel));
+        screensGroupArray[value] = &ComponentAt<engine::CanvasGroup>(PanelPath(panel), "UI group");
         screensObjArray[value]->SetActive(panel == Parda::MainMenu);
     }
 }

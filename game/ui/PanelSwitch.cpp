@@ -7,7 +7,13 @@
 #include "engine/math/Damp.h"
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/particles/UiParticleSystem.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
+#include "game/ui/ScreenTexts.h"
 
 namespace game {
 namespace {
@@ -27,6 +33,7 @@ void MainScript::SwitchScreen(Parda t) {
     prevScreen = curScreen;
     btnAnimTarget = 1.0f;
     screenToGoAfterMenuAnim = t;
+    SetPanelTouchable(curScreen, false);
 }
 
 void MainScript::SwitchToPrevScreen() {
@@ -40,7 +47,24 @@ void MainScript::MenuSystemUpdate() {
         UpdateGameNameSlide();
         UpdatePanelTransition();
     }
-    if (engine::GetInput().GetKeyUp(engine::Key::Escape)) BackButtonFunctions();
+    const engine::Input& input = engine::GetInput();
+    if (input.GetMouseButtonDown(0)) OnPointerDownInMenus(input.mousePosition());
+    if (input.GetKeyUp(engine::Key::Escape)) BackButtonFunctions();
+}
+
+void MainScript::OnPointerDownInMenus(engine::Vec2 pixels) {
+    if (curScreen == Parda::EnterName) enterNameErrorObj->SetActive(false);
+    if (curScreen == Parda::InGame) return;
+    // The sparkle's holder stands at the canvas's bottom left, where pixels and canvas units meet.
+    uiTouchParticleRectTrans->anchoredPosition =
+        engine::CanvasOf(uiTouchParticleRectTrans->gameObject())->PixelsToCanvas(pixels);
+    uiTouchParticleSystem->Play();
+}
+
+void MainScript::SetPanelTouchable(Parda panel, bool touchable) {
+    // A panel on its way out takes no more taps: one tap is one action, and nothing pressed during a
+    // fly-out can undo or outrun the switch already under way.
+    screensGroupArray[SlotOf(panel)]->interactable = touchable;
 }
 
 void MainScript::UpdateGameNameSlide() {
@@ -80,6 +104,7 @@ void MainScript::UpdatePanelTransition() {
         btnAnimTarget = 0.0f;
         curScreen = screenToGoAfterMenuAnim;
         screensObjArray[SlotOf(curScreen)]->SetActive(true);
+        SetPanelTouchable(curScreen, true);
     }
     screenToGoAfterMenuAnim = Parda::Null;
 }
@@ -89,33 +114,92 @@ void MainScript::BackButtonFunctions() {
         case Parda::MainMenu:
             return MessageBoxShow(2, "ARE YOU SURE YOU WANT TO CLOSE THE GAME?",
                                   {nullptr, [this] { CallbackCloseGame(); }});
-        case Parda::MessageBox:
-            return MessageBoxOnClickBtn(0);
+        case Parda::Customize:
+            return BackFromCustomize();
+        case Parda::ModeTypeSelect:
+        case Parda::About:
+        case Parda::RateGameMsg:
+            return SwitchScreen(Parda::MainMenu);
+        case Parda::EnterName:
+            GameNameShow(true);
+            return SwitchScreen(modeType == MODE_TYPE::PRACTICE ? Parda::MainMenu : Parda::ModeTypeSelect);
+        case Parda::SelectAvatar:
+            return SwitchScreen(Parda::EnterName);
+        case Parda::Settings:
+            saveSystem->Save();
+            return BackToPauseOrMenu();
+        case Parda::Rules:
+            return BackToPauseOrMenu();
+        case Parda::Stats:
+        case Parda::HighScores:
+        case Parda::Console:
+            GameNameShow(true);
+            return SwitchScreen(Parda::MainMenu);
         case Parda::InGame:
             return PauseGameFunction();
         case Parda::Pause:
-            SwitchScreen(Parda::InGame);
-            return DoThisAfterAnim([this] { PauseUnpauseGame(); });
+            return ResumeFromPause();
         case Parda::GameOver:
         case Parda::GameOverSolo:
             return QuitToMainMenu();
+        case Parda::MessageBox:
+            return MessageBoxOnClickBtn(0);
         case Parda::Help:
-            if (!bTossDone) {
-                engine::CancelInvoke(this, &MainScript::DoToss);
-                engine::Invoke(this, &MainScript::DoToss, kHelpClosedTossDelay);
-            }
-            return SwitchScreen(bGamePaused ? Parda::Pause : Parda::InGame);
-        default:
+            return BackFromHelp();
+        case Parda::SelectCue:
+            return SwitchScreen(bGamePaused ? Parda::Pause : Parda::EnterName);
+        case Parda::Loading:
+        case Parda::Null:
             return;
     }
 }
 
+void MainScript::GameNameShow(bool v) { gameNameTargetPos = v ? 0.0f : 1.0f; }
+
+void MainScript::BackToPauseOrMenu() {
+    if (bGamePaused) return SwitchScreen(Parda::Pause);
+    GameNameShow(true);
+    SwitchScreen(Parda::MainMenu);
+}
+
+void MainScript::BackFromCustomize() {
+    saveSystem->Save();
+    if (bGamePaused) {
+        SwitchScreen(Parda::Pause);
+        CameraSwitchMode(dmgKhelatHai && camShouldGoToAiCamOnAiTurn ? CAMERA_MODE::AI : cameraMode);
+        return;
+    }
+    SwitchScreen(Parda::MainMenu);
+    GameNameShow(true);
+    CameraSwitchMode(CAMERA_MODE::MAIN_MENU);
+}
+
+void MainScript::ResumeFromPause() {
+    SwitchScreen(Parda::InGame);
+    // Resumed only if the game is still paused and still heading back to the table: a back key
+    // pressed again during the fly-out must not toggle twice, and a switch elsewhere keeps the pause.
+    DoThisAfterAnim([this] {
+        if (bGamePaused && screenToGoAfterMenuAnim == Parda::InGame) PauseUnpauseGame();
+    });
+}
+
+void MainScript::BackFromHelp() {
+    if (!bTossDone) {
+        engine::CancelInvoke(this, &MainScript::DoToss);
+        engine::Invoke(this, &MainScript::DoToss, kHelpClosedTossDelay);
+    }
+    SwitchScreen(bGamePaused ? Parda::Pause : Parda::InGame);
+}
+
 void MainScript::PauseGameFunction() {
     if (bGamePaused || bGameComplete) return;
+    // The points still on the table come with the rules' count of them; until then the line is
+    // left out.
+    pauseStatsText->text = PauseStatsText(
+        {modeType, racksSelected, racksPlayed, practiceCurRackNum, snkrCurrentBreak, std::nullopt,
+         SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)]});
     SwitchScreen(Parda::Pause);
-    const bool humanMayConcede =
-        modeType == MODE_TYPE::VS_HUMAN || (modeType == MODE_TYPE::VS_CPU && currentTurn == TURN::PLAYER_1);
-    pauseConcedeBtnObj->SetActive(humanMayConcede);
+    pauseConcedeBtnObj->SetActive(PauseOffersConcession(modeType, currentTurn));
     PauseUnpauseGame();
 }
 

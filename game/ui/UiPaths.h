@@ -3,17 +3,71 @@
 // the game that finds them and the tests that press them.
 namespace game::ui_paths {
 
+inline constexpr const char* kGameName = "Canvas/A/GameName";
+inline constexpr const char* kTouchParticle = "Canvas/A/TouchParticle";
+
+// The main menu and the play-type choice.
+inline constexpr const char* kMainCustomizeBtn = "Canvas/A/MainMenu/CustomizeBtn";
+inline constexpr const char* kMainSettingsBtn = "Canvas/A/MainMenu/SettingsBtn";
+inline constexpr const char* kMainAboutBtn = "Canvas/A/MainMenu/IconsGroup/AboutBtn";
+inline constexpr const char* kMainMoreGamesBtn = "Canvas/A/MainMenu/IconsGroup/GMGBtn";
+inline constexpr const char* kMainStatsBtn = "Canvas/A/MainMenu/IconsGroup/StatsBtn";
+inline constexpr const char* kMainSnookerBtn = "Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn";
+inline constexpr const char* kMainLeaderboardBtn = "Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn";
+inline constexpr const char* kMainPracticeBtn = "Canvas/A/MainMenu/ButtonsParent/Contents/PracticeBtn";
+inline constexpr const char* kMainRulesBtn = "Canvas/A/MainMenu/ButtonsParent/Contents/RulesBtn";
+inline constexpr const char* kModeTypeTitle = "Canvas/A/ModeTypeSelect/ButtonsParent/Title";
+inline constexpr const char* kModeType1PlayerBtn = "Canvas/A/ModeTypeSelect/ButtonsParent/1PlayerBtn";
+inline constexpr const char* kModeType2PlayerBtn = "Canvas/A/ModeTypeSelect/ButtonsParent/2PlayerBtn";
+
+// Every panel a player can leave by its own back button.
+inline constexpr const char* kBackButtons[] = {
+    "Canvas/A/ModeTypeSelect/BackBtn", "Canvas/A/EnterName/BackBtn", "Canvas/A/About/BackBtn",
+    "Canvas/A/Help/BackBtn",           "Canvas/A/Rules/BackBtn",     "Canvas/A/Stats/BackBtn",
+    "Canvas/A/Settings/BackBtn",       "Canvas/A/Customize/BackBtn", "Canvas/A/HighScores/BackBtn",
+    "Canvas/A/SelectAvatar/BackBtn",   "Canvas/A/SelectCue/BackBtn"};
+
 inline constexpr const char* kInGameOkBtn = "Canvas/A/InGame/OkBtn/Btn";
 inline constexpr const char* kInGamePauseBtn = "Canvas/A/InGame/LSB/PauseBtn";
+inline constexpr const char* kInGamePlayersParent = "Canvas/A/InGame/PlayersParent";
+// Followed by the player's number, 1 or 2, then kInGamePlayerScaleParent.
+inline constexpr const char* kInGamePlayerPrefix = "Canvas/A/InGame/PlayersParent/P";
+inline constexpr const char* kInGamePlayerScaleParent = "/ScaleParent";
+inline constexpr const char* kInGameTurnIndicator =
+    "Canvas/A/InGame/PlayersParent/P1/ScaleParent/Avatar/TurnIndicator";
+inline constexpr const char* kInGameBallOn = "Canvas/A/InGame/GuiBallDisplay/Image";
+inline constexpr const char* kInGameBallOnNext = "Canvas/A/InGame/GuiBallDisplay/Image/2ndNext";
+inline constexpr const char* kInGameBottomText = "Canvas/A/InGame/BottomBlinkingText";
 inline constexpr const char* kNotification = "Canvas/A/InGame/NotificationParent/Notification";
 inline constexpr const char* kNotificationText = "Canvas/A/InGame/NotificationParent/Notification/Text";
 
 inline constexpr const char* kPauseResumeBtn = "Canvas/A/Pause/ButtonsParent/ResumeBtn";
 inline constexpr const char* kPauseRestartBtn = "Canvas/A/Pause/ButtonsParent/RestartBtn";
 inline constexpr const char* kPauseQuitBtn = "Canvas/A/Pause/ButtonsParent/QuitBtn";
+inline constexpr const char* kPauseSettingsBtn = "Canvas/A/Pause/ButtonsParent/SettingsBtn";
 inline constexpr const char* kPauseConcedeBtn = "Canvas/A/Pause/ConcedeBtn";
+inline constexpr const char* kPauseSelectCueBtn = "Canvas/A/Pause/SelectCueBtn";
+inline constexpr const char* kPauseCustomizeBtn = "Canvas/A/Pause/CustomizeBtn";
+inline constexpr const char* kPauseRulesBtn = "Canvas/A/Pause/RulesBtn";
+inline constexpr const char* kPauseHelpBtn = "Canvas/A/Pause/HelpBtn";
+inline constexpr const char* kPauseStatsText = "Canvas/A/Pause/StatsBG/Text";
 
-inline constexpr const char* kHelpBackBtn = "Canvas/A/Help/BackBtn";
+inline constexpr const char* kHelpShowToggle = "Canvas/A/Help/ShowHelpEnabled";
+
+inline constexpr const char* kAboutWebsite = "Canvas/A/About/TextGroup/KVWebsite";
+inline constexpr const char* kAboutPrivacyPolicy = "Canvas/A/About/TextGroup/PrivacyPolicy";
+inline constexpr const char* kAboutFacebookBtn = "Canvas/A/About/FacebookBtn";
+inline constexpr const char* kAboutTwitterBtn = "Canvas/A/About/TwitterBtn";
+inline constexpr const char* kAboutYouTubeBtn = "Canvas/A/About/YouTubeBtn";
+
+// The result panel; each player's block is kGameOverPlayer followed by 0 or 1.
+inline constexpr const char* kGameOverTitle = "Canvas/A/GameOver/Title";
+inline constexpr const char* kGameOverPlayer = "Canvas/A/GameOver/BG/Group/";
+inline constexpr const char* kGameOverWinner = "Canvas/A/GameOver/BG/Group/0/WinnerParent";
+inline constexpr const char* kGameOverParticles = "Canvas/A/GameOver/BG/Group/0/WinnerParent/ParticleParent";
+inline constexpr const char* kGameOverRackText = "Canvas/A/GameOver/BG/Group/VsText/RackText";
+inline constexpr const char* kGameOverPlayAgainBtn = "Canvas/A/GameOver/PlayAgainBtn";
+inline constexpr const char* kGameOverMainMenuBtn = "Canvas/A/GameOver/MainMenuBtn";
 
 // The options screen: each player's name button with its text, and the start button with the mark
 // it shows when a name is missing.

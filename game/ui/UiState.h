@@ -10,8 +10,11 @@
 #include "game/ui/PardaNames.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
+class Image;
 class RectTransform;
+class Transform;
 class Text;
 class UiParticleSystem;
 }  // namespace engine
@@ -31,8 +34,9 @@ struct UiState {
     engine::Vec3 igPlayerScaleSmall{1.0f, 1.0f, 1.0f};
     engine::Vec3 igPlayerScaleBig{1.3f, 1.3f, 1.0f};
 
-    // Every panel's object, indexed by Parda value; the unused value 2 has none.
+    // Every panel's object and its UI group, indexed by Parda value; the unused value 2 has none.
     std::array<engine::GameObject*, kPardaSlots> screensObjArray{};
+    std::array<engine::CanvasGroup*, kPardaSlots> screensGroupArray{};
     Parda curScreen = Parda::MainMenu;
     // The panel that was active when the last switch was asked for.
     Parda prevScreen = Parda::MainMenu;
@@ -66,6 +70,42 @@ struct UiState {
     // button.
     engine::GameObject* okBtnObj = nullptr;
     engine::GameObject* pauseConcedeBtnObj = nullptr;
+    // The pause panel's paragraph on the state of play.
+    engine::Text* pauseStatsText = nullptr;
+
+    // The two player panels: the holder, each one's scaled part with its name, score and avatar,
+    // where each is heading and how fast, and the marker beside the player to move.
+    engine::GameObject* igPlayersParent = nullptr;
+    engine::Transform* igPlayerTurnIndicator = nullptr;
+    std::array<engine::Transform*, 2> igPlayerScaleParentTrans{};
+    std::array<engine::Text*, 2> igPlayerNameTexts{};
+    std::array<engine::Text*, 2> igPlayerScoreTexts{};
+    std::array<engine::Image*, 2> igPlayerAvatarImgs{};
+    std::array<engine::Vec3, 2> igPlayerScaleParentTarget{engine::Vec3(1.0f), engine::Vec3(1.0f)};
+    std::array<engine::Vec3, 2> igPlayerScaleParentVel{engine::Vec3(0.0f), engine::Vec3(0.0f)};
+    // The ball icons the scene supplies, as the tints of a ball drawn on a round sprite: 16 a red,
+    // 17-22 yellow to black, 23 any colour.
+    static constexpr std::size_t kBallIconCount = 24;
+    static constexpr std::size_t kRedBallIcon = 16;
+    std::array<engine::Vec4, kBallIconCount> guiBallsTex{};
+    // The ball-on indicator and the colour after it.
+    engine::GameObject* guiBallDisplayObj = nullptr;
+    engine::Image* guiBallDisplayImg = nullptr;
+    engine::Image* guiBallDisplay2ndImg = nullptr;
+    // The hint line at the bottom.
+    engine::Text* bottomBlinkingTextText = nullptr;
+
+    // The result panel: its title, each player's block, name and points, the winner's mark with
+    // its particles, the frames won, and the first button's caption and icons (again, next).
+    engine::Text* gmOverTitleText = nullptr;
+    std::array<engine::GameObject*, 2> gmOverAvatarObjs{};
+    std::array<engine::Text*, 2> gmOverNameTexts{};
+    std::array<engine::Text*, 2> gmOverScoreTexts{};
+    engine::Transform* gmOverWinnerParentTrans = nullptr;
+    engine::GameObject* gmOverParticleParentObj = nullptr;
+    engine::Text* gmOverRackText = nullptr;
+    std::array<engine::Text*, 2> gmOverBtnsText{};
+    std::array<engine::GameObject*, 2> gmOverNextAndAgainBtnImgs{};
 
     // The message box: its text, its two buttons with their labels and what each button runs.
     using MessageBoxCallbacks = std::array<std::function<void()>, 2>;

@@ -85,8 +85,7 @@ TEST(GameFlowTest, TheOptionsScreenStartsNothingWhileANameIsBlank) {
     ASSERT_TRUE(game.RunUntilMainMenu());
     MainScript& main = game.Main();
     main.SwitchScreen(Parda::EnterName);
-    ASSERT_TRUE(
-        game.RunUntil([&main] { return main.curScreen == Parda::EnterName; }, 60, "the options screen"));
+    ASSERT_TRUE(game.RunUntilShowing(Parda::EnterName));
     main.enterNamePlayerBtnTexts[0]->text = "  Ann ";
     main.enterNamePlayerBtnTexts[1]->text = " \t";
     game.Click(game::ui_paths::kEnterNameStartBtn);
@@ -113,7 +112,7 @@ TEST(GameFlowTest, PauseFreezesAMovingBallAndResumeLetsItRollOn) {
     const engine::Vec3 frozen = game.BallPosition(21);
     game.RunFrames(60);
     EXPECT_EQ(game.BallPosition(21), frozen);
-    ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::Pause; }, 60, "the pause panel"));
+    ASSERT_TRUE(game.RunUntilShowing(Parda::Pause));
     game.Click(game::ui_paths::kPauseResumeBtn);
     ASSERT_TRUE(game.RunUntil([&main] { return !main.bGamePaused; }, 60, "the resume"));
     game.RunFrames(10);
@@ -127,9 +126,9 @@ TEST(GameFlowTest, RestartWhilePausedStartsFrameOneOfANewMatchWithTheClockRunnin
     main.playersRackWonArray = {1, 0};
     main.racksPlayed = 1;
     game.Click(game::ui_paths::kInGamePauseBtn);
-    ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::Pause; }, 60, "the pause panel"));
+    ASSERT_TRUE(game.RunUntilShowing(Parda::Pause));
     game.Click(game::ui_paths::kPauseRestartBtn);
-    ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::MessageBox; }, 60, "the question"));
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MessageBox));
     game.Click(game::ui_paths::kMsgBoxBtn2);
     ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::InGame && !main.bGamePaused; }, 300,
                               "the new frame"));

@@ -139,7 +139,38 @@ std::vector<Lookup> MainLookups() {
         {game::ui_paths::kMsgBoxBtn2, Kind::Button},
         {std::string(game::ui_paths::kMsgBoxBtn1) + "/Label", Kind::Text},
         {std::string(game::ui_paths::kMsgBoxBtn2) + "/Label", Kind::Text},
+        {game::ui_paths::kInGamePlayersParent},
+        {game::ui_paths::kInGameTurnIndicator},
+        {game::ui_paths::kInGameBallOn, Kind::Image},
+        {game::ui_paths::kInGameBallOnNext, Kind::Image},
+        {game::ui_paths::kInGameBottomText, Kind::Text},
+        {game::ui_paths::kPauseStatsText, Kind::Text},
+        {game::ui_paths::kGameOverTitle, Kind::Text},
+        {game::ui_paths::kGameOverWinner},
+        {game::ui_paths::kGameOverParticles},
+        {game::ui_paths::kGameOverRackText, Kind::Text},
+        {game::ui_paths::kGameOverPlayAgainBtn, Kind::Button},
+        {game::ui_paths::kGameOverMainMenuBtn, Kind::Button},
+        {std::string(game::ui_paths::kGameOverPlayAgainBtn) + "/Text", Kind::Text},
+        {std::string(game::ui_paths::kGameOverMainMenuBtn) + "/Text", Kind::Text},
+        {std::string(game::ui_paths::kGameOverPlayAgainBtn) + "/ImageAgain"},
+        {std::string(game::ui_paths::kGameOverPlayAgainBtn) + "/ImageNext"},
     };
+    for (const std::string player : {"1", "2"}) {
+        const std::string panel =
+            game::ui_paths::kInGamePlayerPrefix + player + game::ui_paths::kInGamePlayerScaleParent;
+        lookups.push_back({panel});
+        lookups.push_back({panel + "/Name", Kind::Text});
+        lookups.push_back({panel + "/Score", Kind::Text});
+        lookups.push_back({panel + "/Avatar", Kind::Image});
+    }
+    for (const std::string block : {"0", "1"}) {
+        const std::string path = game::ui_paths::kGameOverPlayer + block;
+        lookups.push_back({path});
+        lookups.push_back({path + "/Text", Kind::Text});
+        lookups.push_back({path + "/ScoreText", Kind::Text});
+    }
+    for (const char* back : game::ui_paths::kBackButtons) lookups.push_back({back, Kind::Button});
     for (const char* button : {"MainMenu/CustomizeBtn",
                                "MainMenu/SettingsBtn",
                                "MainMenu/ExitBtn",
@@ -152,7 +183,6 @@ std::vector<Lookup> MainLookups() {
                                "MainMenu/ButtonsParent/Contents/RulesBtn",
                                "ModeTypeSelect/ButtonsParent/1PlayerBtn",
                                "ModeTypeSelect/ButtonsParent/2PlayerBtn",
-                               "ModeTypeSelect/BackBtn",
                                "About/RateThisGame",
                                "About/TextGroup/Version",
                                "About/TextGroup/KVWebsite",
@@ -160,8 +190,6 @@ std::vector<Lookup> MainLookups() {
                                "About/FacebookBtn",
                                "About/TwitterBtn",
                                "About/YouTubeBtn",
-                               "About/BackBtn",
-                               "Help/BackBtn",
                                "Pause/ButtonsParent/ResumeBtn",
                                "Pause/ButtonsParent/RestartBtn",
                                "Pause/ButtonsParent/SettingsBtn",
@@ -171,7 +199,6 @@ std::vector<Lookup> MainLookups() {
                                "Pause/RulesBtn",
                                "Pause/HelpBtn",
                                "Pause/ConcedeBtn",
-                               "HighScores/BackBtn",
                                "Settings/ResetGameBtn"}) {
         lookups.push_back({std::string("Canvas/A/") + button, Kind::Button});
     }
@@ -242,6 +269,7 @@ TEST(ScenePathsTest, EveryButtonTheMainMenuShowsAnswersATap) {
     const std::vector<engine::Button*> buttons =
         game.Find("Canvas/A/MainMenu").GetComponentsInChildren<engine::Button>();
     ASSERT_GE(buttons.size(), 8u);
+    ASSERT_TRUE(game.RunUntilShowing(game::Parda::MainMenu));
     for (engine::Button* button : buttons) {
         const std::string path = button->gameObject().Path();
         SCOPED_TRACE(path);
@@ -250,6 +278,9 @@ TEST(ScenePathsTest, EveryButtonTheMainMenuShowsAnswersATap) {
         game.Click(path);
         EXPECT_EQ(taps, 1);
         button->onClick.RemoveAllListeners();
+        // The button's own action may have taken the menu away; the next is tapped on it again.
+        game.Main().SwitchScreen(game::Parda::MainMenu);
+        ASSERT_TRUE(game.RunUntilShowing(game::Parda::MainMenu));
     }
 }
 

@@ -236,6 +236,7 @@ TEST(StartupTest, TheLogoRisesOutOfBlackAndItsBarFillsBeforeTheMainSceneComes) {
 TEST(StartupTest, AClickIsARealTouchThatReachesTheButtonUnderIt) {
     GameHarness game;
     ASSERT_TRUE(game.RunUntilMainMenu());
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     int clicks = 0;
     game.Find("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn")
         .GetComponent<engine::Button>()

@@ -19,6 +19,7 @@
 #include "game/core/MainScript.h"
 #include "game/persistence/PreferenceKeys.h"
 #include "game/rules/Scenario.h"
+#include "game/ui/PardaNames.h"
 
 namespace support {
 namespace {
@@ -81,6 +82,16 @@ bool GameHarness::RunUntil(const std::function<bool()>& condition, int maxFrames
 bool GameHarness::RunUntilMainMenu() {
     return RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; },
                     kMainMenuWithinFrames, "the main menu");
+}
+
+bool GameHarness::RunUntilShowing(game::Parda panel) {
+    const game::MainScript& main = Main();
+    const auto settled = [&main, panel] {
+        return main.curScreen == panel && main.screenToGoAfterMenuAnim == game::Parda::Null &&
+               main.btnAnimTarget == 0.0f && game::MainScript::btnAnimValue == 0.0f;
+    };
+    return RunUntil(settled, 2 * kFramesPerSecond,
+                    "panel " + std::string(game::kPardaNames[game::SlotOf(panel)]) + " to fly in");
 }
 
 bool GameHarness::StartMatch(const game::MatchChoice& choice) {

@@ -16,6 +16,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessWindow.h"
+#include "game/core/Enums.h"
 #include "game/core/MatchChoice.h"
 #include "tests/support/TempDir.h"
 
@@ -56,8 +57,12 @@ public:
     // the condition came.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames,
                   std::string_view what = "the condition");
-    // Runs until start-up has finished and the main menu shows, within 30 s of game time.
+    // Runs until start-up has finished and the main menu shows, within 30 s of game time; its
+    // buttons are still flying in.
     bool RunUntilMainMenu();
+    // Runs until `panel` is the one showing and has flown all the way in, so its buttons stand
+    // where a person would tap them; within two seconds.
+    bool RunUntilShowing(game::Parda panel);
 
     // From the main menu into the first frame of a match, through the options screen's start, up to
     // where the player to break may strike: a human's cue ball confirmed where it was racked.

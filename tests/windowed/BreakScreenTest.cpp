@@ -16,52 +16,20 @@
 #include "engine/render/PngFile.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
-#include "tests/windowed/GlWindowTest.h"
+#include "tests/windowed/GameWindowTest.h"
 
 namespace {
 
 constexpr engine::PixelSize kSize{1280, 720};
-// Frames are real time here; this only bounds a wait that never ends.
-constexpr int kMaxFrames = 4000;
 
-class BreakScreenTest : public GlWindowTest {
+class BreakScreenTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin break test"));
-        content::RegisterScenes(engine->scenes);
-        ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
-        app = std::make_unique<engine::App>(*engine, *window);
-    }
-    void TearDown() override {
-        app.reset();
-        GlWindowTest::TearDown();
-    }
-    bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < kMaxFrames; ++frame) {
-            if (condition()) return true;
-            app->RunFrame();
-        }
-        return false;
-    }
-    void RunFrames(int count) {
-        for (int frame = 0; frame < count; ++frame) app->RunFrame();
-    }
-    engine::ImageData Picture(const char* name) {
-        app->Redraw();
-        engine::ImageData image = device->ReadScreen();
-        const std::filesystem::path picture = std::filesystem::path(::testing::TempDir()) / name;
-        std::string error;
-        EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
-        std::printf("picture: %s\n", picture.c_str());
-        return image;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin break test")); }
     static int Brightness(const engine::ImageData& image, const engine::Vec3& world) {
         const engine::Vec3 screen = game::MainScript::instance->camObjCam->WorldToScreenPoint(world);
         const engine::Rgba8 pixel = PixelAt(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
         return pixel.r + pixel.g + pixel.b;
     }
-
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(BreakScreenTest, TheAimWithTheGuideThenThePackSpreadingAfterAFullPowerBreak) {

@@ -24,7 +24,7 @@
 #include "game/core/Logo.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/SaveSystem.h"
-#include "tests/windowed/GlWindowTest.h"
+#include "tests/windowed/GameWindowTest.h"
 
 namespace {
 
@@ -32,42 +32,11 @@ using engine::Rgba8;
 using engine::Vec2;
 
 constexpr engine::PixelSize kSize{1280, 720};
-// Frames are real time here, so a slow software renderer still reaches the menu in game seconds;
-// this only bounds a start-up that never ends.
-constexpr int kMaxFrames = 3000;
 
-class MainMenuScreenTest : public GlWindowTest {
+class MainMenuScreenTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        // As the game draws: moving pictures at the size the device chooses.
-        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin main menu test", {}));
-        content::RegisterScenes(engine->scenes);
-        ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
-        app = std::make_unique<engine::App>(*engine, *window);
-    }
-
-    void TearDown() override {
-        app.reset();
-        GlWindowTest::TearDown();
-    }
-
-    bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < kMaxFrames; ++frame) {
-            if (condition()) return true;
-            app->RunFrame();
-        }
-        return false;
-    }
-
-    engine::ImageData Picture(const char* name) {
-        app->Redraw();
-        engine::ImageData image = device->ReadScreen();
-        const std::filesystem::path picture = std::filesystem::path(::testing::TempDir()) / name;
-        std::string error;
-        EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
-        std::printf("picture: %s\n", picture.c_str());
-        return image;
-    }
+    // As the game draws: moving pictures at the size the device chooses.
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin main menu test", {})); }
 
     Vec2 ClothPixel() const {
         const engine::Camera* camera = engine->render.mainCamera();
@@ -114,8 +83,6 @@ protected:
             resting = engine->render.framesDrawn() == drawn ? resting + 1 : 0;
         }
     }
-
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(MainMenuScreenTest, FromTheLogoToTheMainMenuOverTheTable) {
