@@ -38,6 +38,7 @@ void AddRackMarkers(engine::Scene& scene);
 void AddTableAudio(engine::Scene& scene);
 void AddCue(engine::Scene& scene, const TableKit& kit);
 void AddAimGuide(engine::Scene& scene);
+void AddBallInHandIndicator(engine::Scene& scene);
 
 // A child of `parent` at `localPosition` that draws `mesh` with `material`.
 engine::GameObject& AddMeshObject(engine::GameObject& parent, std::string name,

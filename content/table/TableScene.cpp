@@ -26,6 +26,7 @@ void BuildTableScene(engine::Scene& scene) {
     AddTableAudio(scene);
     AddCue(scene, kit);
     AddAimGuide(scene);
+    AddBallInHandIndicator(scene);
 }
 
 }  // namespace content

@@ -104,7 +104,9 @@ TEST_F(MainMenuScreenTest, FromTheLogoToTheMainMenuOverTheTable) {
 
     ASSERT_TRUE(
         RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
-    app->RunFrame();
+    // The camera starts over the table's far end and flies onto the menu's view.
+    const game::MainScript& main = *game::MainScript::instance;
+    ASSERT_TRUE(RunUntil([&main] { return glm::length(main.camObjTrans->localPosition) < 0.05f; }));
     const engine::ImageData menu = Picture("tavrin_main_menu.png");
     // The play button's face, right of its label.
     const Rgba8 gold = PixelAt(
