@@ -1,6 +1,8 @@
 #include "game/control/BallInHandRules.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "game/core/SharedConstants.h"
 
@@ -53,7 +55,11 @@ bool OverlapsAnyBall(const engine::Vec3& p, std::span<const engine::Vec3> balls)
                        [&p](const engine::Vec3& ball) { return LevelDistance(p, ball) < kOverlapDistance; });
 }
 
-BallInHandPlace ResolveBallInHand(const engine::Vec3& p, std::span<const engine::Vec3> balls, bool practice) {
+namespace {
+
+// Where pushing and limiting in turn settle: a push may land the ball in a second ball or past the
+// limits, which bring it back into the first.
+engine::Vec3 PushedAndLimited(const engine::Vec3& p, std::span<const engine::Vec3> balls, bool practice) {
     engine::Vec3 place = LimitedBallInHand(p, practice);
     for (int round = 0; round < kMaxRounds; ++round) {
         engine::Vec3 next = place;
@@ -62,7 +68,39 @@ BallInHandPlace ResolveBallInHand(const engine::Vec3& p, std::span<const engine:
         if (next == place) break;
         place = next;
     }
-    return {place, !OverlapsAnyBall(place, balls)};
+    return place;
+}
+
+// Pushed into a corner of the limits against a ball, the two undo each other: the nearest free place
+// touching one of the balls it overlaps is taken instead, found round each of them.
+std::optional<engine::Vec3> NearestTouchingPlace(const engine::Vec3& p, std::span<const engine::Vec3> balls,
+                                                 bool practice) {
+    constexpr int kSteps = 72;
+    // A hair beyond touching, so the place found counts as clear.
+    constexpr float kReach = kTouchingDistance + 2e-4f;
+    std::optional<engine::Vec3> best;
+    for (const engine::Vec3& ball : balls) {
+        if (LevelDistance(p, ball) >= kOverlapDistance) continue;
+        for (int step = 0; step < kSteps; ++step) {
+            const float angle = 6.2831853f * static_cast<float>(step) / kSteps;
+            const engine::Vec3 candidate{ball.x + kReach * std::cos(angle), p.y,
+                                         ball.z + kReach * std::sin(angle)};
+            if (LimitedBallInHand(candidate, practice) != candidate || OverlapsAnyBall(candidate, balls))
+                continue;
+            if (!best || LevelDistance(candidate, p) < LevelDistance(*best, p)) best = candidate;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+BallInHandPlace ResolveBallInHand(const engine::Vec3& p, std::span<const engine::Vec3> balls, bool practice) {
+    const engine::Vec3 place = PushedAndLimited(p, balls, practice);
+    if (!OverlapsAnyBall(place, balls)) return {place, true};
+    if (const std::optional<engine::Vec3> free = NearestTouchingPlace(place, balls, practice))
+        return {*free, true};
+    return {place, false};
 }
 
 }  // namespace game
