@@ -13,6 +13,7 @@
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
 #include "game/core/SceneLookup.h"
 #include "game/presentation/CameraRules.h"
@@ -70,6 +71,7 @@ void MainScript::CameraInit() {
     camObjTrans->SetRotation(engine::kIdentityRotation);
     CameraMatrixInit();
     CameraSwitchMode(CAMERA_MODE::MAIN_MENU);
+    OnClickAt(control_paths::kCameraBtn, [this] { OnClickCameraBtn(); });
 }
 
 void MainScript::CameraMatrixInit() {
