@@ -1,5 +1,5 @@
-// What sound costs: generating a second of each kind of signal, the per-frame update of many
-// playing voices, and starting a music track on the mixer (its conversion to the device format
+// What sound costs: generating a second of each kind of signal (partials and a room included), the per-frame
+// update of many playing voices, and starting a music track on the mixer (its conversion to the device format
 // happens then, in the frame that starts it).
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,9 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/synth/Analysis.h"
 #include "engine/audio/synth/Biquad.h"
+#include "engine/audio/synth/Modes.h"
 #include "engine/audio/synth/Noise.h"
+#include "engine/audio/synth/Room.h"
 #include "engine/audio/synth/Tone.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Engine.h"
@@ -49,6 +51,30 @@ void BM_BiquadSecond(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSampleRate);
 }
 BENCHMARK(BM_BiquadSecond);
+
+// A second of five partials ringing on (no damper, slow decays): what notes of music cost.
+void BM_FiveModesSecond(benchmark::State& state) {
+    const Mode modes[] = {{220.0f, 1.0f, 10.0},
+                          {440.0f, 0.5f, 10.0},
+                          {660.0f, 0.3f, 10.0},
+                          {880.0f, 0.2f, 10.0},
+                          {1100.0f, 0.1f, 10.0}};
+    for (auto _ : state) benchmark::DoNotOptimize(Modes(modes, 1.0));
+    state.SetItemsProcessed(state.iterations() * kSampleRate);
+}
+BENCHMARK(BM_FiveModesSecond);
+
+void BM_RoomSecond(benchmark::State& state) {
+    engine::Random random(1);
+    const Signal noise = WhiteNoise(1.0, random);
+    for (auto _ : state) {
+        Signal wet = noise;
+        ApplyRoom(wet, {.tailSeconds = 0.0});
+        benchmark::DoNotOptimize(wet.samples.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSampleRate);
+}
+BENCHMARK(BM_RoomSecond);
 
 // The 65536-sample spectrum every brightness check takes.
 void BM_PowerSpectrum(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include "engine/render/procedural/Shapes.h"
 #include "game/control/ControlPaths.h"
 #include "game/physics/BallScript.h"
+#include "game/physics/ColliderTags.h"
 #include "game/physics/CueBallScript.h"
 
 namespace content {
@@ -121,7 +122,7 @@ void AddLooks(engine::GameObject& holder, const std::vector<std::shared_ptr<engi
 void AddObjectBall(engine::GameObject& pool, int number, const BallLooks& looks, const TableKit& kit) {
     engine::GameObject& ball =
         AddBallBody(pool.AddChild(std::to_string(number)), MarkerPosition(number), looks, kit);
-    ball.tag = "ballTag";
+    ball.tag = game::tags::kBall;
     ball.layer = TableLayer(kBallsLayer);
     AddTouchVolume(ball);
     engine::GameObject& roller = ball.AddChild("in").AddChild("r");
@@ -137,8 +138,8 @@ void AddObjectBall(engine::GameObject& pool, int number, const BallLooks& looks,
 }
 
 void AddCueBall(engine::Scene& scene, const BallLooks& looks, const TableKit& kit) {
-    engine::GameObject& cueBall =
-        AddBallBody(scene.CreateObject("cueBall"), {kCueBallStartX, kBallCentreY, kBaulkLineZ}, looks, kit);
+    engine::GameObject& cueBall = AddBallBody(scene.CreateObject(game::tags::kCueBallName),
+                                              {kCueBallStartX, kBallCentreY, kBaulkLineZ}, looks, kit);
     cueBall.layer = TableLayer(kCueBallLayer);
     engine::GameObject& meshParent = cueBall.AddChild("parent").AddChild("meshParent");
     AddLooks(meshParent, {looks.cueBall[0], looks.cueBall[1]}, kSnookerCueBallLook, looks);

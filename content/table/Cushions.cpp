@@ -7,6 +7,7 @@
 #include "content/table/TableLayers.h"
 #include "content/table/TableParts.h"
 #include "engine/physics/MeshCollider.h"
+#include "game/physics/ColliderTags.h"
 
 namespace content {
 namespace {
@@ -30,9 +31,11 @@ void AddCushionPiece(engine::GameObject& parent, std::string name, const engine:
 void AddCushions(engine::GameObject& table, const TableKit& kit) {
     engine::GameObject& cushions = table.AddChild("Cushions");
     for (std::size_t i = 0; i < kit.shapes.cushions.size(); ++i)
-        AddCushionPiece(cushions, "cushion" + std::to_string(i), kit.shapes.cushions[i], "colSideTag", kit);
+        AddCushionPiece(cushions, "cushion" + std::to_string(i), kit.shapes.cushions[i], game::tags::kCushion,
+                        kit);
     for (std::size_t i = 0; i < kit.shapes.jaws.size(); ++i)
-        AddCushionPiece(cushions, "jaw" + std::to_string(i), kit.shapes.jaws[i], "colSideEndTag", kit);
+        AddCushionPiece(cushions, "jaw" + std::to_string(i), kit.shapes.jaws[i], game::tags::kCushionEnd,
+                        kit);
 }
 
 }  // namespace content

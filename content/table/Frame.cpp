@@ -9,6 +9,7 @@
 #include "content/table/TableParts.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/procedural/Shapes.h"
+#include "game/physics/ColliderTags.h"
 
 namespace content {
 namespace {
@@ -35,7 +36,7 @@ engine::MeshData Legs(const engine::TableShapeSettings& settings) {
 void AddFrame(engine::GameObject& table, const TableKit& kit) {
     const engine::MeshData rails = Merged(kit.shapes.rails);
     engine::GameObject& frame = AddMeshObject(table, "tableP1", MeshOf(rails), kit.materials.frame);
-    frame.tag = "colHoleTag";
+    frame.tag = game::tags::kPocketWall;
     frame.layer = TableLayer(kPocketsLayer);
     frame.AddComponent<engine::MeshCollider>(rails,
                                              engine::ColliderSettings{.material = {.restitution = 0.3f}});

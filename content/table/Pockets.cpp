@@ -14,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "game/physics/ColliderTags.h"
 #include "game/physics/EachHolesForce.h"
 #include "game/physics/HolesTrigger.h"
 
@@ -43,7 +44,7 @@ void AddCup(engine::GameObject& pocket, const engine::MeshData& worldCup, const 
             const TableKit& kit) {
     const engine::MeshData cup = Moved(worldCup, -cupCentre);
     engine::GameObject& object = AddMeshObject(pocket, "cup", MeshOf(cup), kit.materials.pocket);
-    object.tag = "colHoleTag";
+    object.tag = game::tags::kPocketWall;
     object.layer = TableLayer(kPocketsLayer);
     object.AddComponent<engine::MeshCollider>(cup,
                                               engine::ColliderSettings{.material = {.restitution = 0.2f}});
@@ -72,7 +73,7 @@ void AddFall(engine::GameObject& pocket, const engine::PocketPlace& place) {
         const float yaw = outward - kFallHalfArcDegrees + (static_cast<float>(piece) + 0.5f) * pieceDegrees;
         const engine::Vec3 radial{std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw))};
         engine::GameObject& wall = pocket.AddChild("fall" + std::to_string(piece));
-        wall.tag = "colHoleTag";
+        wall.tag = game::tags::kPocketWall;
         wall.layer = TableLayer(kPocketsLayer);
         wall.transform().localPosition =
             radial * radius + engine::Vec3{0.0f, 0.5f * (kFallAboveBed - depth), 0.0f};

@@ -1,6 +1,7 @@
 // The holders of the game's sounds: "ResourcesObj" for the clip sets, the music channel on "MusicObj"
 // and the cushion channel on "railHitAudioObj", which is moved to each cushion contact and so heard
 // from there.
+#include "content/audio/GameSounds.h"
 #include "content/table/TableParts.h"
 #include "engine/audio/AudioSource.h"
 #include "game/presentation/ResourcesTavrin.h"
@@ -8,7 +9,7 @@
 namespace content {
 
 void AddTableAudio(engine::Scene& scene) {
-    scene.CreateObject("ResourcesObj").AddComponent<game::ResourcesTavrin>();
+    audio::MakeGameSounds(scene.CreateObject("ResourcesObj").AddComponent<game::ResourcesTavrin>());
     scene.CreateObject("MusicObj").AddComponent<engine::AudioSource>();
     auto& rail = scene.CreateObject("railHitAudioObj").AddComponent<engine::AudioSource>();
     rail.spatialBlend = 1.0f;

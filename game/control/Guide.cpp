@@ -9,14 +9,13 @@
 #include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
 #include "game/core/SceneLookup.h"
+#include "game/physics/ColliderTags.h"
 
 namespace game {
 namespace {
 
 namespace paths = control_paths;
 
-constexpr const char* kBallTag = "ballTag";
-constexpr const char* kCushionTag = "colSideTag";
 // The aim line stops this short of the cast's distance, at the ring's edge.
 constexpr float kMainLineShort = 0.45f;
 // Side spin throws the object ball by up to this many degrees.
@@ -64,7 +63,7 @@ void MainScript::UpdateGuide() {
     }
     const engine::Vec3 normal = hit->normal;
     guideFirstHitObj = &hit->collider->gameObject();
-    const bool hitBall = guideFirstHitObj->CompareTag(kBallTag);
+    const bool hitBall = guideFirstHitObj->CompareTag(tags::kBall);
     guideReflectDirVec = glm::normalize(aim - 2.0f * glm::dot(aim, normal) * normal);
     guideColRingPosVec = hit->point + S_CAST_RADIUS_BIG * normal;
     guideColRingTransform->SetPosition(guideColRingPosVec);
@@ -88,7 +87,7 @@ void MainScript::UpdateGuide() {
     if (hitBall) {
         ShowGuideOnBall(type, BallNumberOf(*guideFirstHitObj));
     } else {
-        ShowGuideOnCushion(type, guideFirstHitObj->CompareTag(kCushionTag));
+        ShowGuideOnCushion(type, guideFirstHitObj->CompareTag(tags::kCushion));
     }
 }
 

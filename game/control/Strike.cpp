@@ -6,6 +6,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/MainScript.h"
+#include "game/physics/ColliderTags.h"
+#include "game/presentation/ResourcesTavrin.h"
+#include "game/presentation/Sounds.h"
 
 namespace game {
 namespace {
@@ -32,6 +35,7 @@ void MainScript::HitTheBall(float s) {
     const engine::Vec3 aim = cueParentObjTransform->forward();
     currentCueBallRBody->SetVelocity(aim * kFullPowerSpeed * s);
     ArmFirstContact(aim);
+    PlaySoundFX(DrawClip(resourcesComp->cueballHitSounds, "cueballHitSounds"), 1.0f);
     ToggleSelectedCue(false);
     ShowGuideWithType(GUIDE_TYPE::NO);
     bBallIsStanding = false;
@@ -53,7 +57,7 @@ void MainScript::RecordGuidePrediction() {
     cueBallPosOnHit = currentCueBallTrans->position();
     aimColRingPosOnHit = guideColRingPosVec;
     cueBallReboundVector = guideDirCueBallTrans->forward();
-    aimPredictedCushionOnHit = guideFirstHitObj && !guideFirstHitObj->CompareTag("ballTag");
+    aimPredictedCushionOnHit = guideFirstHitObj && !guideFirstHitObj->CompareTag(tags::kBall);
 }
 
 void MainScript::ArmFirstContact(const engine::Vec3& aim) {

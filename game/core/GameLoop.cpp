@@ -12,6 +12,7 @@ namespace game {
 void MainScript::Update() {
     if (!levelLoadingDone) return;
     MenuSystemUpdate();
+    MusicPlayerUpdate();
     DesktopKeysUpdate();
     if (camObjTrans->parent() == camParentObjCustomizeTransform) {
         camObjTrans->localPosition =

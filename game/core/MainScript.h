@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
@@ -166,6 +168,7 @@ public:
     void OnCueBallCollisionEnter(const engine::Collision& collision);
     void OnCueBallCushionContact(const engine::Collision& collision);
     void OnCueBallBallContact(const engine::Collision& collision);
+    bool IsPlayedFirstContact(const engine::Collider& other) const;
     // Each frame of play: the lift of the cue ball's look and its holder gliding back onto the ball.
     void CueBallVerticalAnim();
 
@@ -290,6 +293,23 @@ public:
     engine::Routine CamBlurInOut(bool val);
     void CustomizeInit();
 
+    // Presentation: music and sound.
+    // Plays `clip` once on the effects channel at `vol`, when sound is on; the channel's volume
+    // also reaches the effects still sounding.
+    void PlaySoundFX(const engine::AudioClipRef& clip, float vol);
+    // A ball-to-ball click drawn from ballsHitSound, at the contact's volume.
+    void PlayBallHitSound(float vol);
+    // The cushion thud from `position`, unless sound is off or the previous thud still sounds.
+    void PlayRailHitSound(const engine::Vec3& position, float vol);
+    // A drop into a pocket drawn from ballPocketSounds, at full volume.
+    void HolesSoundTriggerOnEnter();
+    // The end-of-game fanfare; a scheduled call.
+    void PlayGameWinSoundInvoke();
+    // Music channel volume = musicVolVal × multiplier (MUSIC_VOL_MULTIPLIER_MENU or _INGAME).
+    void SetMusicVol(float multiplier);
+    // The playlist's step, once a frame after loading: starts the next track once the last ended.
+    void MusicPlayerUpdate();
+
     // Menus and screens.
     void SetupUIFunctions();
     void FindUIObjects();
@@ -337,8 +357,6 @@ public:
     void ConsoleInit();
 
     // TEMPORARY stand-ins until the cue, sound and camera branches merge.
-    void SetMusicVol(float multiplier);
-    void PlayGameWinSoundInvoke();
     void HideBottomBlinkingText();
     void AIStart();
 

@@ -5,8 +5,6 @@
 
 namespace game {
 
-void MainScript::SetMusicVol(float) {}
-void MainScript::PlayGameWinSoundInvoke() {}
 void MainScript::HideBottomBlinkingText() {}
 void MainScript::AIStart() {}
 

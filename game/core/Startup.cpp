@@ -21,6 +21,7 @@
 #include "game/core/SceneLookup.h"
 #include "game/online/GDPRScript.h"
 #include "game/persistence/PreferenceKeys.h"
+#include "game/physics/ColliderTags.h"
 #include "game/presentation/ResourcesTavrin.h"
 
 namespace game {
@@ -161,9 +162,9 @@ void MainScript::ResourcesInit() {
 }
 
 void MainScript::FindSceneObjects() {
-    engine::GameObject& cueBall = engine::Find("cueBall");
+    engine::GameObject& cueBall = engine::Find(tags::kCueBallName);
     cueBallTransform = &cueBall.transform();
-    cueBallRBody = &ComponentAt<engine::RigidBody>("cueBall", "rigid body");
+    cueBallRBody = &ComponentAt<engine::RigidBody>(tags::kCueBallName, "rigid body");
     cueBallParentTrans = &cueBall.Child("parent").transform();
     cueBallMeshParentTrans = &cueBall.Child("parent/meshParent").transform();
     for (std::size_t look = 0; look < cueBallTypesArray.size(); ++look) {

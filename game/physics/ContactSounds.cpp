@@ -19,6 +19,11 @@ constexpr float kThudAtMostOffNormal = 80.0f;
 
 float BallClickVolume(float speed) { return std::clamp(speed / kClickFullAtSpeed, kQuietestClick, 1.0f); }
 
+std::optional<float> CueBallClick(float speed) {
+    if (speed <= kSilentBelowSpeed) return std::nullopt;
+    return BallClickVolume(speed);
+}
+
 std::optional<float> ObjectBallClick(const engine::Vec3& velocity, const engine::Vec3& normal, float ownSpeed,
                                      float otherSpeed) {
     const float speed = glm::length(velocity);

@@ -9,6 +9,8 @@ namespace game {
 
 // A ball's click at `speed`: louder the faster, never quite silent.
 float BallClickVolume(float speed);
+// The cue ball's click on meeting a ball at `speed`, or none when too slow to be heard.
+std::optional<float> CueBallClick(float speed);
 
 // An object ball's click on meeting another ball, or none. Only the faster of the two sounds, so
 // that one contact makes one click and two balls leaving at the same speed make none; a ball that

@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
 #include "game/physics/BallMotion.h"
+#include "game/physics/ColliderTags.h"
+#include "game/physics/ContactSounds.h"
 #include "game/physics/FirstContact.h"
 
 namespace game {
@@ -25,10 +27,6 @@ constexpr float kOnClothBelow = 0.05f;
 constexpr float kCushionCorrectionReach = 1.0f;
 constexpr float kLiftSmoothTime = 0.15f;
 constexpr float kHolderSmoothTime = 0.3f;
-
-bool IsCushion(const engine::Collider& collider) {
-    return collider.CompareTag("colSideTag") || collider.CompareTag("colSideEndTag");
-}
 
 float SideSpinStart() {
     return kSideSpinStart * static_cast<float>(engine::KVUtils::GetRandomOneOrMinusOne());
@@ -59,6 +57,8 @@ void MainScript::CheckFirstBallColFxdUp() {
     const FirstContactVelocities split = FirstContactSplit(*this);
     firstTargetBallToHit->GetComponent<engine::RigidBody>()->SetVelocity(split.objectBall);
     if (glm::length(split.objectBall) > kSideSpinAboveSpeed) spinRotationY = SideSpinStart();
+    PlayBallHitSound(BallClickVolume(glm::length(currentCueBallRBody->velocity())));
+    firstContactPlayedAt = engine::GetTime().time;
     currentCueBallRBody->SetVelocity(split.cueBall);
     collidedWithSide = true;
     spinApply = true;
@@ -80,9 +80,9 @@ void MainScript::OnCueBallCollisionEnter(const engine::Collision& collision) {
     if (bGameComplete) return;
     const engine::Collider& other = *collision.collider;
     const bool onCloth = currentCueBallTrans->position().y > CUEBALL_START_POS.y - kOnClothBelow;
-    if (IsCushion(other) && onCloth) {
+    if (tags::IsCushion(other) && onCloth) {
         OnCueBallCushionContact(collision);
-    } else if (other.CompareTag("ballTag")) {
+    } else if (other.CompareTag(tags::kBall)) {
         OnCueBallBallContact(collision);
     }
 }
@@ -102,6 +102,9 @@ void MainScript::OnCueBallCushionContact(const engine::Collision& collision) {
     }
     spinApply = false;
     spinRotationY = 0.0f;
+    if (collision.contactCount == 0) return;
+    if (const auto volume = RailThud(collision.velocity, collision.points[0].normal))
+        PlayRailHitSound(currentCueBallTrans->position(), *volume);
 }
 
 void MainScript::OnCueBallBallContact(const engine::Collision& collision) {
@@ -113,10 +116,23 @@ void MainScript::OnCueBallBallContact(const engine::Collision& collision) {
     }
     // With no contact armed the first ball touched is the first touch, whatever went before it, so
     // a touched ball is never taken for a miss.
-    if (firstBallTouched || bBallInHand || checkFixedUpdateBallTouch || bBallIsStanding) return;
-    CheckFirstLegalBallTouch(std::stoi(collision.collider->name()));
-    firstBallTouched = true;
-    collidedWithSide = true;
+    if (!firstBallTouched && !bBallInHand && !checkFixedUpdateBallTouch && !bBallIsStanding) {
+        CheckFirstLegalBallTouch(std::stoi(collision.collider->name()));
+        firstBallTouched = true;
+        collidedWithSide = true;
+    }
+    // A ball being placed by hand makes no sound; nor does the contact the first-contact step plays,
+    // which clicks itself, whether the engine reports it just before or just after: one contact is
+    // heard once.
+    if (bBallInHand || checkFixedUpdateBallTouch || IsPlayedFirstContact(*collision.collider)) return;
+    if (const auto volume = CueBallClick(glm::length(collision.velocity))) PlayBallHitSound(*volume);
+}
+
+bool MainScript::IsPlayedFirstContact(const engine::Collider& other) const {
+    constexpr double kSameContactWithinSteps = 2.0;
+    return &other.gameObject() == firstTargetBallToHit &&
+           engine::GetTime().time - firstContactPlayedAt <=
+               kSameContactWithinSteps * engine::GetTime().fixedDeltaTime;
 }
 
 void MainScript::CueBallVerticalAnim() {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
+#include "game/physics/ColliderTags.h"
 #include "game/physics/PocketPull.h"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view kVolumeNamePrefix = "Capsule";
 
 bool IsPulled(const engine::Collider& other) {
-    return other.CompareTag("ballTag") || other.name() == "cueBall";
+    return other.CompareTag(tags::kBall) || other.name() == tags::kCueBallName;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Engine.h"
 #include "game/core/MainScript.h"
+#include "game/physics/ColliderTags.h"
 
 namespace game {
 
@@ -14,9 +15,11 @@ void HolesTrigger::Awake() {
 }
 
 void HolesTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (!mSC || !other.CompareTag("ballTag")) return;
-    // The sound volume plays the drop once the sound operations exist; until then it reports nothing.
-    if (onlyForSound) return;
+    if (!mSC || !other.CompareTag(tags::kBall)) return;
+    if (onlyForSound) {
+        mSC->HolesSoundTriggerOnEnter();
+        return;
+    }
     mSC->HolesTriggerOnEnter(std::stoi(other.name()));
 }
 

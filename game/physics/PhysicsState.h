@@ -17,6 +17,9 @@ struct PhysicsState {
     bool collidedWithSide = false;
     // The vertical spin is acting on the cue ball: from the played contact to the first cushion.
     bool spinApply = false;
+    // Game time when the first-contact step last played a contact, so the engine's own report of that
+    // contact does not click a second time.
+    double firstContactPlayedAt = -1.0;
 
     // The lift of the cue ball's look above its rest height: as it is, where it is heading, and the
     // smoothing's velocity.

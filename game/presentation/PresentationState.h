@@ -34,6 +34,8 @@ struct PresentationState {
     engine::AudioSource* musicAudioSource = nullptr;
     engine::Transform* railHitAudioTransform = nullptr;
     engine::AudioSource* railHitAudioComponent = nullptr;
+    // The index in musicsArray of the next track to play.
+    int curMusicTrack = 0;
 
     // The camera with its blur, and one anchor per view: the normal view's stands on the cue ball
     // turned by the aim's yaw and the view's pitch; the computer's hangs on a rig posed at each

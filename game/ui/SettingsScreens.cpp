@@ -1,9 +1,9 @@
-// Settings, statistics and rules. Nothing to set up yet.
+// Settings, statistics and rules. Only the music's level is set up yet.
 #include "game/core/MainScript.h"
 
 namespace game {
 
-void MainScript::SettingsInit() {}
+void MainScript::SettingsInit() { SetMusicVol(MUSIC_VOL_MULTIPLIER_MENU); }
 
 void MainScript::StatsInit() {}
 

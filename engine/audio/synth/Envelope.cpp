@@ -47,4 +47,13 @@ void ApplyEnvelope(Signal& signal, const Decay& envelope) {
     Shape(signal, [&](double t) { return envelope.Level(t); });
 }
 
+void FadeEdges(Signal& signal, double seconds) {
+    const std::size_t count = std::min(SampleCount(seconds, signal.sampleRate), signal.samples.size() / 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float level = static_cast<float>(i) / static_cast<float>(count);
+        signal.samples[i] *= level;
+        signal.samples[signal.samples.size() - 1 - i] *= level;
+    }
+}
+
 }  // namespace engine::synth

@@ -28,5 +28,8 @@ struct Decay {
 
 void ApplyEnvelope(Signal& signal, const Adsr& envelope, double gateSeconds);
 void ApplyEnvelope(Signal& signal, const Decay& envelope);
+// Fades the first and the last `seconds` in and out (linearly): a clip that is stopped and started
+// again, with a moment between, then does so without a click.
+void FadeEdges(Signal& signal, double seconds);
 
 }  // namespace engine::synth

@@ -29,4 +29,15 @@ void Normalise(Signal& signal, float peak) {
     if (loudest > 0.0f) Scale(signal, peak / loudest);
 }
 
+void WrapLoop(Signal& signal, double seconds) {
+    const std::size_t length = SampleCount(seconds, signal.sampleRate);
+    if (length == 0) {
+        signal.samples.clear();
+        return;
+    }
+    for (std::size_t i = length; i < signal.samples.size(); ++i)
+        signal.samples[i % length] += signal.samples[i];
+    signal.samples.resize(length, 0.0f);
+}
+
 }  // namespace engine::synth

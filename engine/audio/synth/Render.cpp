@@ -6,8 +6,8 @@
 
 namespace engine::synth {
 
-AudioClipRef RenderClip(const Signal& mono, std::string name) {
-    return AudioClip::FromFloat(std::move(name), mono.samples, 1, mono.sampleRate);
+AudioClipRef RenderClip(Signal mono, std::string name) {
+    return AudioClip::FromFloat(std::move(name), std::move(mono.samples), 1, mono.sampleRate);
 }
 
 AudioClipRef RenderStereoClip(const Signal& left, const Signal& right, std::string name) {

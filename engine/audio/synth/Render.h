@@ -8,8 +8,9 @@
 
 namespace engine::synth {
 
-// nullptr, with a logged error, for an empty signal.
-AudioClipRef RenderClip(const Signal& mono, std::string name);
+// nullptr, with a logged error, for an empty signal. A signal passed as an rvalue is moved into
+// the clip, not copied: music tracks are large.
+AudioClipRef RenderClip(Signal mono, std::string name);
 // The shorter side is padded with silence; nullptr, with a logged error, when the rates differ.
 AudioClipRef RenderStereoClip(const Signal& left, const Signal& right, std::string name);
 

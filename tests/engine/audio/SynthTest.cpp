@@ -2,16 +2,21 @@
 // crossings, and where the energy sits in the spectrum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "engine/audio/synth/Analysis.h"
 #include "engine/audio/synth/Biquad.h"
 #include "engine/audio/synth/Envelope.h"
 #include "engine/audio/synth/Mix.h"
+#include "engine/audio/synth/Modes.h"
 #include "engine/audio/synth/Noise.h"
 #include "engine/audio/synth/OnePole.h"
 #include "engine/audio/synth/Render.h"
+#include "engine/audio/synth/Room.h"
 #include "engine/audio/synth/Tone.h"
 #include "tests/support/LogCapture.h"
 
@@ -206,6 +211,89 @@ TEST(SynthMixTest, LayersAtOffsetsNormalisesAndRenders) {
     EXPECT_EQ(stereo->samples().back(), 0.0f);
     EXPECT_EQ(RenderStereoClip(bed, other, "odd"), nullptr);
     EXPECT_EQ(RenderClip(Signal{}, "empty"), nullptr);
+}
+
+// The level of a signal around `t`: the peak over one cycle of `hz`.
+float LevelAt(const Signal& signal, double t, float hz) {
+    const std::size_t from = SampleCount(t, signal.sampleRate);
+    const std::size_t to =
+        std::min(signal.samples.size(), from + SampleCount(1.0 / hz, signal.sampleRate) + 1);
+    float peak = 0.0f;
+    for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(signal.samples[i]));
+    return peak;
+}
+
+// A mode keeps its pitch and falls by 1/e per time constant all the way down; the damper then
+// speeds the fall up; a mode above half the rate is left out; and a mode added into a mix at an
+// offset is the same sound, moved and scaled.
+TEST(SynthModesTest, PartialsRingAtTheirPitchAndDieAtTheirRate) {
+    const Mode mode{.hz = 441.0f, .amplitude = 0.8f, .timeConstant = 0.5};
+    const Signal ringing = Modes(std::span(&mode, 1), 3.0);
+    EXPECT_EQ(ringing.samples.front(), 0.0f);
+    EXPECT_NEAR(ZeroCrossingRate(
+                    Signal{ringing.sampleRate, {ringing.samples.begin(), ringing.samples.begin() + 22050}}),
+                2.0 * 441.0, 3.0);
+    for (double t : {0.0, 0.5, 1.0, 2.0, 2.9}) {
+        EXPECT_NEAR(LevelAt(ringing, t, 441.0f), 0.8f * std::exp(-t / 0.5),
+                    0.002f + 0.002f * std::exp(-t / 0.5))
+            << t;
+    }
+
+    const Signal damped = Modes(std::span(&mode, 1), 3.0, {.at = 1.0, .timeConstant = 0.05});
+    // Until the damper comes down, the same sound.
+    for (std::size_t i = 0; i < 44100; ++i) ASSERT_NEAR(damped.samples[i], ringing.samples[i], 1e-5f) << i;
+    EXPECT_NEAR(LastTimeAbove(damped, 1e-3f),
+                1.0 + std::log(0.8 * std::exp(-2.0) / 1e-3) / (1 / 0.5 + 1 / 0.05), 0.01);
+
+    const Mode aliased{.hz = 30000.0f};
+    EXPECT_EQ(Peak(Modes(std::span(&aliased, 1), 0.1)), 0.0f);
+
+    Signal mix = Silence(0.5);
+    AddModes(mix, 1.0, 0.5f, std::span(&mode, 1), 0.5);
+    EXPECT_NEAR(mix.duration(), 1.5, 1e-9);
+    const std::size_t offset = SampleCount(1.0, mix.sampleRate);
+    EXPECT_EQ(Peak(Signal{mix.sampleRate, {mix.samples.begin(), mix.samples.begin() + offset}}), 0.0f);
+    for (std::size_t i = 0; i < 22050; i += 997)
+        EXPECT_NEAR(mix.samples[offset + i], 0.5f * ringing.samples[i], 1e-4f);
+}
+
+// The room leaves the sound itself alone until its first echo, then rings on into its tail, the
+// longer for more feedback; closing a loop folds that tail onto the start; edges fade to nothing.
+TEST(SynthRoomTest, RoomTailsFoldIntoLoopsAndEdgesFade) {
+    const auto clickInto = [](double seconds) {
+        Signal click = Silence(seconds);
+        click.samples[0] = 1.0f;
+        return click;
+    };
+    const auto ring = [&](float feedback) {
+        Signal room = clickInto(0.1);
+        ApplyRoom(room, {.feedback = feedback, .damping = 0.3f, .wet = 1.0f, .tailSeconds = 3.0});
+        EXPECT_NEAR(room.duration(), 3.1, 1e-9);
+        EXPECT_EQ(room.samples[0], 1.0f);
+        EXPECT_EQ(Peak(Signal{room.sampleRate, {room.samples.begin() + 1, room.samples.begin() + 1000}}),
+                  0.0f);
+        return LastTimeAbove(room, 1e-4f);
+    };
+    const double small = ring(0.7f);
+    const double large = ring(0.9f);
+    EXPECT_GT(small, 0.2);
+    EXPECT_GT(large, 2.0 * small);
+
+    Signal loop = clickInto(1.5);
+    loop.samples[SampleCount(1.2, loop.sampleRate)] = 0.5f;
+    WrapLoop(loop, 1.0);
+    EXPECT_NEAR(loop.duration(), 1.0, 1e-9);
+    EXPECT_EQ(loop.samples[0], 1.0f);
+    EXPECT_EQ(loop.samples[SampleCount(0.2, loop.sampleRate)], 0.5f);
+    Signal padded = clickInto(0.5);
+    WrapLoop(padded, 1.0);
+    EXPECT_NEAR(padded.duration(), 1.0, 1e-9);
+
+    Signal held = Tone({.waveform = Waveform::Square, .startHz = 100.0f, .seconds = 1.0});
+    FadeEdges(held, 0.01);
+    EXPECT_EQ(held.samples.front(), 0.0f);
+    EXPECT_LT(std::abs(held.samples.back()), 0.01f);
+    EXPECT_NEAR(LevelAt(held, 0.5, 100.0f), 1.0f, 0.1f);
 }
 
 // Sketches of the sounds a snooker table makes, to show the toolkit reaches them: the real
