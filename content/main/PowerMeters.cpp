@@ -23,7 +23,9 @@ constexpr Vec2 kMetersSize{120.0f, 540.0f};
 constexpr float kGaugeWidth = 56.0f;
 constexpr float kFillWidth = 38.0f;
 constexpr float kKnobSize = 62.0f;
-constexpr float kHintWidth = 560.0f;
+constexpr float kHintWidth = 520.0f;
+// Left of the middle and clear of the bottom edge, so the OK button and the caption both have room.
+constexpr engine::Vec2 kHintPlace{-70.0f, 86.0f};
 constexpr float kHintButtonRoom = 90.0f;
 constexpr Vec4 kEdge{0.96f, 0.76f, 0.29f, 0.85f};
 
@@ -146,7 +148,7 @@ void AddBallInHandUI(engine::GameObject& panel) {
     engine::GameObject& hint = AddElement(panel, "BallInHandUI", Place::Fill());
     hint.AddComponent<engine::CanvasGroup>().alpha = 0.0f;
     engine::RoundedPanel& card = AddPanel(
-        hint, "Hint", Place::At({0.5f, 0.0f}, {0.0f, 60.0f}, {kHintWidth, 64.0f}), palette::kNavy, 32.0f);
+        hint, "Hint", Place::At({0.5f, 0.0f}, kHintPlace, {kHintWidth, 64.0f}), palette::kNavy, 32.0f);
     card.borderWidth = 2.0f;
     card.borderColor = palette::kGoldDark;
     card.raycastTarget = false;
@@ -156,8 +158,8 @@ void AddBallInHandUI(engine::GameObject& panel) {
     AddLabel(card.gameObject(), "Text", text, "DRAG THE CUE BALL, THEN PRESS OK", 20.0f).raycastTarget =
         false;
     // Held, a drag turns the view instead of moving the ball.
-    AddIconButton(hint, "ForCamRotate", {0.5f, 0.0f}, {-kHintWidth / 2 + 30.0f, 60.0f}, engine::Icon::Camera,
-                  "HOLD TO LOOK");
+    AddIconButton(hint, "ForCamRotate", {0.5f, 0.0f}, kHintPlace + Vec2{-kHintWidth / 2 + 30.0f, 0.0f},
+                  engine::Icon::Camera, "HOLD TO LOOK");
     hint.SetActive(false);
 }
 

@@ -17,6 +17,8 @@
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/control/ControlPaths.h"
 #include "game/control/InputRules.h"
 #include "game/core/MainScript.h"
@@ -195,6 +197,25 @@ TEST_F(HandControlsTest, DragAndReleaseStrikesAtTheSlidersPowerAndShowsIt) {
     });
     ASSERT_TRUE(power);
     EXPECT_NEAR(*power, 0.65f, 0.01f);
+    EXPECT_FALSE(main().showDragReleaseHelpHand);
+}
+
+// The help hand fades in on the drag-and-release meter, slides down it, fades out and comes again,
+// until the first such strike stops it for good.
+TEST_F(HandControlsTest, TheHelpHandLoopsUntilTheFirstDragAndReleaseStrike) {
+    Start(MODE_TYPE::VS_HUMAN, CONTROLS::DRAG_N_RELEASE);
+    engine::GameObject& hand = game().Find(paths::kHelpHand);
+    ASSERT_TRUE(game().RunUntil([&] { return hand.activeSelf() && main().hhDnRCanvasGrp->alpha >= 1.0f; },
+                                5 * GameHarness::kFramesPerSecond, "the help hand to fade in"));
+    ASSERT_TRUE(game().RunUntil([&] { return main().hhDnRRectTrans->anchoredPosition.y < -160.0f; },
+                                5 * GameHarness::kFramesPerSecond, "the help hand to slide down"));
+    ASSERT_TRUE(game().RunUntil([&] { return !hand.activeSelf(); }, 5 * GameHarness::kFramesPerSecond,
+                                "the help hand to fade out"));
+    ASSERT_TRUE(game().RunUntil([&] { return hand.activeSelf(); }, 5 * GameHarness::kFramesPerSecond,
+                                "the help hand to come again"));
+    game().Strike(0.0f, 0.3f);
+    game().RunFrames(10 * GameHarness::kFramesPerSecond);
+    EXPECT_FALSE(hand.activeSelf());
     EXPECT_FALSE(main().showDragReleaseHelpHand);
 }
 
