@@ -11,7 +11,6 @@
 #include "content/table/SnookerSpots.h"
 #include "content/table/TableLayers.h"
 #include "content/table/TableParts.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -105,9 +104,7 @@ engine::GameObject& AddBallBody(engine::GameObject& ball, const engine::Vec3& po
 // Rides with its ball and is only ever cast at: it touches nothing.
 void AddTouchVolume(engine::GameObject& ball) {
     engine::GameObject& touch = ball.AddChild(game::control_paths::kBallTouchName);
-    touch.layer = TableLayer(kTouchableLayer);
-    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
-        engine::IgnoreLayerCollision(touch.layer, layer);
+    touch.layer = CastOnlyLayer(kTouchableLayer);
     touch.AddComponent<engine::SphereCollider>(kTouchRadius);
 }
 

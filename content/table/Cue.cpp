@@ -10,7 +10,6 @@
 #include "content/table/TableLayers.h"
 #include "content/table/TableParts.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "game/control/ControlPaths.h"
 
@@ -49,9 +48,7 @@ void AddSticks(engine::GameObject& setPos, const TableKit& kit) {
 // ever cast at.
 void AddTouchVolume(engine::GameObject& setPos) {
     engine::GameObject& touch = setPos.AddChild(game::control_paths::kCueTouchName);
-    touch.layer = TableLayer(kCueLayer);
-    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
-        engine::IgnoreLayerCollision(touch.layer, layer);
+    touch.layer = CastOnlyLayer(kCueLayer);
     touch.transform().localPosition = {0.0f, 0.0f, -0.5f * kCueLength};
     touch.AddComponent<engine::BoxCollider>(engine::Vec3{1.4f, 1.4f, kCueLength});
 }
