@@ -91,8 +91,8 @@ TEST_F(HandControlsScreenTest, BallInHandTheMetersTheTopViewAndALeftHand) {
     main.OnClickPlaceBallOkBtn();
     RunFrames(90);
     const engine::ImageData dragRelease = Picture("tavrin_meter_drag_release.png");
-    // The meter's well is dark navy, by the right edge (between its marks).
-    const engine::Rgba8 well = PixelOf(dragRelease, game::control_paths::kDragReleaseSlider, {0.0f, 40.0f});
+    // The meter's well is dark navy, by the right edge (between its marks, below the help hand's path).
+    const engine::Rgba8 well = PixelOf(dragRelease, game::control_paths::kDragReleaseSlider, {0.0f, -150.0f});
     EXPECT_LT(well.r + well.g + well.b, 150);
     EXPECT_GE(well.b, well.r);
     const auto scheme = [&](CONTROLS controls, game::HAND_MODE hand, const char* picture) {
@@ -111,7 +111,7 @@ TEST_F(HandControlsScreenTest, BallInHandTheMetersTheTopViewAndALeftHand) {
     scheme(CONTROLS::POWER_FLICK, game::HAND_MODE::RIGHT, "tavrin_meter_power_flick.png");
     const engine::ImageData left =
         scheme(CONTROLS::DRAG_N_RELEASE, game::HAND_MODE::LEFT, "tavrin_left_hand.png");
-    const engine::Rgba8 leftWell = PixelOf(left, game::control_paths::kDragReleaseSlider, {0.0f, 40.0f});
+    const engine::Rgba8 leftWell = PixelOf(left, game::control_paths::kDragReleaseSlider, {0.0f, -150.0f});
     EXPECT_LT(engine->scenes.Find(game::control_paths::kDragReleaseSlider)
                   .GetComponent<engine::RectTransform>()
                   ->GetCanvasCorners()[0]
