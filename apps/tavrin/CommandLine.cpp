@@ -41,9 +41,6 @@ std::optional<int> IndexOf(const Choices& choices, const Value& value) {
     return static_cast<int>(found - choices.begin());
 }
 
-constexpr std::array<std::string_view, 3> kPlayNames{"vs-cpu", "vs-human", "practice"};
-constexpr std::array<std::string_view, 3> kLevelNames{"easy", "medium", "hard"};
-
 // An option's value, checked; returns an error text or "".
 using ValueParser = std::function<std::string(std::string_view value, Options& options)>;
 
@@ -80,7 +77,7 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
          }},
         {"--play",
          [](std::string_view v, Options& o) {
-             const std::optional<int> play = IndexOf(kPlayNames, v);
+             const std::optional<int> play = IndexOf(game::kPlayTypeNames, v);
              if (!play) return Bad("--play", v, "vs-human, vs-cpu or practice");
              o.play = game::MatchChoice(static_cast<game::MODE_TYPE>(*play));
              return std::string();
@@ -99,9 +96,15 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
          }},
         {"--level",
          [](std::string_view v, Options& o) {
-             const std::optional<int> level = IndexOf(kLevelNames, v);
+             const std::optional<int> level = IndexOf(game::kLevelNames, v);
              if (!level) return Bad("--level", v, "easy, medium or hard");
              o.level = static_cast<game::AI_DIFFICULTY>(*level);
+             return std::string();
+         }},
+        {"--scenario",
+         [](std::string_view v, Options& o) {
+             if (v.empty()) return Bad("--scenario", v, "a table-position file");
+             o.scenario = std::filesystem::path(v);
              return std::string();
          }},
         {"--size",
@@ -120,6 +123,7 @@ const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
         {"--headless", &Options::headless},
         {"--fullscreen", &Options::fullscreen},
         {"--ui-gallery", &Options::uiGallery},
+        {"--json", &Options::json},
     };
     return flags;
 }
@@ -157,6 +161,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     Options& options = parsed.options;
     if (options.headless && options.screenshot) {
         parsed.error = "--screenshot needs a window: it cannot be used with --headless";
+    } else if (options.play && options.scenario) {
+        parsed.error = "--play and --scenario each start a frame: use one of them";
     } else if (!options.play && (options.redIndex || options.racksIndex || options.level)) {
         parsed.error = "--reds, --match and --level shape a match: they need --play";
     } else if (options.play) {
@@ -183,6 +189,10 @@ std::string UsageText() {
            "  --reds N            with --play: 15, 10, 6 or 3 reds (default 15)\n"
            "  --match N           with --play: a match of 1, 3 or 5 frames (default 1)\n"
            "  --level L           with --play: the computer's level, easy, medium or hard\n"
+           "  --scenario FILE     play from the table position in FILE (a JSON file); with shots in it,\n"
+           "                      stop once the last one has settled\n"
+           "  --json              write every frame, shot, pot and settlement on standard output,\n"
+           "                      one JSON object a line\n"
            "  --ui-gallery        show every UI control on one screen instead of the game\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n";

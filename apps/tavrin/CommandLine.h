@@ -32,6 +32,10 @@ struct Options {
     std::optional<int> redIndex;
     std::optional<int> racksIndex;
     std::optional<game::AI_DIFFICULTY> level;
+    // A table position to play from instead of a racked frame.
+    std::optional<std::filesystem::path> scenario;
+    // Writes the event stream, one JSON object a line, on standard output.
+    bool json = false;
 };
 
 struct ParsedCommandLine {

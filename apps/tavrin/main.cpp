@@ -1,6 +1,7 @@
 // Tavrin: starts the engine, the game's scenes and the window, then runs the frame loop.
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/render/gl/GlDevice.h"
 #include "game/core/Config.h"
 #include "game/core/MainScript.h"
+#include "game/rules/Scenario.h"
 
 namespace {
 
@@ -70,6 +72,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A bad table position stops the run before anything is written.
+    if (options.scenario) {
+        game::ScenarioRead read = game::ReadScenario(*options.scenario);
+        if (!read.scenario) return Fail(kUsageError, read.error, false);
+        game::MainScript::quickScenario = std::move(read.scenario);
+    }
+
     const engine::DataFolderResult folder = engine::OpenDataFolder(options.dataDir);
     if (!folder.ok()) return Fail(kUsageError, folder.error, false);
 
@@ -88,6 +97,7 @@ int main(int argc, char** argv) {
     // Headless runs keep the engine's silent backend.
     if (!options.headless) engine.audio.UseBackend(engine::OpenAudioDevice(engine.clock));
     game::MainScript::quickStart = options.play;
+    if (options.json) game::MainScript::jsonEvents = &std::cout;
     content::RegisterScenes(engine.scenes);
     // Headless runs start the same way, in game time.
     engine.scenes.LoadScene(options.uiGallery ? gallery::kSceneName : content::kLogoSceneName);
@@ -95,6 +105,10 @@ int main(int argc, char** argv) {
     engine::App app(engine, *window);
     app.SetLaunchTime(launch);
     app.Run(options.frames);
+    if (options.json && game::MainScript::instance) {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - launch;
+        game::MainScript::instance->EmitExit(wall.count());
+    }
     if (options.screenshot) {
         std::string screenshotError;
         if (!WriteScreenshot(app, engine, *options.screenshot, screenshotError)) {

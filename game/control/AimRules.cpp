@@ -5,12 +5,11 @@
 #include "engine/math/Angles.h"
 #include "engine/math/Rotation.h"
 #include "game/core/BallNumbering.h"
+#include "game/rules/SnookerRules.h"
 
 namespace game {
 namespace {
 
-// Any colour is on.
-constexpr int kAnyColour = 99;
 // Within this many degrees of a full ball the cue ball's line blends toward the tangent.
 constexpr float kCutBlendDegrees = 5.0f;
 constexpr int kFirstColourIndex = RosterIndexOfColour(2);
@@ -38,13 +37,6 @@ engine::Vec3 CueBallLineDirection(const engine::Vec3& aim, const engine::Vec3& n
     return TurnAboutVertical(alongCentres, side > 0.0f ? -turn : turn);
 }
 
-bool IsLegalFirstHit(int number, int ballOn, int redsLeft) {
-    if (!IsRedNumber(number) && ballOn == kAnyColour) return true;
-    int ballClass = 1;
-    if (!IsRedNumber(number)) ballClass = redsLeft == 0 ? BallValue(number) : kAnyColour;
-    return ballClass == ballOn;
-}
-
 GuideLook GuideLookFor(GUIDE_TYPE type) {
     switch (type) {
         case GUIDE_TYPE::NO:
@@ -68,7 +60,7 @@ int AutoTargetIndex(int ballOn, int redCount, const std::function<bool(int)>& on
             if (onTable(i)) return i;
         return redCount - 1;
     }
-    if (ballOn == kAnyColour) {
+    if (ballOn == kAnyColourOn) {
         for (int i = kLastColourIndex; i >= kFirstColourIndex; --i)
             if (onTable(i) && clearPath(i)) return i;
         for (int i = kLastColourIndex; i >= kFirstColourIndex; --i)

@@ -22,10 +22,6 @@ float CueBallLineTurn(float cutDegrees);
 engine::Vec3 CueBallLineDirection(const engine::Vec3& aim, const engine::Vec3& normal,
                                   const engine::Vec3& cueBall, const engine::Vec3& objectBall);
 
-// Whether ball `number` may be hit first with `ballOn` the ball on (1 a red, 99 any colour, 2-7
-// that colour) and `redsLeft` reds still to pot.
-bool IsLegalFirstHit(int number, int ballOn, int redsLeft);
-
 // What each guide type shows and how long its direction lines are.
 struct GuideLook {
     bool mainLine = false;

@@ -97,6 +97,8 @@ void MainScript::OnClickPlaceBallOkBtn() {
     // A cue ball left inside a ball would burst the two apart at the strike.
     if (OverlapsAnyBall(currentCueBallTrans->position(), ObjectBallPositions())) return;
     bBallInHand = false;
+    // The coming shot is played from hand, as the event stream reports it.
+    eventFromHand = true;
     canRePlaceCueBall = true;
     if (strikeCount == 0) ResetCueAndCamDirection(-1);
     ToggleSelectedCue(true);

@@ -98,8 +98,7 @@ void MainScript::ShowGuideOnBall(GUIDE_TYPE type, int ballNumber) {
         guideDirCueBallTrans->gameObject().SetActive(true);
     }
     if (modeType == MODE_TYPE::PRACTICE) return;
-    const bool legal =
-        IsLegalFirstHit(ballNumber, snookerTargetBall, snookerRedCountVal - snookerRedPottedCount);
+    const bool legal = IsBallOn(ballNumber, snookerTargetBall, RedsLeft(*this));
     if (legal && bGuideLineIsRed) SetGuideColorWhite();
     if (!legal && !bGuideLineIsRed) SetGuideColorRed();
 }

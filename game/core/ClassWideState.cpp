@@ -10,6 +10,8 @@ namespace game {
 void ResetClassWideState() {
     MainScript::currentTurn = TURN::PLAYER_1;
     MainScript::quickStart.reset();
+    MainScript::quickScenario.reset();
+    MainScript::jsonEvents = nullptr;
     MainScript::bAnimateGui = true;
     MainScript::btnAnimValue = 1.0f;
     MainScript::gameNamePos = 1.0f;

@@ -14,6 +14,7 @@
 #include "game/core/Enums.h"
 #include "game/core/MatchChoice.h"
 #include "game/core/SharedConstants.h"
+#include "game/core/ShotFlags.h"
 #include "game/persistence/SaveSystem.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class Transform;
 
 namespace game {
 
-struct CoreState {
+struct CoreState : ShotFlags {
     // The scene object that carries the controller; the pocket triggers find it by this name.
     static constexpr const char* MSN = "MainScriptObj";
 
@@ -67,15 +68,12 @@ struct CoreState {
     // The whole seconds of game time already added to the time played.
     int timeAlreadySaved = 0;
 
-    // The shot in play, from the strike until every ball is at rest. True at creation so that the
-    // settlement right after a game start keeps the turn.
+    // The shot in play, from the strike until every ball is at rest; its flags are ShotFlags.
     int strikeCount = 0;
     bool bBallIsStanding = false;
+    // Game time since the shot in play began, while it runs.
+    float shotRunningSeconds = 0.0f;
     bool bBallInHand = false;
-    bool ballPottedInThisTurn = true;
-    bool foulInThisTurn = false;
-    bool firstBallTouched = false;
-    bool cueBallPotted = false;
     int ballsPottedCount = 0;
     bool canRePlaceCueBall = false;
 

@@ -114,6 +114,8 @@ void MainScript::StartGameFunc() {
     inputToRotTarget.x = inputToRotValue.x = cueRotValueX = opening;
     ResetCueAndCamDirection(-1);
     BlurGameView(false);
+    hhDnRRectTrans->gameObject().SetActive(false);
+    if (StartFromScenario()) return;
     if (playingFirstMatch && SaveSystem::saveData.bShowHelp) {
         SwitchScreen(Parda::Help);
     } else {
@@ -121,7 +123,6 @@ void MainScript::StartGameFunc() {
         engine::CancelInvoke(this, &MainScript::DoToss);
         engine::Invoke(this, &MainScript::DoToss, kTossDelay);
     }
-    hhDnRRectTrans->gameObject().SetActive(false);
 }
 
 void MainScript::LogFrameStart() const {
@@ -155,6 +156,7 @@ void MainScript::DoToss() {
     const TossResult toss = DecideToss(input, draw);
     currentTurn = toss.turn;
     NotificationShow(toss.text, kTossNotificationSeconds);
+    EmitFrameStart();
     playingFirstMatch = false;
     SwitchControls();
     engine::CancelInvoke(this, &MainScript::GameStartAfterToss);

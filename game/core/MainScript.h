@@ -24,6 +24,8 @@
 #include "game/physics/PhysicsState.h"
 #include "game/physics/StrikeRecord.h"
 #include "game/presentation/PresentationState.h"
+#include "game/rules/ScenarioState.h"
+#include "game/rules/SnookerRules.h"
 #include "game/rules/SnookerState.h"
 #include "game/ui/UiState.h"
 
@@ -43,6 +45,7 @@ class MainScript : public engine::Component,
                    public PhysicsState,
                    public StrikeRecord,
                    public SnookerState,
+                   public ScenarioState,
                    public ControlState,
                    public AiState,
                    public PresentationState,
@@ -155,6 +158,18 @@ public:
     void GoToBallInHand();
     // Shows `msg` as the toast for `timeout` seconds.
     void NotificationShow(const std::string& msg, float timeout);
+    // After a foul: the next player has the cue ball in hand when it was pocketed.
+    void BallInHandOnBalStand();
+    // Practice after each shot: the colours back if asked for, and a cleared table racked again.
+    void PracticeOnBalStand();
+    void SoloAndPracticeNextRack(const std::string& msg);
+    // The human accepts the computer's offer to concede.
+    void CallbackAcceptConcedeCPU();
+    void AcceptConcedeCPUNextStep();
+    // The player to move concedes from the pause panel.
+    void CallbackHumanConcede();
+    void HumanConcedeNextStep();
+    void SetOtherPlayerAsWinner();
 
     // Table physics.
     // Each physics step once start-up is over: the cue ball's damping (its launch speed damped
@@ -183,6 +198,33 @@ public:
     void CheckFirstLegalBallTouch(int intName);
     // The strike at power fraction s, for the rules: the nominated colour, the opening follow.
     void SnookerOnCueBallHit(float s);
+    // Settles the shot just played under the rules; `sR` becomes true when that ends the frame.
+    void SnookerOnBalStand(bool& sR);
+    void SnookerGiveScorePoints(TURN toPlayer, int val);
+    // The penalty of a foul, 4 to 7, to the opponent of the player at the table.
+    void SnookerGivePenaltyPoints(int val);
+    int SnookerCalculateRemainingPoints() const;
+    // Puts back every colour off the table from roster entry max(l, 15) to the black.
+    void SnookerReSpotColorBall(int l);
+    // Releases the balls frozen for a re-spot, unless the cue ball is in hand.
+    void SnookerNonKinematicAfterReSpot();
+    // A match from table position `s`: its frame starts as any other, then takes the position.
+    void PlayScenario(const Scenario& s);
+    // At a frame start: takes the position asked for, if any, instead of the rack and the toss.
+    bool StartFromScenario();
+    // The position's balls, scores, ball on and player to move.
+    void ApplyScenario();
+    // After each settlement of a frame from a position: the next of its shots, or the end of the run.
+    void AfterScenarioSettlement();
+    void PlaceAndAimScenarioShotInvoke();
+    void StrikeScenarioShotInvoke();
+    // The event stream's lines, written when jsonEvents is set.
+    void EmitFrameStart();
+    void EmitShot(float s);
+    void EmitPot(int bN);
+    void EmitSettled();
+    void EmitFrameEnd(const char* reason) const;
+    void EmitExit(double wallSeconds) const;
 
     // Control: the cue and the guide.
     // Finds the guide's parts and hides it.
@@ -411,9 +453,27 @@ private:
     void LogFrameStart() const;
     // The cue ball and every ball on the table stand still and the side spin has died out.
     bool BallsAtRest() const;
+    // Every ball on the table and the cue ball's side spin stop where they are.
+    void StopEveryBall();
     void GiveHumanTheCue();
     // Against the computer: its visit starts, or the human gets the table back.
     void HandTableToNextPlayer();
+    // Against the computer, with the human to move: its offer to concede, once a frame.
+    void OfferCpuConcession();
+
+    // Rules.
+    void LatePotAfterSettlement(int bN);
+    // Points or the penalty of a settled shot, and the break.
+    void AwardShot(const ShotSettlement& r);
+    void FrameWonOnTheBlack(TURN winner);
+    void TieOnTheBlack(TURN first);
+    ColoursOff ColoursOffTable() const;
+    // The colours worth `values` back on the table, in that order.
+    void PutColoursBack(std::span<const int> values);
+    // The centres of the object balls on the table, and of the cue ball if asked.
+    std::vector<engine::Vec3> BallsOnTable(bool withCueBall) const;
+    // The cue ball moved to the nearest point where it lies inside no other ball.
+    void KeepCueBallClear();
 
     // Menus and screens.
     void UpdateGameNameSlide();

@@ -1,6 +1,7 @@
 // The end of a shot: the rest test, the settlement once everything stands, the turn passing, and a
 // human taking the cue ball in hand.
 #include <algorithm>
+#include <string>
 
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Engine.h"
@@ -11,6 +12,14 @@ namespace game {
 namespace {
 
 constexpr float kTurnNotificationSeconds = 3.0f;
+// A shot still running after this much game time (a ball that never comes to rest) is settled with
+// the balls where they are.
+constexpr float kShotSettleLimitSeconds = 60.0f;
+
+void Stop(engine::RigidBody& body) {
+    body.SetVelocity(engine::Vec3(0.0f));
+    body.SetAngularVelocity(engine::Vec3(0.0f));
+}
 
 }  // namespace
 
@@ -27,16 +36,41 @@ bool MainScript::BallsAtRest() const {
 }
 
 void MainScript::DetermineBallStand() {
-    if (bBallIsStanding || !BallsAtRest()) return;
+    if (bBallIsStanding) return;
+    shotRunningSeconds += engine::GetTime().deltaTime;
+    if (shotRunningSeconds >= kShotSettleLimitSeconds) StopEveryBall();
+    if (!BallsAtRest()) return;
+    shotRunningSeconds = 0.0f;
     bBallIsStanding = true;
     OnBallStand();
+    EmitSettled();
+    if (scenarioInPlay) AfterScenarioSettlement();
+}
+
+void MainScript::StopEveryBall() {
+    Stop(*currentCueBallRBody);
+    spinRotationY = 0.0f;
+    for (Ball& ball : balls) {
+        if (ball.gObj->activeSelf()) Stop(*ball.rb);
+    }
 }
 
 void MainScript::OnBallStand() {
     if (bGameComplete) return;
     ResetSpinSetUI();
-    if (cueBallPotted) ResetCueBallToStart();
+    if (cueBallPotted) {
+        ResetCueBallToStart();
+        KeepCueBallClear();
+    }
+    if (modeType != MODE_TYPE::PRACTICE && strikeCount > 0) {
+        bool frameEnded = false;
+        SnookerOnBalStand(frameEnded);
+        // The end of the frame is already on its way.
+        if (frameEnded) return;
+    }
+    if (modeType == MODE_TYPE::PRACTICE) PracticeOnBalStand();
     SwitchTurn();
+    if (foulInThisTurn) BallInHandOnBalStand();
     cueParentObjTransform->SetPosition(currentCueBallTrans->position());
     if (bTossDone) {
         if (!bBallInHand) {
@@ -65,11 +99,12 @@ void MainScript::HandTableToNextPlayer() {
     engine::SetKeepAwake(false);
     dmgKhelatHai = false;
     CameraSwitchMode(cameraMode);
+    OfferCpuConcession();
 }
 
 void MainScript::SwitchTurn() {
     if (modeType == MODE_TYPE::PRACTICE) return;
-    if (ballPottedInThisTurn && !foulInThisTurn) return;
+    if (StrikerPlaysOn(*this)) return;
     currentTurn = currentTurn == TURN::PLAYER_1 ? TURN::PLAYER_2 : TURN::PLAYER_1;
     NotificationShow(SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)] + " to Play",
                      kTurnNotificationSeconds);
@@ -79,6 +114,40 @@ void MainScript::SwitchTurn() {
     }
     if (IsAIPlaying()) aiBallsPottedInThisTurn = 0;
     snkrCurrentBreak = 0;
+}
+
+void MainScript::BallInHandOnBalStand() {
+    if (cueBallPotted) {
+        bBallInHand = true;
+    } else if (!bBallInHand) {
+        // A foul that leaves the cue ball on the table: it is played from where it lies.
+        return;
+    }
+    if (IsHumanPlayer()) GoToBallInHand();
+    SetAllBallKinematic(true, 99, T_SB_COUNT, balls);
+}
+
+void MainScript::PracticeOnBalStand() {
+    if (bSnookerPracticeReSpot && snookerRedPottedCount < snookerRedCountVal) SnookerReSpotColorBall(15);
+    if (ballsPottedCount == snookerRedCountVal + 6) {
+        const int cleared = practiceCurRackNum;
+        practiceCurRackNum = cleared + 1;
+        SoloAndPracticeNextRack("Rack: " + std::to_string(cleared + 2));
+    }
+    if (strikeCount > 0) {
+        canRePlaceCueBall = true;
+        placeCueBtnObj->SetActive(true);
+    }
+}
+
+void MainScript::SoloAndPracticeNextRack(const std::string& msg) {
+    ResetCueBallToStart();
+    foulInThisTurn = false;
+    cueBallPotted = false;
+    ReplaceAllBalls();
+    ResetCueAndCamDirection(-1);
+    UpdateGuide();
+    NotificationShow(msg, kTurnNotificationSeconds);
 }
 
 void MainScript::GoToBallInHand() {

@@ -155,6 +155,7 @@ void MainScript::StartAfterLevelLoaded() {
     RequestTrackingPermission();
     ShowLoadedPromoImage();
     if (quickStart) StartMatchWith(*std::exchange(quickStart, std::nullopt));
+    if (quickScenario) PlayScenario(*std::exchange(quickScenario, std::nullopt));
 }
 
 void MainScript::ResourcesInit() {

@@ -1,11 +1,12 @@
-// Pocket events and fouls: a ball's arrival in a pocket and the shot's first touch. For now they
-// take the pocketed ball off the table, count it and record the first touch; the scoring, the
-// fouls' notifications and the potted cue ball's penalty come with the rules of the frame.
+// Pocket events and fouls: a ball's arrival in a pocket and the shot's first touch, judged by the
+// rules as they happen and announced when they are fouls.
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
 #include "game/rules/ShotRules.h"
+#include "game/rules/SnookerRules.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,8 @@ void TakeOffTable(engine::GameObject& ball, engine::RigidBody& body) {
     body.SetConstraints(body.constraints() | engine::kFreezePositionY);
     ball.SetActive(false);
 }
+
+constexpr float kFoulNotificationSeconds = 3.0f;
 
 }  // namespace
 
@@ -28,14 +31,17 @@ float OpeningFollow(float s) {
 void MainScript::ClearAllPottedBallsUI() {}
 
 void MainScript::SnookerOnCueBallHit(float s) {
-    snookerFirstTouchedBallNum = 0;
-    snookerPointsCurShot = 0;
-    // With a colour on, the colour aimed at is the one nominated; a red names none.
-    if (snookerTargetBall != 1 && checkFixedUpdateBallTouch)
-        snookerNominatedBall = BallNumberOf(*firstTargetBallToHit) - 14;
+    // The ball the strike's cast found in the cue's line is the one aimed at.
+    StartShot(*this, checkFixedUpdateBallTouch ? BallNumberOf(*firstTargetBallToHit) : 0);
+    // Balls frozen for a colour put back must be free to move once the cue ball is on its way.
+    if (engine::IsInvoking(this, &MainScript::SnookerNonKinematicAfterReSpot)) {
+        engine::CancelInvoke(this, &MainScript::SnookerNonKinematicAfterReSpot);
+        SnookerNonKinematicAfterReSpot();
+    }
     // A firm opening shot without spin gets automatic follow.
     const bool noSpin = glm::dot(spinValues, spinValues) < 1e-10f;
     if (strikeCount == 1 && noSpin) spinValues.y = OpeningFollow(s);
+    EmitShot(s);
 }
 
 void MainScript::HolesTriggerOnEnter(int bN) {
@@ -44,28 +50,43 @@ void MainScript::HolesTriggerOnEnter(int bN) {
     TakeOffTable(*ball.gObj, *ball.rb);
     ballsPottedCount += 1;
     if (!dmgKhelatHai) SaveSystem::saveData.ballsPotted += 1;
+    EmitPot(bN);
+    if (bBallIsStanding && strikeCount > 0 && modeType != MODE_TYPE::PRACTICE) {
+        LatePotAfterSettlement(bN);
+        return;
+    }
+    if (!RecordPot(*this, *this, bN, modeType).legal)
+        NotificationShow("Foul! Illegal Ball Pocketed!", kFoulNotificationSeconds);
+    if (dmgKhelatHai && ballPottedInThisTurn && strikeCount >= 2) aiBallsPottedInThisTurn += 1;
 }
 
-// A pocketed cue ball can no longer play the first contact or carry spin, and its component keeps
-// it out of every collision until the settlement puts it back.
+// A ball that rested on the pocketed cue ball drops once the cue ball goes back: it counts for the
+// shot just settled, whose foul's penalty went to the player now at the table.
+void MainScript::LatePotAfterSettlement(int bN) {
+    const LatePot late = RecordLatePot(*this, bN);
+    if (late.extraPenalty > 0) SnookerGiveScorePoints(currentTurn, late.extraPenalty);
+    if (late.reSpot) PutColoursBack(std::vector<int>{BallValue(bN)});
+}
+
+// A pocketed cue ball is a foul; it can no longer play the first contact or carry spin, and its
+// component keeps it out of every collision until the settlement puts it back. Its drop through a
+// pocket's sound volume is heard.
 void MainScript::OnCueBallTriggerEnter(engine::Collider& c) {
-    if (bGameComplete || c.name() != "holesTrigger") return;
-    cueBallPotted = true;
+    if (bGameComplete) return;
+    if (c.name() == "holesSoundTrigger") HolesSoundTriggerOnEnter();
+    if (c.name() != "holesTrigger") return;
+    RecordCueBallPotted(*this);
     checkFixedUpdateBallTouch = false;
     spinApply = false;
     spinRotationY = 0.0f;
     currentCueBallRBody->SetVelocity(engine::Vec3(0.0f));
     currentCueBallRBody->SetConstraints(currentCueBallRBody->constraints() | engine::kFreezePositionY);
+    NotificationShow("Scratch! Cue Ball Pocketed", kFoulNotificationSeconds);
 }
 
 void MainScript::CheckFirstLegalBallTouch(int intName) {
-    if (modeType == MODE_TYPE::PRACTICE) return;
-    snookerFirstTouchedBallNum = BallValue(intName);
-    const bool redsLeft = snookerRedPottedCount < snookerRedCountVal;
-    const int touched =
-        IsRedNumber(intName) ? 1 : (snookerTargetBall == 99 || redsLeft ? 99 : BallValue(intName));
-    if (!IsRedNumber(intName) && snookerNominatedBall == 1) snookerNominatedBall = BallValue(intName);
-    if (touched != snookerTargetBall) foulInThisTurn = true;
+    if (RecordFirstContact(*this, *this, intName, modeType))
+        NotificationShow("Foul! Illegal Ball Hit!", kFoulNotificationSeconds);
 }
 
 }  // namespace game

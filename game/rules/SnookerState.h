@@ -15,8 +15,15 @@ struct SnookerState {
     // Reds in this frame: 15, 10, 6 or 3.
     int snookerRedCountVal = 0;
     int snookerRedPottedCount = 0;
+    // The value of the first ball the cue ball touched this shot; 0 none.
     int snookerFirstTouchedBallNum = 0;
+    // The values of the balls pocketed legally this shot.
     int snookerPointsCurShot = 0;
+    // The highest value pocketed illegally this shot; it sizes the penalty, and is never scored.
+    int snookerHighestIllegalValue = 0;
+    // The penalty the last settled shot gave, 0 when it was no foul: a ball that drops after the
+    // settlement still counts toward it.
+    int snookerSettledPenalty = 0;
     int snkrCurrentBreak = 0;
     // The computer has offered to concede this frame.
     bool snookerAskedToConcedeCPU = false;

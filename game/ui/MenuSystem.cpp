@@ -1,5 +1,6 @@
 // The panel system's start-up: the panel table, the objects the menus keep, and the main menu as
 // the one panel showing.
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,6 +28,11 @@ void MainScript::SetupUIFunctions() {
     });
     OnClickAt(ui_paths::kPauseQuitBtn, [this] {
         MessageBoxShow(2, "ARE YOU SURE YOU WANT TO QUIT THE GAME?", {nullptr, [this] { CallbackQuit(); }});
+    });
+    OnClickAt(ui_paths::kPauseConcedeBtn, [this] {
+        static const std::array<std::string, 2> kButtons{"CANCEL", "YES! CONCEDE"};
+        MessageBoxShow(2, "DO YOU WANT TO CONCEDE THE MATCH?\nTHE OPPONENT WILL WIN RIGHT AWAY.",
+                       {nullptr, [this] { CallbackHumanConcede(); }}, &kButtons);
     });
     OnClickAt(ui_paths::kHelpBackBtn, [this] { BackButtonFunctions(); });
 }

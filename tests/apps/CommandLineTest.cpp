@@ -60,6 +60,9 @@ TEST(CommandLine, BadUsageExitsWithTwoAndNamesTheProblem) {
         {{"--play", "vs-cpu", "--match", "2"}, "'2' for --match"},
         {{"--play", "vs-cpu", "--level", "expert"}, "'expert' for --level"},
         {{"--reds", "10"}, "they need --play"},
+        {{"--scenario="}, "for --scenario"},
+        {{"--play", "vs-cpu", "--scenario", "a.json"}, "use one of them"},
+        {{"--json=1"}, "'--json=1'"},
     };
     for (const auto& c : cases) {
         const support::ProcessResult run = Tavrin(c.arguments);

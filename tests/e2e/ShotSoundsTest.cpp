@@ -58,7 +58,8 @@ TEST(ShotSoundsTest, AStraightPotIsHeardFromTheTipToTheDrop) {
     const std::size_t before = PlayedCount(table);
     table.game.Strike(glm::degrees(std::atan2(along.x, along.z)), 0.3f);
     ASSERT_TRUE(table.game.RunUntilRest());
-    ASSERT_FALSE(table.game.BallOnTable(21)) << "the black went down";
+    // With a red on the black is a foul and goes back on its spot; that it dropped is counted.
+    ASSERT_EQ(table.main().ballsPottedCount, 1) << "the black went down";
     const Heard heard = EffectsSince(table, before);
     EXPECT_EQ(heard.cueTip, 1);
     EXPECT_EQ(heard.clicks, 1);

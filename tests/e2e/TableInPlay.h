@@ -31,8 +31,9 @@ inline support::GameOptions AtMenu() {
 }
 
 struct TableInPlay {
-    TableInPlay() : game(AtMenu()) {
-        started = game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0));
+    explicit TableInPlay(const game::MatchChoice& choice = game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))
+        : game(AtMenu()) {
+        started = game.StartMatch(choice);
     }
 
     game::MainScript& main() const { return game.Main(); }

@@ -20,6 +20,7 @@
 #include "game/core/ClassWideState.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/PreferenceKeys.h"
+#include "game/rules/Scenario.h"
 
 namespace support {
 namespace {
@@ -95,6 +96,20 @@ bool GameHarness::StartMatch(const game::MatchChoice& choice) {
         return false;
     if (main.bBallInHand && main.IsHumanPlayer()) main.OnClickPlaceBallOkBtn();
     return true;
+}
+
+bool GameHarness::StartScenario(const std::filesystem::path& file) {
+    if (!RunUntilMainMenu()) return false;
+    const game::ScenarioRead read = game::ReadScenario(file);
+    if (!read.scenario) {
+        ADD_FAILURE() << read.error;
+        return false;
+    }
+    game::MainScript& main = Main();
+    main.PlayScenario(*read.scenario);
+    constexpr int kFrameWithinFrames = 10 * kFramesPerSecond;
+    return RunUntil([&main] { return main.bTossDone && main.bBallIsStanding; }, kFrameWithinFrames,
+                    "the position's frame");
 }
 
 bool GameHarness::RunUntilRest(int maxSeconds) {

@@ -64,6 +64,10 @@ public:
     // where the player to break may strike: a human's cue ball confirmed where it was racked.
     // Returns whether it got there.
     bool StartMatch(const game::MatchChoice& choice);
+    // From the main menu into a frame from the table-position file `file`, up to where the player to
+    // move may play; the position's shots, if it has any, then play themselves. A bad file fails the
+    // test with the file's error.
+    bool StartScenario(const std::filesystem::path& file);
     // Runs until the shot in play has been settled: every ball stands.
     bool RunUntilRest(int maxSeconds = 60);
     // A strike as a player makes it: the aim turned to `yawDegrees`, a frame for the guide to see

@@ -7,6 +7,7 @@
 #include "engine/math/Angles.h"
 #include "game/control/AimRules.h"
 #include "game/core/BallNumbering.h"
+#include "game/rules/SnookerRules.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(TurnAboutVertical, PositiveDegreesTurnTowardZMinusX) {
     EXPECT_GT(glm::dot(thrown, Vec3{-d.z, 0.0f, d.x}), 0.0f);
 }
 
-TEST(IsLegalFirstHit, FollowsTheBallOn) {
+TEST(IsBallOn, FollowsTheBallOn) {
     constexpr int kRed = 3, kYellow = 16, kGreen = 17, kPink = 20, kAnyColour = 99;
     const struct {
         int ball, ballOn, redsLeft;
@@ -55,7 +56,7 @@ TEST(IsLegalFirstHit, FollowsTheBallOn) {
                  {kPink, kAnyColour, 5, true}, {kPink, kAnyColour, 0, true}, {kYellow, 2, 0, true},
                  {kGreen, 2, 0, false},        {kYellow, 2, 3, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(game::IsLegalFirstHit(c.ball, c.ballOn, c.redsLeft), c.legal)
+        EXPECT_EQ(game::IsBallOn(c.ball, c.ballOn, c.redsLeft), c.legal)
             << "ball " << c.ball << " with " << c.ballOn << " on and " << c.redsLeft << " reds left";
 }
 
