@@ -104,14 +104,21 @@ void AddBottomHint(engine::GameObject& panel) {
     hint.gameObject().AddComponent<game::UIBlinkingText>();
 }
 
+// The column of side buttons, the full height of the screen by the edge away from the player's
+// hand; the game moves it to the other edge for a left-handed player.
+constexpr float kSideColumnWidth = 100.0f;
+
 void AddPauseButton(engine::GameObject& panel) {
-    engine::GameObject& side = AddElement(panel, "LSB", Place::Fill());
-    AddIconButton(side, "PauseBtn", {0.0f, 1.0f}, {70.0f, -70.0f}, engine::Icon::Pause, "");
+    const Place column{
+        {0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.5f}, {kSideColumnWidth, 0.0f}, {kSideColumnWidth, 0.0f}};
+    engine::GameObject& side = AddElement(panel, "LSB", column);
+    AddIconButton(side, "PauseBtn", {0.5f, 1.0f}, {0.0f, -70.0f}, engine::Icon::Pause, "");
 }
 
 void AddOkButton(engine::GameObject& panel) {
-    engine::GameObject& holder =
-        AddElement(panel, "OkBtn", Place::At({1.0f, 0.0f}, {-150.0f, 90.0f}, {220.0f, 70.0f}));
+    // Its side follows the player's hand, beside where the meters come in.
+    const Place place{{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.5f}, {-160.0f, 90.0f}, kOkButtonSize};
+    engine::GameObject& holder = AddElement(panel, "OkBtn", place);
     AddButton(holder, "Btn", Place::Centre({0.0f, 0.0f}, kOkButtonSize), "OK", ButtonStyle::Primary);
 }
 

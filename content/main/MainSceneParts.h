@@ -27,6 +27,8 @@ void AddMessageBoxContents(engine::GameObject& box);
 // The touch sparkle and the holders that later screens fill: the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
 
+// The in-game panel's power meters, power read-out and ball-in-hand hint.
+void AddPowerMeters(engine::GameObject& panel);
 // The in-game panel's spin button, place-cue button and spin control.
 void AddSpinControl(engine::GameObject& panel);
 // A panel's full-screen object, named as its Parda value, under `root`, with the UI group the game

@@ -351,6 +351,7 @@ void AddPanels(engine::GameObject& root) {
     engine::GameObject& inGame = AddPanelObject(root, Parda::InGame);
     AddInGameHud(inGame);
     AddSpinControl(inGame);
+    AddPowerMeters(inGame);
 }
 
 void AddOverlays(engine::GameObject& root) {

@@ -74,12 +74,14 @@ void AddSideButtons(engine::GameObject& panel, const std::shared_ptr<engine::Tex
     // The column of side buttons, which the panel's other side buttons may already stand in.
     engine::GameObject* found = panel.FindChild("LSB");
     engine::GameObject& side = found ? *found : AddElement(panel, "LSB", Place::Fill());
-    AddIconButton(AddElement(side, "PlaceCueBtn", Place::Fill()), "Btn", {0.0f, 0.5f}, {70.0f, 60.0f},
+    AddIconButton(AddElement(side, "CameraBtn", Place::Fill()), "Btn", {0.5f, 0.5f}, {0.0f, 180.0f},
+                  engine::Icon::Camera, "");
+    AddIconButton(AddElement(side, "PlaceCueBtn", Place::Fill()), "Btn", {0.5f, 0.5f}, {0.0f, 60.0f},
                   engine::Icon::PlaceBall, "")
         .gameObject()
         .SetActive(false);
-    engine::Button& spin = AddRoundButton(AddElement(side, "SpinBtn", Place::Fill()), "Btn", {0.0f, 0.5f},
-                                          {70.0f, -60.0f}, "SPIN");
+    engine::Button& spin = AddRoundButton(AddElement(side, "SpinBtn", Place::Fill()), "Btn", {0.5f, 0.5f},
+                                          {0.0f, -60.0f}, "SPIN");
     engine::GameObject& anchor =
         AddElement(spin.gameObject(), "Anchor", Place::Centre(Vec2(0.0f), Vec2(0.0f)));
     AddBallPicture(anchor, "Ball", kButtonBallDiameter, picture);

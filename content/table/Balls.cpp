@@ -15,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/procedural/Shapes.h"
+#include "game/control/ControlPaths.h"
 #include "game/physics/BallScript.h"
 #include "game/physics/ColliderTags.h"
 #include "game/physics/CueBallScript.h"
@@ -33,6 +34,8 @@ const engine::RigidBodySettings kBallBody{
 const engine::ColliderSettings kBallSurface{.material = {.restitution = 0.95f, .friction = 0.0f}};
 
 constexpr int kRedLook = 2;
+// A finger is wider than a ball seen from the far end of the table: taps land on a volume this large.
+constexpr float kTouchRadius = 1.2f;
 constexpr int kSnookerCueBallLook = 1;
 
 struct BallLooks {
@@ -98,6 +101,13 @@ engine::GameObject& AddBallBody(engine::GameObject& ball, const engine::Vec3& po
     return ball;
 }
 
+// Rides with its ball and is only ever cast at: it touches nothing.
+void AddTouchVolume(engine::GameObject& ball) {
+    engine::GameObject& touch = ball.AddChild(game::control_paths::kBallTouchName);
+    touch.layer = CastOnlyLayer(kTouchableLayer);
+    touch.AddComponent<engine::SphereCollider>(kTouchRadius);
+}
+
 // A ball's looks "type0", "type1" …, of which only the one numbered `shown` is active.
 void AddLooks(engine::GameObject& holder, const std::vector<std::shared_ptr<engine::Material>>& materials,
               std::size_t shown, const BallLooks& looks) {
@@ -111,6 +121,7 @@ void AddObjectBall(engine::GameObject& pool, int number, const BallLooks& looks,
         AddBallBody(pool.AddChild(std::to_string(number)), MarkerPosition(number), looks, kit);
     ball.tag = game::tags::kBall;
     ball.layer = TableLayer(kBallsLayer);
+    AddTouchVolume(ball);
     engine::GameObject& roller = ball.AddChild("in").AddChild("r");
     if (number <= kRedCount) {
         const auto poolLook = static_cast<std::size_t>((number - 1) % 8);

@@ -14,10 +14,8 @@ void AddBoundingBox(engine::GameObject& table) {
     const engine::Vec3 size{2.0f * (settings.playAreaHalfSize.x + rim), 6.0f,
                             2.0f * (settings.playAreaHalfSize.y + rim)};
     engine::GameObject& box = table.AddChild("boundingBox");
-    box.layer = TableLayer(kBoundingBoxLayer);
+    box.layer = CastOnlyLayer(kBoundingBoxLayer);
     box.transform().localPosition = {0.0f, kBedY, 0.0f};
-    for (int layer = 0; layer < engine::Layers::kCount; ++layer)
-        engine::IgnoreLayerCollision(box.layer, layer);
     box.AddComponent<engine::BoxCollider>(size);
 }
 

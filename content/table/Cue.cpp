@@ -9,7 +9,9 @@
 #include "content/table/SnookerSpots.h"
 #include "content/table/TableLayers.h"
 #include "content/table/TableParts.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "game/control/ControlPaths.h"
 
 namespace content {
 namespace {
@@ -42,6 +44,15 @@ void AddSticks(engine::GameObject& setPos, const TableKit& kit) {
     }
 }
 
+// The volume a pull on the cue starts on: the whole stick and a little round it, riding with it, only
+// ever cast at.
+void AddTouchVolume(engine::GameObject& setPos) {
+    engine::GameObject& touch = setPos.AddChild(game::control_paths::kCueTouchName);
+    touch.layer = CastOnlyLayer(kCueLayer);
+    touch.transform().localPosition = {0.0f, 0.0f, -0.5f * kCueLength};
+    touch.AddComponent<engine::BoxCollider>(engine::Vec3{1.4f, 1.4f, kCueLength});
+}
+
 void AddShadow(engine::GameObject& pivot) {
     engine::GameObject& shadow = pivot.AddChild("cueShadow");
     shadow.transform().localPosition = {0.0f, kBedY - kBallCentreY + 0.01f, 0.0f};
@@ -61,7 +72,9 @@ void AddCue(engine::Scene& scene, const TableKit& kit) {
     pivot.transform().localPosition = {kCueBallStartX, kBallCentreY, kBaulkLineZ};
     engine::GameObject& group = pivot.AddChild("cueObj").AddChild("group");
     group.transform().localPosition = {0.0f, 0.0f, -0.6f};
-    AddSticks(group.AddChild("setPos"), kit);
+    engine::GameObject& setPos = group.AddChild("setPos");
+    AddSticks(setPos, kit);
+    AddTouchVolume(setPos);
     AddShadow(pivot);
 
     engine::GameObject& resting = scene.CreateObject("cueSetPosHoldingParent");

@@ -1,5 +1,7 @@
 #include "content/table/TableLayers.h"
 
+#include "engine/physics/Physics.h"
+
 namespace content {
 
 void DefineTableLayers() {
@@ -9,6 +11,12 @@ void DefineTableLayers() {
 }
 
 int TableLayer(std::string_view name) { return engine::Layers::Define(name); }
+
+int CastOnlyLayer(std::string_view name) {
+    const int layer = TableLayer(name);
+    for (int other = 0; other < engine::Layers::kCount; ++other) engine::IgnoreLayerCollision(layer, other);
+    return layer;
+}
 
 TableLayerMasks TableMasks() {
     DefineTableLayers();

@@ -29,6 +29,8 @@ struct TableLayerMasks {
 void DefineTableLayers();
 // The layer of that name, defined first if needed.
 int TableLayer(std::string_view name);
+// The layer of that name, set to touch no layer: what stands on it is only ever cast at.
+int CastOnlyLayer(std::string_view name);
 TableLayerMasks TableMasks();
 
 }  // namespace content

@@ -42,6 +42,7 @@ void AddAimGuide(engine::Scene& scene);
 void AddTableLooks(engine::Scene& scene, const TableKit& kit);
 // The cloth's planar reflection: its camera is "CameraReflection", which AddCameras makes.
 void AddClothReflection(engine::GameObject& table);
+void AddBallInHandIndicator(engine::Scene& scene);
 
 // A child of `parent` at `localPosition` that draws `mesh` with `material`.
 engine::GameObject& AddMeshObject(engine::GameObject& parent, std::string name,

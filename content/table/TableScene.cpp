@@ -28,6 +28,7 @@ void BuildTableScene(engine::Scene& scene) {
     AddAimGuide(scene);
     AddTableLooks(scene, kit);
     AddClothReflection(table);
+    AddBallInHandIndicator(scene);
 }
 
 }  // namespace content

@@ -17,7 +17,21 @@
 namespace engine {
 
 // Escape doubles as the phone's back key.
-enum class Key { Escape, Return, KeypadEnter, Backspace, Space, Count };
+enum class Key {
+    Escape,
+    Return,
+    KeypadEnter,
+    Backspace,
+    Space,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    LeftShift,
+    RightShift,
+    Count
+};
 
 // Mouse buttons by number, as GetMouseButton takes them.
 inline constexpr int kLeftMouseButton = 0;

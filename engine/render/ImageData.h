@@ -8,6 +8,8 @@ namespace engine {
 
 struct Rgba8 {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
+
+    bool operator==(const Rgba8&) const = default;
 };
 
 // Rows run from the top of the picture down, as image files store them.

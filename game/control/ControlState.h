@@ -5,11 +5,16 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/time/Routine.h"
 #include "game/core/Enums.h"
 #include "game/core/SharedConstants.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
+class Image;
+class Slider;
+class Text;
 class LineRenderer;
 class MeshRenderer;
 class RectTransform;
@@ -18,6 +23,7 @@ class Transform;
 
 namespace game {
 
+class UIAnimatorPowerMeter;
 class UIAnimatorSpinControl;
 
 struct ControlState {
@@ -94,20 +100,74 @@ struct ControlState {
     engine::GameObject* spinBtnObj = nullptr;
     engine::GameObject* placeCueBtnObj = nullptr;
 
+    // The drag's speed factor, and whether a flick's aim is still coasting.
+    float touchSpeed = 0.0f;
+    bool camEasingActive = false;
     // The power meter is up and may strike.
     bool powerMeterActive = false;
     // A one-finger drag may turn the aim; false while a power control is held.
     bool camCanRotate = true;
-    // The ball pressed for tap-to-aim; -1 for none.
-    int tapToAimBallNum = -1;
+    // The power a strike would use now, 0 … 1.
+    float strikePowerVal = 0.0f;
     // Where the SET_POWER slider starts.
     float controlSetPowerLastPower = 1.0f;
-    // The side a pull on the cue began from.
-    MOUSE_CLICK_AREA controlDragMouseClickArea = MOUSE_CLICK_AREA::LEFT;
-    // No pull on the cue is in progress.
+    // The DRAG_N_RELEASE and POWER_FLICK sliders, and the pull on the cue in DRAG_CUE.
+    float controlDragReleaseSliderVal = 0.0f;
+    float controlPowerFlickSliderVal = 0.0f;
+    float controlDragSliderVal = 0.0f;
+    // A pull on the cue is in progress; none is (both kept, as the schemes read one or the other).
+    bool settingPowerNow = false;
     bool controlDragDone = true;
+    // Where the pull on the cue began, and when the cue started forward (0: not yet), in seconds
+    // since the level loaded.
+    engine::Vec2 controlDragTapStartPos{0.0f};
+    float controlDragShotStartTime = 0.0f;
+    // The side a pull on the cue is measured along in the top view.
+    MOUSE_CLICK_AREA controlDragMouseClickArea = MOUSE_CLICK_AREA::LEFT;
+    // The ball pressed for tap-to-aim (-1 for none) and when.
+    int tapToAimBallNum = -1;
+    float tapToAimStartTime = 0.0f;
     // The drag-and-release help hand is still to be shown.
     bool showDragReleaseHelpHand = true;
+
+    // The power meters' holder with its slide, the three meters with their sliders and fills, the
+    // power read-out with its fade, and the holders moved to the side of the player's hand.
+    engine::RectTransform* powerMetersParentRectTrans = nullptr;
+    UIAnimatorPowerMeter* powerMetersAnimScript = nullptr;
+    engine::GameObject* powerMeterSetPowerObj = nullptr;
+    engine::GameObject* powerMeterDragReleaseObj = nullptr;
+    engine::GameObject* powerMeterPowerFlickObj = nullptr;
+    engine::Slider* setPowerSliderObj = nullptr;
+    engine::Slider* dragReleaseSliderObj = nullptr;
+    engine::Slider* powerFlickSliderObj = nullptr;
+    engine::Image* setPowerFillImgComp = nullptr;
+    engine::Image* dragReleaseFillImgComp = nullptr;
+    engine::Image* powerFlickFillImgComp = nullptr;
+    engine::GameObject* powerValDisplayObj = nullptr;
+    engine::CanvasGroup* powerValDisplayCanvasGrp = nullptr;
+    engine::Text* powerValDisplayText = nullptr;
+    engine::RoutineHandle powerValDispRoutine;
+    engine::RectTransform* lsbParentRectTrans = nullptr;
+    engine::RectTransform* okBtnParentRectTrans = nullptr;
+    engine::RectTransform* spinControlGroupRectTrans = nullptr;
+    // The help hand of the drag-and-release meter.
+    engine::GameObject* hhDnRParentObj = nullptr;
+    engine::RectTransform* hhDnRFlipperObj = nullptr;
+    engine::RectTransform* hhDnRRectTrans = nullptr;
+    engine::CanvasGroup* hhDnRCanvasGrp = nullptr;
+    engine::GameObject* hhDnRTextRightObj = nullptr;
+    engine::GameObject* hhDnRTextLeftObj = nullptr;
+
+    // Ball in hand: the view is being turned instead of the ball moved, the ring under the ball
+    // with the holder that grows with the lift and its form, and the hint with its fade.
+    bool bCamMovingInBallHand = false;
+    engine::GameObject* ballInHandIndicatorObj = nullptr;
+    engine::Transform* ballInHandIndicatorTrans = nullptr;
+    engine::Transform* ballInHandIndicatorParentTrans = nullptr;
+    engine::GameObject* ballInHandIndicatorMeshPool = nullptr;
+    engine::GameObject* ballInHandUIObj = nullptr;
+    engine::CanvasGroup* ballInHandUICanvGrp = nullptr;
+    engine::RoutineHandle ballHandUIDispCoro;
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ void MainScript::HitTheBall(float s) {
     ShowPowerMeter(false);
     HideBottomBlinkingText();
     // The drag-and-release help hand is shown only until the first such strike of the run.
-    if (!dmgKhelatHai && CurrentControls() == CONTROLS::DRAG_N_RELEASE) showDragReleaseHelpHand = false;
+    if (!dmgKhelatHai && CurrentControls() == CONTROLS::DRAG_N_RELEASE) StopHelpHand();
 }
 
 void MainScript::RecordGuidePrediction() {

@@ -1,5 +1,6 @@
 #include "game/core/ClassWideState.h"
 
+#include "game/control/UIAnimatorPowerMeter.h"
 #include "game/core/MainScript.h"
 #include "game/online/GDPRScript.h"
 #include "game/ui/NotificationScript.h"
@@ -19,6 +20,8 @@ void ResetClassWideState() {
     SaveSystem::startupCounter = 0;
     GDPRScript::isApplicable = GDPRScript::State::Null;
     NotificationScript::optionalTextPrefix.clear();
+    UIAnimatorPowerMeter::animTarget = 1.0f;
+    UIAnimatorPowerMeter::targetPosX = 0.0f;
 }
 
 }  // namespace game

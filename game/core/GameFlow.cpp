@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/core/Toss.h"
@@ -95,6 +96,7 @@ void MainScript::StartGameFunc() {
     cueBallTransform->gameObject().SetActive(true);
     currentCueBallTrans = cueBallTransform;
     currentCueBallRBody = cueBallRBody;
+    ballInHandIndicatorMeshPool->SetActive(true);
     ResetCueBallToStart();
     cueBallPosOnHit = currentCueBallTrans->position();
     CueBallChangeType();
@@ -104,11 +106,15 @@ void MainScript::StartGameFunc() {
     ToggleSelectedCue(false);
     ShowGuideWithType(GUIDE_TYPE::NO);
     SetGuideColorWhite();
+    ballInHandIndicatorObj->SetActive(false);
+    HideBallHandUI();
     ActivateBalls(true);
     SetupBallsTypes();
     const float opening = engine::Rng().Range(-kOpeningAimSpread, kOpeningAimSpread);
     inputToRotTarget.x = inputToRotValue.x = cueRotValueX = opening;
     ResetCueAndCamDirection(-1);
+    BlurGameView(false);
+    hhDnRRectTrans->gameObject().SetActive(false);
     if (StartFromScenario()) return;
     if (playingFirstMatch && SaveSystem::saveData.bShowHelp) {
         SwitchScreen(Parda::Help);
@@ -217,9 +223,11 @@ void MainScript::QuitToMainMenu() {
     ActivateBalls(false);
     cueBallTransform->gameObject().SetActive(false);
     ToggleSelectedCue(false);
+    ballInHandIndicatorObj->SetActive(false);
     ShowGuideWithType(GUIDE_TYPE::NO);
     HideBottomBlinkingText();
     SetMusicVol(MUSIC_VOL_MULTIPLIER_MENU);
+    BlurGameView(false);
     SwitchScreen(Parda::MainMenu);
     gameNameTargetPos = 0.0f;
 }

@@ -1,6 +1,10 @@
-// The controller's work in every frame, in a fixed order: the menus and the music always; the rest
-// only while a frame is in play and neither paused nor over. The steps of the hand controls, the
-// player panels and the camera's moves join this order as they come.
+// The controller's work in every frame, in a fixed order: the menus, the desktop keys and the music
+// always, the customisation view's glide; the rest only while a frame is in play and neither paused
+// nor over: the pull on the cue and tap-to-aim while a human may shoot, the rest test, the hand
+// input, the spin, then the placing of a cue ball in hand or the aim and the view; last the cue and
+// the camera.
+#include "engine/math/Damp.h"
+#include "engine/platform/Engine.h"
 #include "game/core/MainScript.h"
 
 namespace game {
@@ -9,13 +13,28 @@ void MainScript::Update() {
     if (!levelLoadingDone) return;
     MenuSystemUpdate();
     MusicPlayerUpdate();
+    DesktopKeysUpdate();
+    if (camObjTrans->parent() == camParentObjCustomizeTransform) {
+        camObjTrans->localPosition =
+            engine::DampTowards(camObjTrans->localPosition, engine::Vec3(0.0f), camLocalPosVel, 0.3f,
+                                engine::GetTime().unscaledDeltaTime);
+        SetCameraLocalRotUnscaledSmooth(0.3f);
+    }
     if (bGamePaused || bGameComplete) return;
     if (curScreen == Parda::InGame) {
         IGAvatarsUpdate();
+        if (!bBallInHand && bBallIsStanding && !IsAIPlaying() && bTossDone && !spinSetOn) {
+            if (CurrentControls() == CONTROLS::DRAG_CUE) PowerMeterUpdateDragCue();
+            if (SaveSystem::saveData.tapToAimEnabled && controlDragDone && camCanRotate) DoTapToAim();
+        }
         DetermineBallStand();
+        InputUpdate();
         SpinSetUpdate();
-        // A cue ball in hand is placed instead, once placing comes.
-        if (!bBallInHand) AimAndViewUpdate();
+        if (bBallInHand && !bCamMovingInBallHand) {
+            BallInHandUpdate();
+        } else {
+            AimAndViewUpdate();
+        }
         CueBallVerticalAnim();
     }
     CueUpdate();

@@ -31,6 +31,7 @@ void MainScript::GameCompleteEvent() {
         if (firstPlayerWon) save.gamesWonVsCPU += 1;
     }
     saveSystem->Save();
+    BlurGameView(true);
 }
 
 void MainScript::ShowResultPanel() {

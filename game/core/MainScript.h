@@ -4,6 +4,7 @@
 // code. Its operations are declared here, grouped by subsystem, and defined in that subsystem.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ namespace engine {
 class Collider;
 class Scene;
 struct Collision;
+struct Touch;
 }  // namespace engine
 
 namespace game {
@@ -266,24 +268,73 @@ public:
     void ResetSpinSetUI();
 
     // Control: input schemes.
-    void ShowPowerMeter(bool val);
     // The help panel's toggle: whether help shows before a first frame.
     void OnShowHelpToggle(bool on);
-    void BallInHandInit();
-    // Confirms where the cue ball in hand was put; the cue and guide come back.
-    void OnClickPlaceBallOkBtn();
-    // Applies the control scheme of the player to move.
+    // Each frame of play, before the aim: a one-finger drag becomes the frame's aiming input, a
+    // quick flick coasts, a pinch or the wheel moves the camera.
+    void InputUpdate();
+    // Applies the control scheme and the hand side of the player to move.
     void SwitchControls();
+    // The scheme's power before its gesture begins.
+    void SetInitialStrikePower();
+    // The meters slide in and take input (true), or slide out.
+    void ShowPowerMeter(bool val);
+    void ShowPowerValDisplay(bool val);
+    void HidePowerValDisplay();
+    void SetStrikePowerVal_SetPower(float val);
+    void SetStrikePowerVal_DragRelease(float v);
+    void DragReleaseOnPointerDown();
+    void DragReleaseOnPointerUp();
+    void SetStrikePowerVal_PowerFlick(float val);
+    void PowerFlickOnPointerDown();
+    void PowerFlickOnPointerUp();
+    // Each frame a DRAG_CUE player may shoot: the pull on the cue and the stroke through.
+    void PowerMeterUpdateDragCue();
+    // Each frame tap-to-aim may act: a quick tap on a ball turns the cue and the camera onto it.
+    void DoTapToAim();
+    // The help hand's loop, each step a scheduled call.
+    void HelpStart();
+    void HelpStep1();
+    void HelpStep2();
+    void HelpStep3();
+    // Stops the help hand for good: the first drag-and-release strike has been made.
+    void StopHelpHand();
+    // Desktop keys in play: Space pauses, Tab changes the view, the arrows nudge the aim and
+    // Return strikes at the set power.
+    void DesktopKeysUpdate();
+
+    // Control: ball in hand.
+    void BallInHandInit();
+    // Each frame a ball is in hand: the drag moves the cue ball within its limits.
+    void BallInHandUpdate();
+    // Keeps the cue ball within the D (the bed in practice) and clear of every ball.
+    void LimitBallInHand();
+    // Confirms where the cue ball in hand was put; the cue and guide come back. Refused while the
+    // cue ball overlaps a ball.
+    void OnClickPlaceBallOkBtn();
+    void ShowBallHandUIAnim(bool val);
+    void HideBallHandUI();
+    void ShowHideBallInHandUI(bool v);
 
     // Computer opponent.
     void AIInit();
 
     // Presentation.
     void CameraInit();
-    // Attaches the camera to the view of `mode`.
+    void CameraMatrixInit();
+    // Attaches the camera to the view of `mode`; it then glides there.
     void CameraSwitchMode(CAMERA_MODE mode);
     // Each frame, after the cue: the camera glides onto its view's anchor.
     void CameraUpdate();
+    // Turns each of the camera's local angles toward 0 the short way.
+    void SetCameraLocalRotUnscaledSmooth(float t);
+    // The in-game camera button: NORMAL and TOP on a human's turn, the computer's view on its own.
+    void OnClickCameraBtn();
+    void BlendToMatrix(const engine::Mat4& target, float duration);
+    engine::Routine LerpMatrixFromTo(engine::Mat4 from, engine::Mat4 to, float duration);
+    // Blurs the game behind a panel (true), or clears it.
+    void BlurGameView(bool val);
+    engine::Routine CamBlurInOut(bool val);
     // Finds the Customize panel's labels and the table's parts, and applies the saved look.
     void CustomizeInit();
     // Each steps its saved choice on by one, wrapping round, and applies it.
@@ -375,6 +426,30 @@ public:
 private:
     // Presentation.
     void GlideOntoMenuView();
+    void GlideOnto(const engine::Vec3& localTarget, float smoothTime);
+    void FollowInGameView();
+    void PoseAiRig();
+    void SetAmbient(const engine::Vec4& colour);
+
+    // Control: input schemes.
+    void FindPowerMeters();
+    void WirePowerMeters();
+    void OneFingerInput(const engine::Touch& touch);
+    void CoastAim();
+    void LayOutForHand(HAND_MODE hand);
+    void BeginCuePull(engine::Vec2 pointer);
+    void FollowCuePull(engine::Vec2 pointer);
+    void EndCuePull();
+    void StrikeWithCuePull();
+    // The number of the ball whose touch volume lies under the screen point, if any.
+    std::optional<int> TouchedBallNumber(engine::Vec2 pointer) const;
+    void NudgeAim(float degrees);
+
+    // Control: ball in hand.
+    void RollCueBallLook(const engine::Vec3& moved);
+    void UpdateBallInHandIndicator();
+    // Where the object balls on the table stand.
+    std::vector<engine::Vec3> ObjectBallPositions() const;
 
     // Control.
     int SelectedCueIndex() const;

@@ -155,7 +155,11 @@ void MainScript::GoToBallInHand() {
     placeCueBtnObj->SetActive(false);
     spinBtnObj->SetActive(false);
     bBallInHand = true;
+    const engine::Vec3 cueBall = currentCueBallTrans->position();
+    ballInHandIndicatorTrans->SetPosition({cueBall.x, ballInHandIndicatorTrans->position().y, cueBall.z});
+    ballInHandIndicatorObj->SetActive(true);
     okBtnObj->SetActive(true);
+    if (cameraMode != CAMERA_MODE::TOP && !IsAIPlaying()) ShowBallHandUIAnim(true);
     ToggleSelectedCue(false);
     ShowGuideWithType(GUIDE_TYPE::NO);
     ShowPowerMeter(false);

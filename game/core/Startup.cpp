@@ -197,9 +197,4 @@ void MainScript::FindSceneObjects() {
     }
 }
 
-void MainScript::InputInit() {
-    inputToRotValue = {0.0f, camParentRotTargetY};
-    inputToRotTarget = {0.0f, camParentRotTargetY};
-}
-
 }  // namespace game

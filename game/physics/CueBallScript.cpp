@@ -12,9 +12,10 @@ void CueBallScript::Awake() {
 }
 
 // A pocketed cue ball lies in its cup until the settlement puts it back and clears cueBallPotted;
-// meanwhile it must neither be knocked about by balls dropping in after it nor touch anything.
+// meanwhile it must neither be knocked about by balls dropping in after it nor touch anything. A
+// cue ball in hand touches nothing either: placed by a pocket's mouth, no pull may take it.
 void CueBallScript::FixedUpdate() {
-    if (mSC) collider_->SetEnabled(!mSC->cueBallPotted);
+    if (mSC) collider_->SetEnabled(!mSC->cueBallPotted && !mSC->bBallInHand);
 }
 
 void CueBallScript::OnCollisionEnter(const engine::Collision& collision) {

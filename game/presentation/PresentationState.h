@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/time/Routine.h"
 #include "game/core/Enums.h"
 #include "game/core/SharedConstants.h"
 
 namespace engine {
 class AudioSource;
+class BlurEffect;
 class Camera;
 class GameObject;
 class MeshRenderer;
@@ -38,17 +40,35 @@ struct PresentationState {
     // The index in musicsArray of the next track to play.
     int curMusicTrack = 0;
 
-    // The camera and the anchor of the normal view, which stands on the cue ball turned by the
-    // aim's yaw and the view's pitch.
+    // The camera with its blur, and one anchor per view: the normal view's stands on the cue ball
+    // turned by the aim's yaw and the view's pitch; the computer's hangs on a rig posed at each
+    // switch.
     engine::Transform* camObjTrans = nullptr;
     engine::Camera* camObjCam = nullptr;
+    engine::BlurEffect* camBlurComp = nullptr;
     engine::Transform* camParentObjInGameTransform = nullptr;
     engine::Transform* camParentObjMainMenuTransform = nullptr;
+    engine::Transform* camParentObjTopTransform = nullptr;
+    engine::Transform* camParentObjNextAITransform = nullptr;
+    engine::Transform* camParentObjAITransform = nullptr;
+    engine::Transform* camParentObjCustomizeTransform = nullptr;
     // The smoothing velocities of the camera's glide onto its anchor and of the normal view's anchor
     // following the cue ball.
-    engine::Vec3 camPosVel{0.0f};
-    engine::Vec3 camRotVel{0.0f};
+    engine::Vec3 camLocalPosVel{0.0f};
+    engine::Vec3 camLocalRotVel{0.0f};
     engine::Vec3 camParentPosVel{0.0f};
+    // The camera's offset under the computer's anchor: set on near-4:3 screens only.
+    engine::Vec3 camAIDistIndentIPad{0.0f};
+    // The phase of the main menu's sway, and the menu anchor's pose it sways about.
+    float cameraAnimSpeed = 0.0f;
+    engine::Vec3 CAM_MENU_PARENT_DEFAULT_POS{0.0f};
+    engine::Vec3 CAM_MENU_PARENT_DEFAULT_ROT{0.0f};
+    // The top view's orthographic projection, the other views' perspective one, and the running
+    // blend between them; the running blur animation.
+    engine::Mat4 mtrO{0.0f};
+    engine::Mat4 mtrP{0.0f};
+    engine::RoutineHandle mtrC;
+    engine::RoutineHandle blurRoutine;
     engine::Quat camParentRotation = engine::kIdentityRotation;
     float camParentRotVelY = 0.0f;
 

@@ -175,6 +175,7 @@ void MainScript::BackFromCustomize() {
 }
 
 void MainScript::ResumeFromPause() {
+    BlurGameView(false);
     SwitchScreen(Parda::InGame);
     // Resumed only if the game is still paused and still heading back to the table: a back key
     // pressed again during the fly-out must not toggle twice, and a switch elsewhere keeps the pause.
@@ -193,13 +194,13 @@ void MainScript::BackFromHelp() {
 
 void MainScript::PauseGameFunction() {
     if (bGamePaused || bGameComplete) return;
-    // The points still on the table come with the rules' count of them; until then the line is
-    // left out.
-    pauseStatsText->text = PauseStatsText(
-        {modeType, racksSelected, racksPlayed, practiceCurRackNum, snkrCurrentBreak, std::nullopt,
-         SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)]});
+    pauseStatsText->text =
+        PauseStatsText({modeType, racksSelected, racksPlayed, practiceCurRackNum, snkrCurrentBreak,
+                        SnookerCalculateRemainingPoints(),
+                        SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)]});
     SwitchScreen(Parda::Pause);
     pauseConcedeBtnObj->SetActive(PauseOffersConcession(modeType, currentTurn));
+    BlurGameView(true);
     PauseUnpauseGame();
 }
 

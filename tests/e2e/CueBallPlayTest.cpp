@@ -185,7 +185,8 @@ TEST(CueBallPlayTest, APocketedCueBallDisarmsTheContactAndTheSpinAndCollidesWith
     table.game.RunFrames(1);
     EXPECT_FALSE(table.ColliderOf(kCueBall).isActiveAndEnabled());
     ASSERT_TRUE(table.game.RunUntilRest());
-    // Put back in the D by the settlement, and in play again.
+    // Put back in the D by the settlement, in hand, and in play again once placed.
+    if (main.bBallInHand) main.OnClickPlaceBallOkBtn();
     table.game.RunFrames(2);
     EXPECT_TRUE(table.ColliderOf(kCueBall).isActiveAndEnabled());
     EXPECT_NEAR(table.game.BallPosition(kCueBall).y, e2e::kBallY, 1e-3f);

@@ -237,8 +237,37 @@ std::vector<Lookup> ControlLookups() {
         {paths::kSpinControlGroup, Kind::SpinAnimator},
         {paths::kSpinSetThumb, Kind::Rect},
         {paths::kSpinControlOkBtn, Kind::Button},
+        {paths::kCueTouch},
+        {paths::kLsb, Kind::Rect},
+        {paths::kOkBtnParent, Kind::Rect},
+        {paths::kCameraBtn, Kind::Button},
+        {paths::kPowerMeters, Kind::Group},
+        {paths::kSetPower},
+        {paths::kSetPowerSlider},
+        {paths::kSetPowerFill, Kind::Image},
+        {paths::kSetPowerStrikeBtn, Kind::Button},
+        {paths::kDragRelease},
+        {paths::kDragReleaseSlider},
+        {paths::kDragReleaseFill, Kind::Image},
+        {paths::kPowerFlick},
+        {paths::kPowerFlickSlider},
+        {paths::kPowerFlickFill, Kind::Image},
+        {paths::kHelpHandParent},
+        {paths::kHelpHandFlipper, Kind::Rect},
+        {paths::kHelpHand, Kind::Group},
+        {paths::kHelpTextRight, Kind::Text},
+        {paths::kHelpTextLeft, Kind::Text},
+        {paths::kPowerValDisplay, Kind::Group},
+        {paths::kPowerValDisplayText, Kind::Text},
+        {paths::kBallInHandUI, Kind::Group},
+        {paths::kBallInHandForCamRotate, Kind::Button},
+        {paths::kBallInHandIndicator},
+        {paths::kBallInHandIndicatorParent},
+        {paths::kBallInHandIndicatorMeshPool, Kind::Mesh},
     };
     for (const char* stick : paths::kCueSticks) lookups.push_back({stick, Kind::Mesh});
+    for (int number = 1; number <= game::SharedConstants::T_SB_COUNT; ++number)
+        lookups.push_back({"BallsParent/pool/" + std::to_string(number) + "/" + paths::kBallTouchName});
     return lookups;
 }
 

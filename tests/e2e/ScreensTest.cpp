@@ -269,7 +269,9 @@ TEST_F(ScreensInFrameTest, ThePauseTextNamesThePlayerToMoveAndHisBreak) {
     const std::string name =
         game::SaveSystem::saveData.playerNames[static_cast<std::size_t>(main.currentTurn)];
     EXPECT_EQ(game.Text(game::ui_paths::kPauseStatsText),
-              "Player: <color=#FFE000>" + name + "</color>\nCurrent Break: <color=#FFE000>0</color>");
+              "Player: <color=#FFE000>" + name +
+                  "</color>\nCurrent Break: <color=#FFE000>0</color>\nPoints Remaining: "
+                  "<color=#FFE000>147</color>");
     EXPECT_TRUE(game.Find(game::ui_paths::kPauseConcedeBtn).activeSelf());
 }
 

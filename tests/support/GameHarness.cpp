@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "content/logo/LogoScene.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -218,6 +220,27 @@ void GameHarness::Click(std::string_view path) {
     app.RunFrame();
     input.Release(0);
     app.RunFrame();
+}
+
+engine::Vec2 GameHarness::ScreenPointOf(const engine::Vec3& world) const {
+    const engine::Vec3 onScreen = Main().camObjCam->WorldToScreenPoint(world);
+    return {onScreen.x, onScreen.y};
+}
+
+void GameHarness::Drag(engine::Vec2 from, std::span<const engine::Vec2> steps) {
+    input.Press(0, from);
+    app.RunFrame();
+    for (const engine::Vec2& step : steps) {
+        input.MoveBy(0, step);
+        app.RunFrame();
+    }
+    input.Release(0);
+    app.RunFrame();
+}
+
+void GameHarness::Drag(engine::Vec2 from, engine::Vec2 step, int frames) {
+    const std::vector<engine::Vec2> steps(static_cast<std::size_t>(frames), step);
+    Drag(from, steps);
 }
 
 std::string GameHarness::Text(std::string_view path) const {

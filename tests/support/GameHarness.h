@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,14 @@ public:
     // A tap (down one frame, up the next) at the centre of the UI element at `path`. The test fails
     // when the element is not showing or something else lies over its centre.
     void Click(std::string_view path);
+    // Where the centre of the UI element at `path` is on the window, in pixels.
+    engine::Vec2 ScreenCentre(std::string_view path) const { return ScreenCentreOf(Find(path)); }
+    // Where a point of the table shows on the window, through the game's camera, in pixels.
+    engine::Vec2 ScreenPointOf(const engine::Vec3& world) const;
+    // A finger put down at `from`, moved by each step in turn, a frame apart, and lifted a frame
+    // after the last step.
+    void Drag(engine::Vec2 from, std::span<const engine::Vec2> steps);
+    void Drag(engine::Vec2 from, engine::Vec2 step, int frames);
     // The text of the Text component at `path`.
     std::string Text(std::string_view path) const;
 

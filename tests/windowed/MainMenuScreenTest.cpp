@@ -24,6 +24,7 @@
 #include "game/core/Logo.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/SaveSystem.h"
+#include "game/ui/UiPaths.h"
 #include "tests/windowed/GameWindowTest.h"
 
 namespace {
@@ -72,16 +73,32 @@ protected:
     void RunUntilTheMenu() {
         ASSERT_TRUE(RunUntil(
             [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
-        // The menu's fly-in and the camera's glide to its anchor end well within this many frames,
-        // on a machine however busy; the picture is at rest once half a second's frames draw nothing.
-        constexpr int kSettleWithin = 2000;
+        // The menu's fly-in and the camera's glide onto its swaying view.
+        RunFrames(240);
+    }
+
+    // Until half a second's frames show nothing new, on a machine however busy.
+    void RunUntilThePictureRests() {
         constexpr int kRestingFrames = 30;
         int resting = 0;
-        for (int frame = 0; frame < kSettleWithin && resting < kRestingFrames; ++frame) {
-            const std::uint64_t drawn = engine->render.framesDrawn();
+        for (int frame = 0; frame < kMaxFrames && resting < kRestingFrames; ++frame) {
+            const unsigned long long shown = window->swapCount();
             app->RunFrame();
-            resting = engine->render.framesDrawn() == drawn ? resting + 1 : 0;
+            resting = window->swapCount() == shown ? resting + 1 : 0;
         }
+    }
+
+    // A practice frame paused as a player pauses it, its panel in place.
+    void PauseAFrame() {
+        game::MainScript& main = *game::MainScript::instance;
+        game::SaveSystem::saveData.bShowHelp = false;
+        main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::PRACTICE));
+        ASSERT_TRUE(RunUntil([&main] { return main.bTossDone && main.bBallIsStanding; }));
+        main.OnClickPlaceBallOkBtn();
+        RunFrames(60);
+        main.PauseGameFunction();
+        ASSERT_TRUE(RunUntil([&main] { return main.curScreen == game::Parda::Pause && !main.bAnimateGui; }));
+        RunUntilThePictureRests();
     }
 };
 
@@ -104,7 +121,9 @@ TEST_F(MainMenuScreenTest, FromTheLogoToTheMainMenuOverTheTable) {
 
     ASSERT_TRUE(
         RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
-    app->RunFrame();
+    // The camera starts over the table's far end and flies onto the menu's view.
+    const game::MainScript& main = *game::MainScript::instance;
+    ASSERT_TRUE(RunUntil([&main] { return glm::length(main.camObjTrans->localPosition) < 0.05f; }));
     const engine::ImageData menu = Picture("tavrin_main_menu.png");
     // The play button's face, right of its label.
     const Rgba8 gold = PixelAt(
@@ -128,31 +147,31 @@ TEST_F(MainMenuScreenTest, FromTheLogoToTheMainMenuOverTheTable) {
     Picture("tavrin_about_panel.png");
 }
 
-// Frames run at the window's pace here, so 120 of them are two seconds of a player looking at the
-// menu. Over them nothing changes and nothing is swapped; a change of the UI alone redraws the UI over
-// the kept 3D picture; a ball rolling across the table is drawn and shown on every frame.
-TEST_F(MainMenuScreenTest, AStillMenuShowsNoNewFrameAndOnlyWhatChangedIsDrawn) {
+// Frames run at the window's pace here, so 120 of them are two seconds of a player looking at a
+// paused frame (the menu's own view sways, so it is never still). Over them nothing changes and
+// nothing is swapped; a change of the UI alone redraws the UI over the kept 3D picture; a ball
+// rolling across the table is drawn and shown on every frame.
+TEST_F(MainMenuScreenTest, AStillScreenShowsNoNewFrameAndOnlyWhatChangedIsDrawn) {
     ASSERT_NO_FATAL_FAILURE(RunUntilTheMenu());
-    const engine::ImageData before = Picture("tavrin_menu_still.png");
+    ASSERT_NO_FATAL_FAILURE(PauseAFrame());
+    const engine::ImageData before = Picture("tavrin_pause_still.png");
     const unsigned long long swaps = window->swapCount();
     const std::uint64_t scenes = engine->render.framesDrawn();
     for (int frame = 0; frame < 120; ++frame) app->RunFrame();
-    EXPECT_EQ(window->swapCount(), swaps) << "a still menu is not shown again";
+    EXPECT_EQ(window->swapCount(), swaps) << "a still screen is not shown again";
     EXPECT_EQ(engine->render.framesDrawn(), scenes);
 
-    // The play button goes: the UI is drawn again, the table is not.
-    engine->scenes.Find("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn").SetActive(false);
+    // The restart button goes: the UI is drawn again, the table is not.
+    const Vec2 button = CanvasPointToPixels(game::ui_paths::kPauseRestartBtn, {0.0f, 0.0f});
+    engine->scenes.Find(game::ui_paths::kPauseRestartBtn).SetActive(false);
     app->RunFrame();
     EXPECT_EQ(window->swapCount(), swaps + 1);
     EXPECT_EQ(engine->render.framesDrawn(), scenes) << "the kept 3D picture is reused";
     const engine::ImageData after = device->ReadScreen();
-    const Vec2 button =
-        CanvasPointToPixels("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn", {160.0f, 0.0f});
-    EXPECT_GT(PixelAt(before, button).r, 180) << "the gold button was there";
-    EXPECT_LT(PixelAt(after, button).r, 150) << "and is gone";
-    const Rgba8 cloth = PixelAt(after, ClothPixel());
-    EXPECT_EQ(cloth.g, PixelAt(before, ClothPixel()).g) << "the cloth is the kept picture's";
-    EXPECT_TRUE(IsGreen(cloth));
+    EXPECT_NE(PixelAt(before, button), PixelAt(after, button)) << "the button was there and is gone";
+    // A corner no panel covers shows the kept picture as it was.
+    const Vec2 corner{20.0f, static_cast<float>(kSize.height) - 20.0f};
+    EXPECT_EQ(PixelAt(after, corner), PixelAt(before, corner)) << "the 3D behind is the kept picture's";
 
     engine::GameObject& ball = engine->scenes.CreateObject("rollingBall");
     ball.AddComponent<engine::MeshRenderer>(
