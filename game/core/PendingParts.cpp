@@ -6,6 +6,5 @@
 namespace game {
 
 void MainScript::HideBottomBlinkingText() {}
-void MainScript::AIStart() {}
 
 }  // namespace game
