@@ -50,7 +50,7 @@ void MainScript::AIShoot(int targetHole) {
     aiDoingPerfectShotInHard = false;
     if (glm::length(toHole) < kOnAimPoint) return AIJustHitTargetBall(0.0f);
     float yaw = YawTowards(cue, ball);
-    if (SaveSystem::saveData.aiDifficulty == AI_DIFFICULTY::HARD) {
+    if (AILevel() == AI_DIFFICULTY::HARD) {
         if (AimsExactly(AI_DIFFICULTY::HARD, aiBallsPottedInThisTurn)) {
             yaw = YawTowards(cue, PerfectContactPoint(ball, toHole));
             aiDoingPerfectShotInHard = true;
@@ -83,7 +83,7 @@ void MainScript::AISetAngle() {
         !OnThePocketLine(-hit->normal, aisaTargetToHoleDir, aisaAngleCheckForShot))
         return;
     const engine::Vec3 ring = hit->point + S_CAST_RADIUS_BIG * hit->normal;
-    if (LooksPastContact(SaveSystem::saveData.aiDifficulty)) {
+    if (LooksPastContact(AILevel())) {
         const engine::Vec3 objectBall = hit->point - S_CAST_RADIUS_BIG * hit->normal;
         const engine::Vec3 after = CueBallLineDirection(aim, hit->normal, cue, objectBall);
         const auto pocket = engine::Raycast(ring, after, kCastReach, tableSideLayerMask);
@@ -113,7 +113,7 @@ void MainScript::AIJustHitTargetBall(float f) {
     const float side = engine::Rng().Range(0, 2) == 0 ? kDirectHitOffset : -kDirectHitOffset;
     AISetYaw(YawTowards(cue, ball) + side);
     float beyond = 1.0f;
-    if (LooksPastContact(SaveSystem::saveData.aiDifficulty)) {
+    if (LooksPastContact(AILevel())) {
         const auto cushion =
             engine::Raycast(ball, YawDirection(cueRotValueX), kCastReach, tableSideLayerMask);
         if (cushion) beyond = cushion->distance;

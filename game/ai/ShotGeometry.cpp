@@ -20,8 +20,6 @@ constexpr float kFarBallStep = 0.04f;
 constexpr float kMaxAimingTurn = 90.0f;
 constexpr float kMinStrokePower = 0.2f;
 constexpr float kMaxStrokePower = 0.7f;
-// Near the rack point, a red is taken to stand on it.
-constexpr float kOnRackPoint = 0.5f;
 
 float Flat(const engine::Vec3& v) { return std::hypot(v.x, v.z); }
 
@@ -162,12 +160,9 @@ int CushionSearchSteps() { return static_cast<int>(std::ceil(360.0f / kCushionSe
 
 engine::Vec3 BreakOffAimPoint(const engine::Vec3& rackPoint, std::span<const engine::Vec3> reds) {
     if (reds.empty()) return rackPoint;
-    const bool covered = std::any_of(reds.begin(), reds.end(), [&](const engine::Vec3& r) {
-        return glm::distance(r, rackPoint) < kOnRackPoint;
+    return *std::min_element(reds.begin(), reds.end(), [&](const engine::Vec3& a, const engine::Vec3& b) {
+        return glm::distance(a, rackPoint) < glm::distance(b, rackPoint);
     });
-    if (covered) return rackPoint;
-    return *std::min_element(reds.begin(), reds.end(),
-                             [](const engine::Vec3& a, const engine::Vec3& b) { return a.z < b.z; });
 }
 
 }  // namespace game

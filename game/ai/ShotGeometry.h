@@ -105,8 +105,9 @@ float StrokePower(float force);
 int CushionSearchSteps();
 inline constexpr float kCushionSearchStep = 0.8f;
 
-// The break-off's aim: red 14's rack point when a red lies there, else the apex red (the one
-// nearest baulk). `reds` are the reds on the table.
+// The break-off's aim: the red on the table nearest red 14's rack point, which is that red itself
+// in a full rack. With fewer reds the point may be empty, and the apex red lies behind the pink
+// from the D: the nearest red still takes the side of the pack.
 engine::Vec3 BreakOffAimPoint(const engine::Vec3& rackPoint, std::span<const engine::Vec3> reds);
 
 }  // namespace game

@@ -28,6 +28,15 @@ void MainScript::AIInit() {
     showGuideForAI = engine::Prefs().GetInt(PreferenceKeys::SHOW_GUIDE_FOR_AI, showGuideForAI ? 1 : 0) == 1;
 }
 
+AI_DIFFICULTY MainScript::AILevel() const {
+    return demoMatch && currentTurn == TURN::PLAYER_1 ? demoFirstLevel : SaveSystem::saveData.aiDifficulty;
+}
+
+void MainScript::DemoNextFrame() {
+    if (racksPlayed < racksToPlay[static_cast<std::size_t>(racksSelected)]) return StartGameFunc();
+    engine::Quit();
+}
+
 bool MainScript::AIOwnsTable() const { return dmgKhelatHai && IsAIPlaying() && bTossDone && !bGameComplete; }
 
 void MainScript::AICancelVisit() {
@@ -105,8 +114,7 @@ void MainScript::AIStepForBestBall(int arraySize) {
     const BestPocketTable table = BestPocketPerBall(cue, roster, first, last, pockets, AIPathClear());
     aiBestPossibleHoleNumPerBall = table.holeNum;
     aiBestPossibleHoleAnglePerBall = table.angle;
-    const auto choice = ChooseBestBall(table, cue, roster, pockets, SaveSystem::saveData.aiDifficulty,
-                                       aiBallsPottedInThisTurn);
+    const auto choice = ChooseBestBall(table, cue, roster, pockets, AILevel(), aiBallsPottedInThisTurn);
     if (!choice) return AIReboundShot();
     aiBallNum = choice->ball;
     aiAllPossibleHoleAngles = choice->angles;
@@ -122,7 +130,7 @@ void MainScript::AIStepForTargetBallOnly() {
     if (distance <= 0.0f || !AIPathClear()(cue, toBall / distance, distance - 1.0f, PathLayers::Balls))
         return AIReboundShot();
     aiAllPossibleHoleAngles = PottingAngles(cue, ball, AIPockets());
-    if (PotLimitReached(SaveSystem::saveData.aiDifficulty, aiBallsPottedInThisTurn, true))
+    if (PotLimitReached(AILevel(), aiBallsPottedInThisTurn, true))
         aisaAngleCheckForShot = AISA_MAX_ANGLE_CHECK;
     AIShoot(StraightestPocket(aiAllPossibleHoleAngles).hole);
 }

@@ -8,6 +8,8 @@ namespace game {
 namespace {
 
 constexpr float kFanfareDelay = 0.7f;
+// A demo match shows each result this long before it goes on.
+constexpr float kDemoResultSeconds = 2.0f;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ void MainScript::GameCompleteEvent() {
         if (firstPlayerWon) save.gamesWonVsCPU += 1;
     }
     saveSystem->Save();
+    if (demoMatch) engine::Invoke(this, &MainScript::DemoNextFrame, kDemoResultSeconds);
 }
 
 void MainScript::CalculateCommonStats() {

@@ -154,6 +154,8 @@ public:
     void OnBallStand();
     // Passes the turn unless the shot lets the player go on.
     void SwitchTurn();
+    // A stalemated frame starts again from the rack, broken by the same player.
+    void ReRackStalemate();
     // A human places the cue ball in the D before his shot.
     void GoToBallInHand();
     // Shows `msg` as the toast for `timeout` seconds.
@@ -280,6 +282,10 @@ public:
     void AIInit();
     // Begins one computer shot.
     void AIStart();
+    // The level of the computer to move: in a demo match each side has its own.
+    AI_DIFFICULTY AILevel() const;
+    // After a demo match's result: its next frame, or the end of the run.
+    void DemoNextFrame();
     // The choice of shot follows a second later.
     void AIModeBasedCall();
     void AIStepSnooker();

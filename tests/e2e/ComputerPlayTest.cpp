@@ -106,4 +106,20 @@ TEST(ComputerPlay, QuittingToTheMenuLeavesNothingOfTheVisitScheduled) {
     EXPECT_FALSE(table.AnyVisitStepScheduled());
 }
 
+TEST(ComputerPlay, AFrameAtItsShotLimitIsReRackedWithTheSameBreaker) {
+    ComputerToMove table("computer-straight-red");
+    ASSERT_TRUE(table.started);
+    MainScript& main = table.main();
+    main.frameBreaker = TURN::PLAYER_2;
+    main.strikeCount = 399;
+    ASSERT_TRUE(table.RunItsShot());
+    ASSERT_TRUE(table.game.RunUntil([&main] { return main.bTossDone && main.strikeCount == 0; },
+                                    10 * GameHarness::kFramesPerSecond, "the re-rack"));
+    EXPECT_EQ(main.currentTurn, TURN::PLAYER_2);
+    EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{0, 0}));
+    for (int number = 1; number <= 3; ++number) EXPECT_TRUE(table.game.BallOnTable(number)) << number;
+    // The computer breaks the new rack.
+    EXPECT_TRUE(table.RunItsShot());
+}
+
 }  // namespace

@@ -184,12 +184,12 @@ TEST(ShotGeometry, YawsFaceTheirPoints) {
     EXPECT_FALSE(game::OnThePocketLine(game::YawDirection(2.1f), Vec3{0, 0, 3}, 2.0f));
 }
 
-TEST(ShotGeometry, TheBreakOffAimsAtRed14sPlaceOrElseTheApexRed) {
+TEST(ShotGeometry, TheBreakOffAimsAtTheRedNearestRed14sPlace) {
     const Vec3 rack{1.0f, 0.0f, 20.0f};
     const std::vector<Vec3> full{{0, 0, 18}, {1.0f, 0, 20.0f}, {-1, 0, 21}};
     EXPECT_EQ(game::BreakOffAimPoint(rack, full), rack);
-    const std::vector<Vec3> six{{0, 0, 18}, {-0.5f, 0, 19}, {0.5f, 0, 19}};
-    EXPECT_EQ(game::BreakOffAimPoint(rack, six), (Vec3{0, 0, 18}));
+    const std::vector<Vec3> three{{0, 0, 18}, {-0.5f, 0, 19}, {0.5f, 0, 19}};
+    EXPECT_EQ(game::BreakOffAimPoint(rack, three), (Vec3{0.5f, 0, 19}));
 }
 
 TEST(ShotGeometry, ThePerfectContactLiesTwoRadiiBehindTheBallOnThePocketLine) {
