@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Plays seeded computer-against-computer frames through the headless binary and summarises them.
 
-  scripts/bench/ai_levels.py BINARY --levels hard,easy [--frames 100] [--reds 6] [--timeout 300]
+  scripts/bench/ai_levels.py BINARY --levels hard,easy [--frames 100] [--reds 6] [--timeout 300] [--jobs 1]
 
 Player 1 plays at the first level, player 2 at the second. Reported: each level's share of frames
 won, mean frame score and highest break; the longest frame in shots; frames that did not end within
 the timeout; game seconds per wall second and wall seconds per frame (median).
 """
 import argparse
+import concurrent.futures
 import json
 import statistics
 import subprocess
@@ -45,12 +46,16 @@ def main():
     parser.add_argument("--reds", type=int, default=6)
     parser.add_argument("--timeout", type=float, default=300.0)
     parser.add_argument("--first-seed", type=int, default=1)
+    # Runs at the same time; the wall figures are per run, so keep this within the free cores.
+    parser.add_argument("--jobs", type=int, default=1)
     args = parser.parse_args()
+    seeds = range(args.first_seed, args.first_seed + args.frames)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        runs = list(pool.map(lambda seed: play(args.binary, args.levels, args.reds, seed, args.timeout), seeds))
 
     wins, scores, breaks = [0, 0], [[], []], [0, 0]
     longest, unfinished, speeds, walls = 0, 0, [], []
-    for seed in range(args.first_seed, args.first_seed + args.frames):
-        events = play(args.binary, args.levels, args.reds, seed, args.timeout)
+    for events in runs:
         if not events:
             unfinished += 1
             continue
