@@ -96,9 +96,14 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
          }},
         {"--level",
          [](std::string_view v, Options& o) {
-             const std::optional<int> level = IndexOf(game::kLevelNames, v);
-             if (!level) return Bad("--level", v, "easy, medium or hard");
+             const auto comma = v.find(',');
+             const std::optional<int> level = IndexOf(game::kLevelNames, v.substr(0, comma));
+             const std::optional<int> second =
+                 comma == std::string_view::npos ? level : IndexOf(game::kLevelNames, v.substr(comma + 1));
+             if (!level || !second)
+                 return Bad("--level", v, "easy, medium or hard, or two of them for --demo");
              o.level = static_cast<game::AI_DIFFICULTY>(*level);
+             if (comma != std::string_view::npos) o.secondLevel = static_cast<game::AI_DIFFICULTY>(*second);
              return std::string();
          }},
         {"--scenario",
@@ -124,6 +129,7 @@ const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
         {"--fullscreen", &Options::fullscreen},
         {"--ui-gallery", &Options::uiGallery},
         {"--json", &Options::json},
+        {"--demo", &Options::demo},
     };
     return flags;
 }
@@ -161,10 +167,20 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     Options& options = parsed.options;
     if (options.headless && options.screenshot) {
         parsed.error = "--screenshot needs a window: it cannot be used with --headless";
-    } else if (options.play && options.scenario) {
-        parsed.error = "--play and --scenario each start a frame: use one of them";
-    } else if (!options.play && (options.redIndex || options.racksIndex || options.level)) {
-        parsed.error = "--reds, --match and --level shape a match: they need --play";
+    } else if (static_cast<int>(options.play.has_value()) + static_cast<int>(options.scenario.has_value()) +
+                   static_cast<int>(options.demo) >
+               1) {
+        parsed.error = "--play, --demo and --scenario each start a frame: use one of them";
+    } else if (!options.play && !options.demo && (options.redIndex || options.racksIndex || options.level)) {
+        parsed.error = "--reds, --match and --level shape a match: they need --play or --demo";
+    } else if (options.secondLevel && !options.demo) {
+        parsed.error = "--level with two levels is for --demo, one for each player";
+    } else if (options.demo) {
+        options.play = game::MatchChoice(game::MODE_TYPE::VS_CPU, options.redIndex.value_or(0),
+                                         options.racksIndex.value_or(0),
+                                         options.secondLevel ? options.secondLevel : options.level);
+        options.play->demo = true;
+        options.play->firstLevel = options.level;
     } else if (options.play) {
         options.play->redIndex = options.redIndex.value_or(0);
         options.play->racksIndex =
@@ -189,6 +205,8 @@ std::string UsageText() {
            "  --reds N            with --play: 15, 10, 6 or 3 reds (default 15)\n"
            "  --match N           with --play: a match of 1, 3 or 5 frames (default 1)\n"
            "  --level L           with --play: the computer's level, easy, medium or hard\n"
+           "  --demo              the computer plays both sides of a match, then the run ends;\n"
+           "                      --level L1,L2 gives player 1 L1 and player 2 L2 (one serves both)\n"
            "  --scenario FILE     play from the table position in FILE (a JSON file); with shots in it,\n"
            "                      stop once the last one has settled\n"
            "  --json              write every frame, shot, pot and settlement on standard output,\n"

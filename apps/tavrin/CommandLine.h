@@ -32,6 +32,10 @@ struct Options {
     std::optional<int> redIndex;
     std::optional<int> racksIndex;
     std::optional<game::AI_DIFFICULTY> level;
+    // --level's second value: player 2's level in a demo match.
+    std::optional<game::AI_DIFFICULTY> secondLevel;
+    // The computer plays both sides of a match, which ends the run.
+    bool demo = false;
     // A table position to play from instead of a racked frame.
     std::optional<std::filesystem::path> scenario;
     // Writes the event stream, one JSON object a line, on standard output.

@@ -63,6 +63,12 @@ struct CoreState : ShotFlags {
     bool levelLoadingDone = false;
     // A match to go into as soon as start-up is over, instead of waiting at the main menu.
     static inline std::optional<MatchChoice> quickStart;
+    // Who broke the frame in play, and who breaks it again when a stalemate re-racks it.
+    TURN frameBreaker = TURN::PLAYER_1;
+    std::optional<TURN> reRackBreaker;
+    // The computer plays both sides of this match; player 1 at demoFirstLevel.
+    bool demoMatch = false;
+    AI_DIFFICULTY demoFirstLevel = AI_DIFFICULTY::EASY;
     // The loading panel's routine while it runs.
     engine::RoutineHandle loadingRoutine;
     // The whole seconds of game time already added to the time played.

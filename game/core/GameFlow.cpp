@@ -116,7 +116,7 @@ void MainScript::StartGameFunc() {
     BlurGameView(false);
     hhDnRRectTrans->gameObject().SetActive(false);
     if (StartFromScenario()) return;
-    if (playingFirstMatch && SaveSystem::saveData.bShowHelp) {
+    if (playingFirstMatch && SaveSystem::saveData.bShowHelp && !demoMatch) {
         SwitchScreen(Parda::Help);
     } else {
         SwitchScreen(Parda::InGame);
@@ -153,8 +153,12 @@ void MainScript::DoToss() {
     const TossInput input{modeType,   racksPlayed,        racksSelected,   playingFirstMatch,
                           gameWinner, practiceCurRackNum, save.playerNames};
     const int draw = TossNeedsDraw(input) ? engine::Rng().Range(0, 100) : 0;
-    const TossResult toss = DecideToss(input, draw);
-    currentTurn = toss.turn;
+    TossResult toss = DecideToss(input, draw);
+    if (reRackBreaker) {
+        toss.turn = *std::exchange(reRackBreaker, std::nullopt);
+        toss.text = "Re-rack\n" + save.playerNames[static_cast<std::size_t>(toss.turn)] + " to Play";
+    }
+    frameBreaker = currentTurn = toss.turn;
     SetTurnIndicator();
     NotificationShow(toss.text, kTossNotificationSeconds);
     EmitFrameStart();
@@ -261,6 +265,8 @@ void MainScript::StartMatchWith(const MatchChoice& choice) {
     snookerRedCountVal = snookerRedCountArray[static_cast<std::size_t>(choice.redIndex)];
     racksSelected = choice.racksIndex;
     if (choice.level) save.aiDifficulty = *choice.level;
+    demoMatch = choice.demo;
+    demoFirstLevel = choice.firstLevel.value_or(save.aiDifficulty);
     // A player who never typed a name plays under his avatar's.
     for (std::size_t player = 0; player < save.playerNames.size(); ++player) {
         const std::string& saved = save.playerNames[player];

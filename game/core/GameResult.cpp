@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr float kFanfareDelay = 0.7f;
+// A demo match shows each result this long before it goes on.
+constexpr float kDemoResultSeconds = 2.0f;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void MainScript::GameCompleteEvent() {
     }
     saveSystem->Save();
     BlurGameView(true);
+    if (demoMatch) engine::Invoke(this, &MainScript::DemoNextFrame, kDemoResultSeconds);
 }
 
 void MainScript::ShowResultPanel() {

@@ -20,7 +20,7 @@ void MainScript::Awake() {
 bool MainScript::IsHumanPlayer() const { return !IsAIPlaying(); }
 
 bool MainScript::IsAIPlaying() const {
-    return modeType == MODE_TYPE::VS_CPU && currentTurn == TURN::PLAYER_2;
+    return modeType == MODE_TYPE::VS_CPU && (currentTurn == TURN::PLAYER_2 || demoMatch);
 }
 
 void MainScript::LoadSavedData() {

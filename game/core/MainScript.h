@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
 #include "game/ai/AiState.h"
+#include "game/ai/ShotGeometry.h"
 #include "game/control/ControlState.h"
 #include "game/core/CoreState.h"
 #include "game/core/MatchChoice.h"
@@ -154,6 +155,8 @@ public:
     void OnBallStand();
     // Passes the turn unless the shot lets the player go on.
     void SwitchTurn();
+    // A stalemated frame starts again from the rack, broken by the same player.
+    void ReRackStalemate();
     // A human places the cue ball in the D before his shot.
     void GoToBallInHand();
     // Shows `msg` as the toast for `timeout` seconds.
@@ -316,8 +319,36 @@ public:
     void HideBallHandUI();
     void ShowHideBallInHandUI(bool v);
 
-    // Computer opponent.
+    // Computer opponent: one shot of its visit is a chain of scheduled steps ending in a strike.
+    // Loads the preference to draw the guide on its turns.
     void AIInit();
+    // Begins one computer shot.
+    void AIStart();
+    // The level of the computer to move: in a demo match each side has its own.
+    AI_DIFFICULTY AILevel() const;
+    // After a demo match's result: its next frame, or the end of the run.
+    void DemoNextFrame();
+    // The choice of shot follows a second later.
+    void AIModeBasedCall();
+    void AIStepSnooker();
+    // Ball in hand: the cue ball into the D, then the shot a second later.
+    void AIPlaceBall();
+    void AINextStepPlaceBall();
+    // The ball and pocket among the reds or the colours; `arraySize` is the roster's length.
+    void AIStepForBestBall(int arraySize);
+    // The pocket for the one colour on in the final sequence.
+    void AIStepForTargetBallOnly();
+    // The pot of aiBallNum into pocket `targetHole`, lined up step by step.
+    void AIShoot(int targetHole);
+    void AISetAngle();
+    // The direct hit at aiBallNum; `f` is the power, or 0 to have it computed.
+    void AIJustHitTargetBall(float f);
+    // The one-cushion search over a full circle.
+    void AIReboundShot();
+    void AIReboundTurningInvoke();
+    // The stroke: the cue draws back, comes forward and strikes with aiHitForce.
+    void AICueAnimStart();
+    void AIAnimateCue();
 
     // Presentation.
     void CameraInit();
@@ -420,9 +451,6 @@ public:
     // Debug.
     void ConsoleInit();
 
-    // TEMPORARY stand-ins until the cue, sound and camera branches merge.
-    void AIStart();
-
 private:
     // Presentation.
     void GlideOntoMenuView();
@@ -468,6 +496,19 @@ private:
     void RecordGuidePrediction();
     void ArmFirstContact(const engine::Vec3& aim);
     void ApplySpinPoint(const engine::Vec2& point);
+
+    // Computer opponent.
+    // The visit still owns the table: its frame runs, the toss is done and it is the computer's turn.
+    bool AIOwnsTable() const;
+    // Stops every scheduled step of the visit.
+    void AICancelVisit();
+    void AISetYaw(float yaw);
+    void AIShowGuide();
+    engine::Vec3 AIBallPosition(int index) const;
+    std::vector<std::optional<engine::Vec3>> AIRoster() const;
+    PocketPoints AIPockets() const;
+    PathClear AIPathClear() const;
+    bool AIBallIsOn(const engine::Collider& ball) const;
 
     // Core.
     void ClearFrameState();

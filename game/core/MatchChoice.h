@@ -25,6 +25,10 @@ struct MatchChoice {
     int racksIndex;
     // Unset keeps the saved level.
     std::optional<AI_DIFFICULTY> level;
+    // The computer plays player 1 too, at `firstLevel` (unset: at `level`), and the match plays
+    // itself through to its end.
+    bool demo = false;
+    std::optional<AI_DIFFICULTY> firstLevel;
 };
 
 }  // namespace game

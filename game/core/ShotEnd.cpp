@@ -15,6 +15,8 @@ constexpr float kTurnNotificationSeconds = 3.0f;
 // A shot still running after this much game time (a ball that never comes to rest) is settled with
 // the balls where they are.
 constexpr float kShotSettleLimitSeconds = 60.0f;
+// A frame still going after this many shots is a stalemate.
+constexpr int kFrameShotLimit = 400;
 
 void Stop(engine::RigidBody& body) {
     body.SetVelocity(engine::Vec3(0.0f));
@@ -68,6 +70,11 @@ void MainScript::OnBallStand() {
         // The end of the frame is already on its way.
         if (frameEnded) return;
     }
+    // The rules cannot end a frame whose players can no longer hit a ball on; it is re-racked.
+    if (strikeCount >= kFrameShotLimit) {
+        engine::Invoke(this, &MainScript::ReRackStalemate, 0.0f);
+        return;
+    }
     if (modeType == MODE_TYPE::PRACTICE) PracticeOnBalStand();
     SwitchTurn();
     if (foulInThisTurn) BallInHandOnBalStand();
@@ -83,6 +90,11 @@ void MainScript::OnBallStand() {
     cueBallPotted = false;
 }
 
+void MainScript::ReRackStalemate() {
+    reRackBreaker = frameBreaker;
+    StartGameFunc();
+}
+
 void MainScript::GiveHumanTheCue() {
     ShowGuideWithType(SaveSystem::saveData.guideType);
     ToggleSelectedCue(true);
@@ -91,7 +103,7 @@ void MainScript::GiveHumanTheCue() {
 }
 
 void MainScript::HandTableToNextPlayer() {
-    if (currentTurn == TURN::PLAYER_2) {
+    if (IsAIPlaying()) {
         engine::SetKeepAwake(true);
         AIStart();
         return;

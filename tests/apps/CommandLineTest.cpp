@@ -63,6 +63,9 @@ TEST(CommandLine, BadUsageExitsWithTwoAndNamesTheProblem) {
         {{"--scenario="}, "for --scenario"},
         {{"--play", "vs-cpu", "--scenario", "a.json"}, "use one of them"},
         {{"--json=1"}, "'--json=1'"},
+        {{"--demo", "--level", "hard,expert"}, "'hard,expert' for --level"},
+        {{"--play", "vs-cpu", "--level", "hard,easy"}, "two levels is for --demo"},
+        {{"--demo", "--play", "vs-cpu"}, "use one of them"},
     };
     for (const auto& c : cases) {
         const support::ProcessResult run = Tavrin(c.arguments);
@@ -99,6 +102,26 @@ TEST(CommandLine, PlayShapesTheMatchItGoesInto) {
         EXPECT_EQ(parsed.options.play->redIndex, c.redIndex) << c.arguments[1];
         EXPECT_EQ(parsed.options.play->racksIndex, c.racksIndex) << c.arguments[1];
         EXPECT_EQ(parsed.options.play->level, c.level) << c.arguments[1];
+    }
+}
+
+TEST(CommandLine, DemoGivesEachPlayerHisLevel) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<game::AI_DIFFICULTY> first, second;
+    } cases[] = {
+        {{"--demo", "--level", "hard,easy"}, game::AI_DIFFICULTY::HARD, game::AI_DIFFICULTY::EASY},
+        {{"--demo", "--level=medium"}, game::AI_DIFFICULTY::MEDIUM, game::AI_DIFFICULTY::MEDIUM},
+        {{"--demo", "--reds", "6"}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const app::ParsedCommandLine parsed = app::ParseCommandLine(c.arguments);
+        ASSERT_EQ(parsed.error, "") << c.arguments[1];
+        ASSERT_TRUE(parsed.options.play.has_value());
+        EXPECT_TRUE(parsed.options.play->demo);
+        EXPECT_EQ(parsed.options.play->modeType, game::MODE_TYPE::VS_CPU);
+        EXPECT_EQ(parsed.options.play->firstLevel, c.first) << c.arguments[1];
+        EXPECT_EQ(parsed.options.play->level, c.second) << c.arguments[1];
     }
 }
 
