@@ -26,6 +26,14 @@ constexpr float kCueBallLineStart = 0.45f;
 
 void SetLength(engine::Transform& scaler, float length) { scaler.localScale.z = length; }
 
+// The balls move in the cloth's plane only, so a contact is judged there: a cushion's sloping nose
+// must not tip the rebound, nor lift the point where the cue ball is put at the cushion, out of it.
+engine::Vec3 InTablePlane(engine::Vec3 normal) {
+    normal.y = 0.0f;
+    const float length = glm::length(normal);
+    return length > 1e-6f ? normal / length : engine::Vec3{0.0f, 0.0f, -1.0f};
+}
+
 }  // namespace
 
 void MainScript::GuideInit() {
@@ -61,11 +69,12 @@ void MainScript::UpdateGuide() {
         guideFirstHitObj = nullptr;
         return;
     }
-    const engine::Vec3 normal = hit->normal;
+    const engine::Vec3 normal = InTablePlane(hit->normal);
     guideFirstHitObj = &hit->collider->gameObject();
     const bool hitBall = guideFirstHitObj->CompareTag(tags::kBall);
     guideReflectDirVec = glm::normalize(aim - 2.0f * glm::dot(aim, normal) * normal);
     guideColRingPosVec = hit->point + S_CAST_RADIUS_BIG * normal;
+    guideColRingPosVec.y = cueBall.y;
     guideColRingTransform->SetPosition(guideColRingPosVec);
     guideDirCueBallTrans->SetPosition(guideColRingPosVec);
 

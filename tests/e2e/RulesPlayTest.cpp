@@ -280,4 +280,15 @@ TEST(RulesPlay, AThreeFrameMatchEndsWhenAPlayerHasWonTwoAndCountsEachFrameOnce) 
     EXPECT_EQ(main.racksPlayed, 3);
 }
 
+// A cue ball sent off a cushion's sloping nose, where the guide first showed the rebound tipped out
+// of the cloth's plane and the cue ball was put where it flew off the table, stays on the table.
+TEST(RulesPlay, ACueBallOffASlopingCushionNoseStaysOnTheTable) {
+    FromPosition table("cue-ball-off-a-sloping-cushion-nose");
+    ASSERT_TRUE(table.started);
+    const engine::Vec3 cue = table.game.BallPosition(0);
+    EXPECT_LE(std::abs(cue.x), 16.42f);
+    EXPECT_LE(std::abs(cue.z), 33.35f);
+    EXPECT_NEAR(cue.y, 13.95f, 0.01f);
+}
+
 }  // namespace
