@@ -1,8 +1,8 @@
 // What the in-game panel shows over the table in every frame: the scoreboard along the top edge (the
 // two player panels with the ball on between them), the pause button, the OK button that confirms a
-// placed cue ball, the toast and the hint line at the bottom; and the message box's text and
-// buttons. The panel has no card of its own: the table must stay in view, so everything hugs the
-// edges and the scoreboard stays inside the narrowest (4:3) screen's width.
+// placed cue ball, the toast and the hint line at the bottom. The panel has no card of its own: the table
+// must stay in view, so everything hugs the edges and the scoreboard stays inside the narrowest (4:3)
+// screen's width.
 #include "content/main/MainSceneParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
@@ -156,15 +156,6 @@ std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints() {
                                   {0.07f, 0.07f, 0.08f, 1.0f}, palette::kGold};
     std::copy(std::begin(balls), std::end(balls), tints.begin() + game::UiState::kRedBallIcon);
     return tints;
-}
-
-void AddMessageBoxContents(engine::GameObject& box) {
-    AddLabel(box, "Message", Place::Centre({0.0f, 20.0f}, {700.0f, 240.0f}), "", 30.0f, palette::kWhite,
-             engine::TextAnchor::MiddleCenter, false)
-        .horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-    engine::GameObject& buttons = AddElement(box, "Buttons", Place::Centre({0.0f, -170.0f}, {760.0f, 70.0f}));
-    AddButton(buttons, "Btn1", Place::Centre({-190.0f, 0.0f}, {300.0f, 62.0f}), "CANCEL", ButtonStyle::Quiet);
-    AddButton(buttons, "Btn2", Place::Centre({190.0f, 0.0f}, {300.0f, 62.0f}), "YES", ButtonStyle::Primary);
 }
 
 }  // namespace content

@@ -98,6 +98,16 @@ engine::Button& AddCaptionedButton(engine::GameObject& parent, const std::string
     return button;
 }
 
+// The message, and the two buttons whose captions each box sets.
+void AddMessageBoxContents(engine::GameObject& box) {
+    AddLabel(box, "Message", Place::Centre({0.0f, 20.0f}, {700.0f, 240.0f}), "", 30.0f, palette::kWhite,
+             engine::TextAnchor::MiddleCenter, false)
+        .horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    engine::GameObject& buttons = AddElement(box, "Buttons", Place::Centre({0.0f, -170.0f}, {760.0f, 70.0f}));
+    AddCaptionedButton(buttons, "Btn1", Place::Centre({-190.0f, 0.0f}, {300.0f, 62.0f}), ButtonStyle::Quiet);
+    AddCaptionedButton(buttons, "Btn2", Place::Centre({190.0f, 0.0f}, {300.0f, 62.0f}), ButtonStyle::Primary);
+}
+
 void AddModeTypeSelect(engine::GameObject& panel) {
     engine::GameObject& buttons = AddElement(panel, "ButtonsParent", Place::Fill());
     AddTitleOverBar(buttons, "SNOOKER");

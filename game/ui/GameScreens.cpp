@@ -30,8 +30,8 @@ std::string PlayerPanelPath(std::size_t player) {
 void MainScript::InGameUIInit() {
     okBtnObj = &engine::Find(ui_paths::kInGameOkBtn);
     okBtnObj->SetActive(false);
-    OnClickAt(ui_paths::kInGameOkBtn, [this] { OnClickPlaceBallOkBtn(); });
-    OnClickAt(ui_paths::kInGamePauseBtn, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kInGameOkBtn, this, [this] { OnClickPlaceBallOkBtn(); });
+    OnClickAt(ui_paths::kInGamePauseBtn, this, [this] { BackButtonFunctions(); });
     pauseConcedeBtnObj = &engine::Find(ui_paths::kPauseConcedeBtn);
     pauseStatsText = &ComponentAt<engine::Text>(ui_paths::kPauseStatsText, "text");
     FindPlayerPanels();
@@ -132,19 +132,20 @@ void MainScript::GameOverInit() {
         gmOverBtnsText[i] = &ComponentAt<engine::Text>(std::string(buttons[i]) + "/Text", "text");
     gmOverNextAndAgainBtnImgs = {&engine::Find(std::string(buttons[0]) + "/ImageAgain"),
                                  &engine::Find(std::string(buttons[0]) + "/ImageNext")};
-    OnClickAt(ui_paths::kGameOverPlayAgainBtn, [this] { OnClickPlayAgainBtn(); });
-    OnClickAt(ui_paths::kGameOverMainMenuBtn, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kGameOverPlayAgainBtn, this, [this] { OnClickPlayAgainBtn(); });
+    OnClickAt(ui_paths::kGameOverMainMenuBtn, this, [this] { BackButtonFunctions(); });
 }
 
 void MainScript::MsgBoxInit() {
     msgBoxMessageText = &ComponentAt<engine::Text>(ui_paths::kMsgBoxMessage, "text");
     const std::array<const char*, 2> buttons{ui_paths::kMsgBoxBtn1, ui_paths::kMsgBoxBtn2};
+    const std::array<const char*, 2> captions{ui_paths::kMsgBoxBtn1Text, ui_paths::kMsgBoxBtn2Text};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         msgBoxBtnObjs[i] = &engine::Find(buttons[i]);
-        msgBoxBtnTexts[i] = &ComponentAt<engine::Text>(std::string(buttons[i]) + "/Label", "text");
+        msgBoxBtnTexts[i] = &ComponentAt<engine::Text>(captions[i], "text");
     }
-    OnClickAt(ui_paths::kMsgBoxBtn1, [this] { BackButtonFunctions(); });
-    OnClickAt(ui_paths::kMsgBoxBtn2, [this] { MessageBoxOnClickBtn(1); });
+    OnClickAt(ui_paths::kMsgBoxBtn1, this, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kMsgBoxBtn2, this, [this] { MessageBoxOnClickBtn(1); });
 }
 
 void MainScript::MessageBoxShow(int btnCount, const std::string& msg, MessageBoxCallbacks callbacks,

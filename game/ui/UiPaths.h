@@ -76,9 +76,11 @@ inline constexpr const char* kEnterNamePlayer1Text = "Canvas/A/EnterName/Player1
 inline constexpr const char* kEnterNameStartBtn = "Canvas/A/EnterName/StartGameBtn";
 inline constexpr const char* kEnterNameError = "Canvas/A/EnterName/StartGameBtn/NameError";
 
-inline constexpr const char* kMsgBoxRoot = "Canvas/A/MessageBox/Box/";
+// The message box: its text, and its two buttons each with its caption.
 inline constexpr const char* kMsgBoxMessage = "Canvas/A/MessageBox/Box/Message";
 inline constexpr const char* kMsgBoxBtn1 = "Canvas/A/MessageBox/Box/Buttons/Btn1";
 inline constexpr const char* kMsgBoxBtn2 = "Canvas/A/MessageBox/Box/Buttons/Btn2";
+inline constexpr const char* kMsgBoxBtn1Text = "Canvas/A/MessageBox/Box/Buttons/Btn1/Text";
+inline constexpr const char* kMsgBoxBtn2Text = "Canvas/A/MessageBox/Box/Buttons/Btn2/Text";
 
 }  // namespace game::ui_paths

@@ -137,8 +137,8 @@ std::vector<Lookup> MainLookups() {
         {game::ui_paths::kMsgBoxMessage, Kind::Text},
         {game::ui_paths::kMsgBoxBtn1, Kind::Button},
         {game::ui_paths::kMsgBoxBtn2, Kind::Button},
-        {std::string(game::ui_paths::kMsgBoxBtn1) + "/Label", Kind::Text},
-        {std::string(game::ui_paths::kMsgBoxBtn2) + "/Label", Kind::Text},
+        {game::ui_paths::kMsgBoxBtn1Text, Kind::Text},
+        {game::ui_paths::kMsgBoxBtn2Text, Kind::Text},
         {game::ui_paths::kInGamePlayersParent},
         {game::ui_paths::kInGameTurnIndicator},
         {game::ui_paths::kInGameBallOn, Kind::Image},
@@ -303,7 +303,7 @@ TEST(ScenePathsTest, EveryButtonTheMainMenuShowsAnswersATap) {
         const std::string path = button->gameObject().Path();
         SCOPED_TRACE(path);
         int taps = 0;
-        button->onClick.AddListener([&] { ++taps; });
+        button->onClick.AddListener(button, [&] { ++taps; });
         game.Click(path);
         EXPECT_EQ(taps, 1);
         button->onClick.RemoveAllListeners();

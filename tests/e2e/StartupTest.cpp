@@ -240,7 +240,7 @@ TEST(StartupTest, AClickIsARealTouchThatReachesTheButtonUnderIt) {
     int clicks = 0;
     game.Find("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn")
         .GetComponent<engine::Button>()
-        ->onClick.AddListener([&] { ++clicks; });
+        ->onClick.AddListener(this, [&] { ++clicks; });
     game.Click("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn");
     game.Click("Canvas/A/MainMenu/ButtonsParent/Contents/PracticeBtn");
     EXPECT_EQ(clicks, 1);
