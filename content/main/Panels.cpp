@@ -12,6 +12,7 @@
 #include "engine/ui/sprites/SpriteLibrary.h"
 #include "game/ui/PardaNames.h"
 #include "game/ui/UIAnimator.h"
+#include "game/ui/UIAnimatorParticle.h"
 
 namespace content {
 namespace {
@@ -235,9 +236,9 @@ void AddWinnerMark(engine::GameObject& block) {
     disc.raycastTarget = false;
     AddIcon(mark, "Trophy", Place::Fill(14.0f), engine::Icon::Trophy, palette::kNavy).raycastTarget = false;
     engine::UiParticleSettings confetti = engine::UiParticleSettings::Confetti();
-    auto& particles = AddElement(mark, "ParticleParent", Place::Centre(Vec2(0.0f), Vec2(10.0f)))
-                          .AddComponent<engine::UiParticleSystem>(confetti);
-    particles.raycastTarget = false;
+    engine::GameObject& parent = AddElement(mark, "ParticleParent", Place::Centre(Vec2(0.0f), Vec2(10.0f)));
+    parent.AddComponent<engine::UiParticleSystem>(confetti).raycastTarget = false;
+    parent.AddComponent<game::UIAnimatorParticle>();
 }
 
 void AddGameOver(engine::GameObject& panel) {

@@ -147,7 +147,7 @@ std::vector<Lookup> MainLookups() {
         {game::ui_paths::kPauseStatsText, Kind::Text},
         {game::ui_paths::kGameOverTitle, Kind::Text},
         {game::ui_paths::kGameOverWinner},
-        {game::ui_paths::kGameOverParticles},
+        {game::ui_paths::kGameOverParticles, Kind::Particles},
         {game::ui_paths::kGameOverRackText, Kind::Text},
         {game::ui_paths::kGameOverPlayAgainBtn, Kind::Button},
         {game::ui_paths::kGameOverMainMenuBtn, Kind::Button},

@@ -11,6 +11,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/image/Image.h"
+#include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/ui/NotificationScript.h"
@@ -331,7 +332,14 @@ TEST(ScreensResultTest, TheResultPanelSaysWhoWonTheFrameAndWhatComesNext) {
         EXPECT_EQ(main.gmOverWinnerParentTrans->parent(),
                   &main.gmOverAvatarObjs[static_cast<std::size_t>(c.winner)]->transform());
         EXPECT_TRUE(main.gmOverParticleParentObj->activeInHierarchy());
+        // The confetti leaves with the panel: what is born on the way out is born fainter.
+        const engine::Vec4& confetti =
+            main.gmOverParticleParentObj->GetComponent<engine::UiParticleSystem>()->settings.startColor;
+        EXPECT_NEAR(confetti.a, 1.0f, 0.01f);
         game.Click(game::ui_paths::kGameOverMainMenuBtn);
+        game.RunFrames(6);
+        EXPECT_LT(confetti.a, 0.9f);
+        EXPECT_NEAR(confetti.a, 1.0f - MainScript::btnAnimValue, 0.1f);
         ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     }
 }
