@@ -13,6 +13,7 @@
 #include "game/core/MainScript.h"
 #include "game/core/SceneLookup.h"
 #include "game/ui/NotificationScript.h"
+#include "game/ui/ScreenTexts.h"
 #include "game/ui/UiPaths.h"
 
 namespace game {
@@ -108,8 +109,17 @@ void MainScript::InGameUIOnGameStart() {
     snookerScoresVal = {0, 0};
     snkrCurrentBreak = 0;
     snookerAskedToConcedeCPU = false;
-    guiBallDisplayImg->color = guiBallsTex[kRedBallIcon];
+    ShowBallOnIndicator();
     guiBallDisplay2ndImg->gameObject().SetActive(false);
+}
+
+void MainScript::ShowBallOnIndicator() {
+    const BallOnIcons icons = BallOnIconsFor(snookerTargetBall);
+    guiBallDisplayImg->color = guiBallsTex[icons.icon];
+    if (icons.next == BallOnIcons::Next::Unchanged) return;
+    const bool shown = icons.next == BallOnIcons::Next::Shown;
+    guiBallDisplay2ndImg->gameObject().SetActive(shown);
+    if (shown) guiBallDisplay2ndImg->color = guiBallsTex[icons.nextIcon];
 }
 
 void MainScript::NotificationShow(const std::string& msg, float timeout) {

@@ -276,6 +276,27 @@ TEST_F(ScreensInFrameTest, ThePauseTextNamesThePlayerToMoveAndHisBreak) {
     EXPECT_TRUE(game.Find(game::ui_paths::kPauseConcedeBtn).activeSelf());
 }
 
+TEST(ScreensScenarioTest, AfterAPottedRedTheHudShowsThePointAndAnyColourOnAndThePauseTheBreak) {
+    GameHarness game(AtMenu());
+    MainScript& main = game.Main();
+    ASSERT_TRUE(game.StartScenario(std::string(TAVRIN_SCENARIOS) + "/red-into-the-top-right-corner.json"));
+    ASSERT_TRUE(game.RunUntil([&main] { return main.scenarioShotsPlayed == 1 && main.bBallIsStanding; },
+                              30 * GameHarness::kFramesPerSecond, "the pot"));
+    ASSERT_TRUE(game.RunUntilShowing(Parda::InGame));
+    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P1/ScaleParent/Score"), "1");
+    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P2/ScaleParent/Score"), "0");
+    EXPECT_EQ(main.guiBallDisplayImg->color, main.guiBallsTex[game::UiState::kAnyColourIcon]);
+    EXPECT_FALSE(main.guiBallDisplay2ndImg->gameObject().activeSelf());
+
+    game.Click(game::ui_paths::kInGamePauseBtn);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::Pause));
+    // One red left: it and a black, and the six colours.
+    EXPECT_EQ(game.Text(game::ui_paths::kPauseStatsText),
+              "Player: <color=#FFE000>" + game::SaveSystem::saveData.playerNames[0] +
+                  "</color>\nCurrent Break: <color=#FFE000>1</color>\nPoints Remaining: "
+                  "<color=#FFE000>35</color>");
+}
+
 struct ResultCase {
     const char* what;
     int racksIndex;
