@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/Engine.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/image/Image.h"
 #include "engine/ui/particles/UiParticleSystem.h"
@@ -230,6 +231,30 @@ TEST_F(ScreensInFrameTest, AFrameDecidedWhilePausedWaitsForItsResultWithoutTheCu
     ASSERT_TRUE(game.RunUntil([this] { return main.curScreen == Parda::GameOver; },
                               10 * GameHarness::kFramesPerSecond, "the result"));
     EXPECT_FALSE(main.powerMeterActive);
+}
+
+TEST_F(ScreensInFrameTest, AConcessionByTouchEndsTheFrameBehindThePausesBlurWithoutTheMeterComingBack) {
+    Pause();
+    const TURN conceding = main.currentTurn;
+    game.Click(game::ui_paths::kPauseConcedeBtn);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MessageBox));
+    EXPECT_EQ(main.msgBoxBtnTexts[1]->text, "YES! CONCEDE");
+    game.Click(game::ui_paths::kMsgBoxBtn2);
+    ASSERT_TRUE(
+        game.RunUntil([this] { return !main.bGamePaused; }, GameHarness::kFramesPerSecond, "resuming"));
+    // Through the wait for the result the table stays as the pause left it: blurred, no meter.
+    bool aimingAgain = false;
+    bool clearedBlur = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            aimingAgain |= main.powerMeterActive;
+            clearedBlur |= !main.camBlurComp->enabled();
+            return main.curScreen == Parda::GameOver;
+        },
+        10 * GameHarness::kFramesPerSecond, "the result"));
+    EXPECT_FALSE(aimingAgain);
+    EXPECT_FALSE(clearedBlur);
+    EXPECT_EQ(main.gameWinner, conceding == TURN::PLAYER_1 ? TURN::PLAYER_2 : TURN::PLAYER_1);
 }
 
 TEST_F(ScreensInFrameTest, TheToastShowsItsPrefixOnceAndTheNextMessageWithout) {
