@@ -12,6 +12,7 @@
 #include "content/logo/LogoScene.h"
 #include "engine/platform/App.h"
 #include "engine/render/PngFile.h"
+#include "game/core/ClassWideState.h"
 #include "tests/windowed/GlWindowTest.h"
 
 class GameWindowTest : public GlWindowTest {
@@ -21,6 +22,8 @@ protected:
     void OpenGame(engine::PixelSize size, const char* title,
                   const engine::gl::GlDeviceSettings& settings = {.movingScale = 1.0f}) {
         ASSERT_NO_FATAL_FAILURE(OpenWindow(size, title, settings));
+        // Each game as at launch, whatever an earlier one in this process left class-wide.
+        game::ResetClassWideState();
         content::RegisterScenes(engine->scenes);
         ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
         app = std::make_unique<engine::App>(*engine, *window);
