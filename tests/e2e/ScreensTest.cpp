@@ -11,6 +11,9 @@
 #include "engine/platform/Engine.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/image/Image.h"
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
@@ -150,6 +153,67 @@ TEST(ScreensTest, APanelTransitionRunsOnRealTimeWhileTheGameIsPaused) {
     // A switch takes about 0.3 s each way of smoothing: well within a second of real frames.
     ASSERT_TRUE(game.RunUntilShowing(Parda::About));
     EXPECT_LT(game::MainScript::btnAnimValue, 0.01f);
+}
+
+TEST(ScreensTest, ThePanelsElementsFollowTheTransitionOutAndBackIn) {
+    GameHarness game(AtMenu());
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
+    const auto& buttons = *game.Find("Canvas/A/MainMenu/ButtonsParent").GetComponent<engine::CanvasGroup>();
+    const auto& scale = game.Find("Canvas/A/MainMenu/ButtonsParent").transform().localScale;
+    EXPECT_NEAR(buttons.alpha, 1.0f, 0.01f);
+    game.Main().SwitchScreen(Parda::About);
+    // Part way out, the menu's buttons have shrunk and faded as far as the transition had gone a
+    // frame before (they move before the controller does).
+    game.RunFrames(5);
+    const float out = MainScript::btnAnimValue;
+    EXPECT_GT(out, 0.2f);
+    EXPECT_LT(out, 0.9f);
+    EXPECT_NEAR(buttons.alpha, 1.0f - out, 0.12f);
+    EXPECT_NEAR(scale.x, buttons.alpha, 1e-5f);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::About));
+    const auto& card = game.Find("Canvas/A/About/Card").transform().localScale;
+    EXPECT_NEAR(card.x, 1.0f, 0.01f);
+}
+
+TEST(ScreensTest, TheTitleSlidesAwayForAPanelThatHidesItAndBackForTheMenu) {
+    GameHarness game(AtMenu());
+    MainScript& main = game.Main();
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
+    engine::GameObject& title = game.Find(game::ui_paths::kGameName);
+    const float shownY = title.GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    game.Click(game::ui_paths::kMainStatsBtn);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::Stats));
+    EXPECT_FALSE(title.activeSelf());
+    EXPECT_GT(MainScript::gameNamePos, 0.95f);
+    PressBack(game);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
+    EXPECT_TRUE(title.activeSelf());
+    EXPECT_LT(MainScript::gameNamePos, 0.01f);
+    EXPECT_NEAR(title.GetComponent<engine::RectTransform>()->anchoredPosition.y, shownY, 1.0f);
+    EXPECT_FALSE(main.bGameNameHidden);
+}
+
+TEST(ScreensTest, ATouchSparklesWhereItLandsInTheMenusButNotOverTheTable) {
+    GameHarness game(AtMenu());
+    MainScript& main = game.Main();
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
+    const auto touch = [&game](engine::Vec2 at) {
+        game.input.Press(0, at);
+        game.RunFrames(1);
+        game.input.Release(0);
+        game.RunFrames(1);
+    };
+    main.uiTouchParticleSystem->Stop();
+    // The window is the canvas's own size, so a pixel is a canvas unit.
+    touch({200.0f, 150.0f});
+    EXPECT_TRUE(main.uiTouchParticleSystem->isPlaying());
+    EXPECT_EQ(main.uiTouchParticleRectTrans->anchoredPosition, engine::Vec2(200.0f, 150.0f));
+
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 0)));
+    ASSERT_TRUE(game.RunUntilShowing(Parda::InGame));
+    main.uiTouchParticleSystem->Stop();
+    touch({640.0f, 300.0f});
+    EXPECT_FALSE(main.uiTouchParticleSystem->isPlaying());
 }
 
 TEST(ScreensTest, TheMessageBoxRunsTheChosenCallbackOnceEvenOnADoubleTap) {
