@@ -22,10 +22,6 @@ namespace {
 constexpr float kPlayerPanelSmoothTime = 0.2f;
 const std::string kNoPoints = "0";
 
-std::string PlayerPanelPath(std::size_t player) {
-    return ui_paths::kInGamePlayerPrefix + std::to_string(player + 1) + ui_paths::kInGamePlayerScaleParent;
-}
-
 }  // namespace
 
 void MainScript::InGameUIInit() {
@@ -47,7 +43,7 @@ void MainScript::FindPlayerPanels() {
     igPlayersParent = &engine::Find(ui_paths::kInGamePlayersParent);
     igPlayerTurnIndicator = &engine::Find(ui_paths::kInGameTurnIndicator).transform();
     for (std::size_t i = 0; i < igPlayerScaleParentTrans.size(); ++i) {
-        const std::string panel = PlayerPanelPath(i);
+        const std::string panel = ui_paths::PlayerPanelPath(i);
         igPlayerScaleParentTrans[i] = &engine::Find(panel).transform();
         igPlayerNameTexts[i] = &ComponentAt<engine::Text>(panel + "/Name", "text");
         igPlayerScoreTexts[i] = &ComponentAt<engine::Text>(panel + "/Score", "text");

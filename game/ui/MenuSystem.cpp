@@ -113,25 +113,24 @@ void MainScript::OnShowHelpToggle(bool on) { SaveSystem::saveData.bShowHelp = on
 
 void MainScript::FindUIObjects() {
     // The maker's other games are offered from the third launch on.
-    engine::Find("Canvas/A/MainMenu/IconsGroup/GMGBtn").SetActive(SaveSystem::startupCounter > 2);
+    engine::Find(ui_paths::kMainMoreGamesBtn).SetActive(SaveSystem::startupCounter > 2);
     ComponentAt<engine::Toggle>(ui_paths::kHelpShowToggle, "toggle")
         .SetIsOnWithoutNotify(SaveSystem::saveData.bShowHelp);
-    engine::Find("Canvas/A/Help/GroupPC").SetActive(false);
-    leaderboardBtnBadge = &engine::Find("Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge");
+    engine::Find(ui_paths::kHelpGroupPC).SetActive(false);
+    leaderboardBtnBadge = &engine::Find(ui_paths::kMainLeaderboardBadge);
     // A player with no name has no score on the board yet.
     if (SaveSystem::saveData.playerNames[0].empty()) leaderboardBtnBadge->SetActive(false);
     uiTouchParticleRectTrans = &ComponentAt<engine::RectTransform>(ui_paths::kTouchParticle, "UI rectangle");
     uiTouchParticleSystem =
-        &ComponentAt<engine::UiParticleSystem>("Canvas/A/TouchParticle/ParticleStarLoop", "particle effect");
+        &ComponentAt<engine::UiParticleSystem>(ui_paths::kTouchParticleSystem, "particle effect");
     modeTypeTitleText = &ComponentAt<engine::Text>(ui_paths::kModeTypeTitle, "text");
 }
 
 void MainScript::MenuSystemInit() {
-    ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version", "text").text =
-        std::string("v") + Config::APP_VERSION;
+    ComponentAt<engine::Text>(ui_paths::kAboutVersion, "text").text = std::string("v") + Config::APP_VERSION;
     gameNameObj = &engine::Find(ui_paths::kGameName);
-    engine::Find("Canvas/A/MainMenu/ExitBtn").SetActive(false);
-    engine::Find("Canvas/A/Settings/ResetGameBtn").SetActive(false);
+    engine::Find(ui_paths::kMainExitBtn).SetActive(false);
+    engine::Find(ui_paths::kSettingsResetBtn).SetActive(false);
     curScreen = prevScreen = Parda::MainMenu;
     for (std::size_t value = 0; value < screensObjArray.size(); ++value) {
         const auto panel = static_cast<Parda>(value);

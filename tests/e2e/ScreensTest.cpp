@@ -66,7 +66,8 @@ TEST(ScreensTest, FromTheMainMenuIntoAFrameAndBackByTouchAndByTheBackKey) {
     PressBack(game);
     ASSERT_TRUE(game.RunUntilShowing(Parda::ModeTypeSelect));
     EXPECT_EQ(main.gameNameTargetPos, 0.0f);
-    game.Click("Canvas/A/ModeTypeSelect/BackBtn");
+    // The play-type choice's own back button.
+    game.Click(game::ui_paths::kBackButtons[0]);
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
 
     game.Click(game::ui_paths::kMainSnookerBtn);
@@ -335,10 +336,10 @@ TEST_F(ScreensInFrameTest, TheToastShowsItsPrefixOnceAndTheNextMessageWithout) {
 TEST_F(ScreensInFrameTest, ThePlayerPanelsNameBothPlayersAndGrowTheOneToMoveAfterEachShot) {
     const auto scaleOf = [this](int player) { return main.igPlayerScaleParentTrans[player]->localScale.x; };
     const auto& names = game::SaveSystem::saveData.playerNames;
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P1/ScaleParent/Name"), names[0]);
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P2/ScaleParent/Name"), names[1]);
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P1/ScaleParent/Score"), "0");
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P2/ScaleParent/Score"), "0");
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(0) + "/Name"), names[0]);
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(1) + "/Name"), names[1]);
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(0) + "/Score"), "0");
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(1) + "/Score"), "0");
     const int toMove = static_cast<int>(main.currentTurn);
     game.RunFrames(60);
     EXPECT_NEAR(scaleOf(toMove), 1.3f, 0.01f);
@@ -372,8 +373,8 @@ TEST(ScreensScenarioTest, AfterAPottedRedTheHudShowsThePointAndAnyColourOnAndThe
     ASSERT_TRUE(game.RunUntil([&main] { return main.scenarioShotsPlayed == 1 && main.bBallIsStanding; },
                               30 * GameHarness::kFramesPerSecond, "the pot"));
     ASSERT_TRUE(game.RunUntilShowing(Parda::InGame));
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P1/ScaleParent/Score"), "1");
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P2/ScaleParent/Score"), "0");
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(0) + "/Score"), "1");
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(1) + "/Score"), "0");
     EXPECT_EQ(main.guiBallDisplayImg->color, main.guiBallsTex[game::UiState::kAnyColourIcon]);
     EXPECT_FALSE(main.guiBallDisplay2ndImg->gameObject().activeSelf());
 
@@ -435,9 +436,9 @@ TEST(ScreensResultTest, TheResultPanelSaysWhoWonTheFrameAndWhatComesNext) {
         EXPECT_EQ(game.Text(game::ui_paths::kGameOverTitle), c.title);
         EXPECT_EQ(game.Text(game::ui_paths::kGameOverRackText), c.rackText);
         EXPECT_EQ(game.Text(std::string(game::ui_paths::kGameOverPlayAgainBtn) + "/Text"), c.firstButton);
-        EXPECT_EQ(game.Text("Canvas/A/GameOver/BG/Group/0/ScoreText"),
+        EXPECT_EQ(game.Text(std::string(game::ui_paths::kGameOverPlayer) + "0/ScoreText"),
                   std::to_string(c.scores[0]) + " Points");
-        EXPECT_EQ(game.Text("Canvas/A/GameOver/BG/Group/1/ScoreText"),
+        EXPECT_EQ(game.Text(std::string(game::ui_paths::kGameOverPlayer) + "1/ScoreText"),
                   std::to_string(c.scores[1]) + " Points");
         EXPECT_EQ(main.gmOverWinnerParentTrans->parent(),
                   &main.gmOverAvatarObjs[static_cast<std::size_t>(c.winner)]->transform());
