@@ -119,6 +119,8 @@ TEST(ScreensTest, TheBackKeyLeadsFromEachPanelWhereItsActionSays) {
         {Parda::SelectCue, true, MODE_TYPE::VS_CPU, Parda::Pause},
         {Parda::Help, true, MODE_TYPE::VS_CPU, Parda::Pause},
         {Parda::MainMenu, false, MODE_TYPE::VS_CPU, Parda::MessageBox},
+        {Parda::GameOver, false, MODE_TYPE::VS_CPU, Parda::MainMenu},
+        {Parda::Loading, false, MODE_TYPE::VS_CPU, Parda::Loading},
     };
     GameHarness game(AtMenu());
     MainScript& main = game.Main();
