@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/main/MainSceneParts.h"
+#include "content/ui/UiControls.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -12,8 +13,10 @@
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
 #include "game/ui/PardaNames.h"
+#include "game/ui/RotateObject.h"
 #include "game/ui/UIAnimator.h"
 #include "game/ui/UIAnimatorParticle.h"
+#include "game/ui/UIBobAnim.h"
 
 namespace content {
 namespace {
@@ -29,8 +32,9 @@ constexpr float kTitleBarHeight = 76.0f;
 constexpr Vec2 kTitleCentre{kCardCentre.x, kCardCentre.y + kCardSize.y / 2 - kTitleBarHeight / 2};
 constexpr Vec2 kBackButtonCentre{kCardCentre.x - kCardSize.x / 2 + 60.0f, kTitleCentre.y};
 constexpr Vec2 kWideButton{360.0f, 62.0f};
-// The message box is a smaller card of its own, over menus and table alike.
+// The message box and the loading panel hold little: smaller cards.
 constexpr Vec2 kMessageBoxSize{720.0f, 400.0f};
+constexpr Vec2 kLoadingSize{440.0f, 300.0f};
 // A player's block on the result panel, and how far into its corner the winner's mark stands.
 constexpr Vec2 kResultBlockSize{260.0f, 240.0f};
 constexpr Vec2 kWinnerMarkInset{28.0f, 28.0f};
@@ -42,6 +46,7 @@ struct PanelLook {
     bool backButton;
     // Shown over a frame, where the title banner is away: the card stands in the middle.
     bool overTable = false;
+    Vec2 cardSize = kCardSize;
 };
 
 // What the title bar says on each panel; an empty one leaves the bar to a title the game writes.
@@ -55,13 +60,13 @@ constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
                                       {Parda::Pause, "PAUSED", false, true},
                                       {Parda::GameOver, "", false, true},
                                       {Parda::GameOverSolo, "GAME OVER", false},
-                                      {Parda::MessageBox, "PLEASE CONFIRM", false},
+                                      {Parda::MessageBox, "PLEASE CONFIRM", false, false, kMessageBoxSize},
                                       {Parda::Help, "HELP", true},
                                       {Parda::Rules, "RULES", true},
                                       {Parda::HighScores, "LEADERBOARD", true},
                                       {Parda::SelectCue, "CHOOSE YOUR CUE", true},
                                       {Parda::RateGameMsg, "RATE THE GAME", false},
-                                      {Parda::Loading, "LOADING", false},
+                                      {Parda::Loading, "LOADING", false, false, kLoadingSize},
                                       {Parda::Console, "CONSOLE", false}};
 
 // The card with its title bar; the message box's card is its "Box".
@@ -245,10 +250,13 @@ void AddResultBlock(engine::GameObject& group, int player) {
 void AddWinnerMark(engine::GameObject& block) {
     engine::GameObject& mark =
         AddElement(block, "WinnerParent", Place::At({1.0f, 1.0f}, -kWinnerMarkInset, Vec2(70.0f)));
-    engine::Image& disc = AddSolid(mark, "Badge", Place::Fill(), palette::kGold);
+    // The cup pulses gently; the confetti beside it keeps its own size.
+    engine::GameObject& cup = AddElement(mark, "Cup", Place::Fill());
+    cup.AddComponent<game::UIBobAnim>(game::UIBobSettings{.animScale = true}).scaleAmount = 0.08f;
+    engine::Image& disc = AddSolid(cup, "Badge", Place::Fill(), palette::kGold);
     disc.sprite = &engine::SpriteLibrary::Get().Circle();
     disc.raycastTarget = false;
-    AddIcon(mark, "Trophy", Place::Fill(14.0f), engine::Icon::Trophy, palette::kNavy).raycastTarget = false;
+    AddIcon(cup, "Trophy", Place::Fill(14.0f), engine::Icon::Trophy, palette::kNavy).raycastTarget = false;
     engine::UiParticleSettings confetti = engine::UiParticleSettings::Confetti();
     confetti.speedMin = 120.0f;
     confetti.speedMax = 260.0f;
@@ -316,6 +324,15 @@ void AddCustomize(engine::GameObject& panel) {
     AddBackButton(panel);
 }
 
+// A gold arc turning in a ring, in the card under its title.
+void AddLoading(engine::GameObject& panel) {
+    const float underTitle = kCardCentre.y - kTitleBarHeight / 2;
+    engine::Image& arc =
+        AddFilled(panel, "Spinner", Place::Centre({0.0f, underTitle}, Vec2(110.0f)),
+                  engine::FillMethod::Radial360, 0.7f, palette::kGold, &engine::SpriteLibrary::Get().Ring());
+    arc.gameObject().AddComponent<game::RotateObject>(engine::Vec3(0.0f, 0.0f, -300.0f), false);
+}
+
 void AddHighScores(engine::GameObject& panel) {
     AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
 }
@@ -340,6 +357,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddPause(panel);
         case Parda::HighScores:
             return AddHighScores(panel);
+        case Parda::Loading:
+            return AddLoading(panel);
         case Parda::Settings:
             return AddSettings(panel);
         case Parda::GameOver:
@@ -376,11 +395,7 @@ void AddPanels(engine::GameObject& root) {
     for (const PanelLook& look : kPanelTitles) {
         engine::GameObject& panel = AddPanelObject(root, look.panel);
         if (look.overTable) panel.GetComponent<engine::RectTransform>()->anchoredPosition.y = -kCardCentre.y;
-        if (look.panel == Parda::MessageBox) {
-            AddCard(panel, look.title, "Box", kMessageBoxSize);
-        } else {
-            AddCard(panel, look.title);
-        }
+        AddCard(panel, look.title, look.panel == Parda::MessageBox ? "Box" : "Card", look.cardSize);
         AddContents(panel, look.panel);
         if (look.backButton) AddBackButton(panel);
     }
