@@ -65,14 +65,8 @@ void BM_Raycast300Graphics(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast300Graphics);
 
-support::GameOptions AtMenu() {
-    support::GameOptions options;
-    options.start = support::StartAt::Menu;
-    return options;
-}
-
 void BM_HudFrameDuringShot(benchmark::State& state) {
-    support::GameHarness game(AtMenu());
+    support::GameHarness game(support::AtMenu());
     if (!game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))) {
         state.SkipWithError("the match did not start");
         return;
@@ -93,7 +87,7 @@ void BM_HudFrameDuringShot(benchmark::State& state) {
 BENCHMARK(BM_HudFrameDuringShot);
 
 void BM_PanelTransitionFrame(benchmark::State& state) {
-    support::GameHarness game(AtMenu());
+    support::GameHarness game(support::AtMenu());
     if (!game.RunUntilShowing(game::Parda::MainMenu)) {
         state.SkipWithError("the main menu did not show");
         return;

@@ -18,7 +18,7 @@ using support::GameHarness;
 std::string Scenario(const std::string& name) { return std::string(TAVRIN_SCENARIOS) + "/" + name + ".json"; }
 
 struct ComputerToMove {
-    explicit ComputerToMove(const std::string& name) : game(e2e::AtMenu()) {
+    explicit ComputerToMove(const std::string& name) : game(support::AtMenu()) {
         started = game.StartScenario(Scenario(name));
     }
     MainScript& main() const { return game.Main(); }
