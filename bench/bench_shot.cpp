@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "bench/AllocationCounter.h"
+#include "bench/HeadlessFrame.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/MainScript.h"
-#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -20,13 +20,9 @@ constexpr float kFullPower = 100.0f;
 constexpr int kWarmUpFrames = 10;
 
 void BM_FullPowerBreak(benchmark::State& state) {
-    support::GameOptions options;
-    options.start = support::StartAt::Menu;
-    support::GameHarness game(options);
-    if (!game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))) {
-        state.SkipWithError("the match did not start");
-        return;
-    }
+    const std::unique_ptr<support::GameHarness> started = bench::StartHeadlessFrame(state);
+    if (!started) return;
+    support::GameHarness& game = *started;
     game::MainScript& main = game.Main();
     const support::GameHarness::TablePosition racked = game.SaveTable();
     const Vec3 apex = game.BallPosition(1) + Vec3{0.3f, 0.0f, 0.0f};

@@ -5,6 +5,7 @@
 // (the switch smoothing, every element of the panels following it, the quads built).
 #include <benchmark/benchmark.h>
 
+#include "bench/HeadlessFrame.h"
 #include "engine/platform/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -66,11 +67,9 @@ void BM_Raycast300Graphics(benchmark::State& state) {
 BENCHMARK(BM_Raycast300Graphics);
 
 void BM_HudFrameDuringShot(benchmark::State& state) {
-    support::GameHarness game(support::AtMenu());
-    if (!game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))) {
-        state.SkipWithError("the match did not start");
-        return;
-    }
+    const std::unique_ptr<support::GameHarness> started = bench::StartHeadlessFrame(state);
+    if (!started) return;
+    support::GameHarness& game = *started;
     game::MainScript& main = game.Main();
     game.Strike(0.0f, 1.0f);
     game.RunFrames(30);
