@@ -10,9 +10,6 @@
 #include <string>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
 #include "game/ui/UiPaths.h"
@@ -53,26 +50,19 @@ protected:
         RunFrames(2);
     }
     void Click(const char* path) {
-        pointer->MoveTo(CentreOf(path));
+        pointer->MoveTo(ScreenCentre(path));
         RunFrames(1);
         pointer->Press();
         RunFrames(2);
         pointer->Release();
         RunFrames(2);
     }
-    Vec2 CentreOf(const char* path) const {
-        engine::GameObject& element = engine->scenes.Find(path);
-        Vec2 sum(0.0f);
-        for (const Vec2& corner : element.GetComponent<engine::RectTransform>()->GetCanvasCorners())
-            sum += corner;
-        return engine::CanvasOf(element)->CanvasToPixels(sum / 4.0f);
-    }
 
     std::optional<XTestHand> pointer;
 };
 
 TEST_F(MousePlayScreenTest, TheMouseAlonePlacesTheBallAimsZoomsSpinsAndStrikes) {
-    // Start-up, the loading panel and the toss wait in game time: fast-forwarded, they take a moment.
+    // Start-up and the toss wait in game time: fast-forwarded, they pass quickly.
     engine->clock.SetTimeScale(kFastForward);
     ASSERT_TRUE(
         RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
@@ -134,8 +124,7 @@ TEST_F(MousePlayScreenTest, TheMouseAlonePlacesTheBallAimsZoomsSpinsAndStrikes) 
 
     // The drag-and-release meter pulled down from its handle and let go: the cue ball is struck.
     const int strikes = main.strikeCount;
-    const Vec2 handle =
-        CentreOf((std::string(paths::kDragReleaseSlider) + "/Handle Slide Area/Handle").c_str());
+    const Vec2 handle = ScreenCentre(std::string(paths::kDragReleaseSlider) + "/Handle Slide Area/Handle");
     Drag(handle, handle + Vec2{0.0f, -300.0f}, 10);
     ASSERT_EQ(main.strikeCount, strikes + 1) << "letting the meter go struck";
     ASSERT_TRUE(RunUntil([&] { return glm::distance(main.currentCueBallTrans->position(), placed) > 2.0f; }));
