@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/Scenes.h"
 #include "content/logo/LogoScene.h"
@@ -15,6 +16,9 @@
 #include "engine/render/PngFile.h"
 #include "game/core/MainScript.h"
 #include "game/core/MatchChoice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/windowed/GlWindowTest.h"
 
 class GameWindowTest : public GlWindowTest {
@@ -72,6 +76,15 @@ protected:
         EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
         std::printf("picture: %s\n", picture.c_str());
         return image;
+    }
+
+    // Where the centre of the UI element at `path` is on the window, in pixels.
+    engine::Vec2 ScreenCentre(std::string_view path) const {
+        engine::GameObject& element = engine->scenes.Find(path);
+        engine::Vec2 sum(0.0f);
+        for (const engine::Vec2& corner : element.GetComponent<engine::RectTransform>()->GetCanvasCorners())
+            sum += corner;
+        return engine::CanvasOf(element)->CanvasToPixels(sum / 4.0f);
     }
 
     std::unique_ptr<engine::App> app;
