@@ -424,6 +424,8 @@ public:
     void IGAvatarsUpdate();
     // The turn marker and the bigger panel go to the player to move.
     void SetTurnIndicator();
+    // The ball-on indicator shows the ball on, and in the final sequence the colour after it.
+    void ShowBallOnIndicator();
     // The hint line at the bottom of the table.
     void ShowBottomBlinkingText(const std::string& val);
     void HideBottomBlinkingText();

@@ -65,7 +65,7 @@ void MainScript::CameraInit() {
     camObjTrans->SetRotation(engine::kIdentityRotation);
     CameraMatrixInit();
     CameraSwitchMode(CAMERA_MODE::MAIN_MENU);
-    OnClickAt(control_paths::kCameraBtn, [this] { OnClickCameraBtn(); });
+    OnClickAt(control_paths::kCameraBtn, this, [this] { OnClickCameraBtn(); });
 }
 
 void MainScript::CameraMatrixInit() {

@@ -14,11 +14,12 @@
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
-#include "game/core/MainScript.h"
-#include "game/core/MatchChoice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ClassWideState.h"
+#include "game/core/MainScript.h"
+#include "game/core/MatchChoice.h"
 #include "tests/windowed/GlWindowTest.h"
 
 class GameWindowTest : public GlWindowTest {
@@ -28,6 +29,8 @@ protected:
     void OpenGame(engine::PixelSize size, const char* title,
                   const engine::gl::GlDeviceSettings& settings = {.movingScale = 1.0f}) {
         ASSERT_NO_FATAL_FAILURE(OpenWindow(size, title, settings));
+        // Each game as at launch, whatever an earlier one in this process left class-wide.
+        game::ResetClassWideState();
         content::RegisterScenes(engine->scenes);
         ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
         app = std::make_unique<engine::App>(*engine, *window);
