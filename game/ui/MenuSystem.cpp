@@ -45,7 +45,7 @@ void MainScript::WireMainMenu() {
     });
     OnClickAt(ui_paths::kMainAboutBtn, [this] { SwitchScreen(Parda::About); });
     OnClickAt(ui_paths::kMainStatsBtn, [this] {
-        SwitchScreen(Parda::Stats);
+        GoToStats();
         GameNameShow(false);
     });
     OnClickAt(ui_paths::kMainSnookerBtn, [this] {
@@ -116,7 +116,7 @@ void MainScript::FindUIObjects() {
     engine::Find("Canvas/A/MainMenu/IconsGroup/GMGBtn").SetActive(SaveSystem::startupCounter > 2);
     ComponentAt<engine::Toggle>(ui_paths::kHelpShowToggle, "toggle")
         .SetIsOnWithoutNotify(SaveSystem::saveData.bShowHelp);
-    engine::Find("Canvas/A/Help/GroupPC").SetActive(false);
+    engine::Find(ui_paths::kHelpGroupPC).SetActive(false);
     leaderboardBtnBadge = &engine::Find("Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge");
     // A player with no name has no score on the board yet.
     if (SaveSystem::saveData.playerNames[0].empty()) leaderboardBtnBadge->SetActive(false);
@@ -127,8 +127,7 @@ void MainScript::FindUIObjects() {
 }
 
 void MainScript::MenuSystemInit() {
-    ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version", "text").text =
-        std::string("v") + Config::APP_VERSION;
+    ComponentAt<engine::Text>(ui_paths::kAboutVersion, "text").text = std::string("v") + Config::APP_VERSION;
     gameNameObj = &engine::Find(ui_paths::kGameName);
     engine::Find("Canvas/A/MainMenu/ExitBtn").SetActive(false);
     engine::Find("Canvas/A/Settings/ResetGameBtn").SetActive(false);
