@@ -28,6 +28,7 @@
 #include "game/rules/ScenarioState.h"
 #include "game/rules/SnookerRules.h"
 #include "game/rules/SnookerState.h"
+#include "game/ui/InfoPanelsState.h"
 #include "game/ui/UiState.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ class MainScript : public engine::Component,
                    public AiState,
                    public PresentationState,
                    public UiState,
+                   public InfoPanelsState,
                    public OnlineState {
 public:
     // The save file lives in `dataFolder`; an empty path keeps the record in memory only.
@@ -399,10 +401,16 @@ public:
     void FindUIObjects();
     void SelectCueInit();
     void SettingsInit();
+    // Makes the statistics rows from the first one (the back button is wired with the others).
     void StatsInit();
+    // Fills the statistics rows from the save record; GoToStats then shows the panel.
+    void SetTextsInStatsScreen();
+    void GoToStats();
     void AvatarsInit();
     void EnterNameInit();
     void RulesUIInit();
+    // Shows rules tab `v` alone, its button marked.
+    void SwitchRulesGroup(int v);
     void InGameUIInit();
     void GameOverInit();
     void MsgBoxInit();
@@ -452,6 +460,8 @@ public:
 
     // Debug.
     void ConsoleInit();
+    // The console's command words that are this game's own; false when `word` is none of them.
+    bool GameSpecificConsyaParse(const std::string& word, bool value);
 
 private:
     // Presentation.
