@@ -114,7 +114,7 @@ TEST(ComputerPlay, AFoulHandsTheTurnBackToThePlayerWithItsNotifications) {
 
 TEST(ComputerPlay, TheBreakOffMeetsARedFirstWhateverTheReds) {
     for (int redIndex = 0; redIndex < 4; ++redIndex) {
-        GameHarness game(e2e::AtMenu());
+        GameHarness game(support::AtMenu());
         game::MatchChoice demo(game::MODE_TYPE::VS_CPU, redIndex, 0, game::AI_DIFFICULTY::EASY);
         demo.demo = true;
         ASSERT_TRUE(game.StartMatch(demo));
@@ -128,7 +128,7 @@ TEST(ComputerPlay, TheBreakOffMeetsARedFirstWhateverTheReds) {
 TEST(ComputerPlay, EitherSideMayBreakADemoMatchAsTheTossFalls) {
     bool broke[2] = {false, false};
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        support::GameOptions options = e2e::AtMenu();
+        support::GameOptions options = support::AtMenu();
         options.seed = seed;
         GameHarness game(options);
         game::MatchChoice demo(game::MODE_TYPE::VS_CPU, 3, 0, game::AI_DIFFICULTY::EASY);

@@ -43,7 +43,7 @@ void PlayToTheEnd(GameHarness& game, const std::string& position) {
 }
 
 TEST(InfoPanels, TheStatisticsRowsShowTheRecordAfterTwoFrames) {
-    GameHarness game(e2e::AtMenu());
+    GameHarness game(support::AtMenu());
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, "last-black-to-win"));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, "last-black-to-win"));
@@ -77,7 +77,7 @@ TEST(InfoPanels, TheStatisticsRowsShowTheRecordAfterTwoFrames) {
 }
 
 TEST(InfoPanels, TheRulesShowOneTabAtATimeKeepTheLastChosenAndScrollTheirPage) {
-    GameHarness game(e2e::AtMenu());
+    GameHarness game(support::AtMenu());
     game::MainScript& main = game.Main();
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     const auto group = [](int i) {
@@ -122,7 +122,7 @@ TEST(InfoPanels, TheRulesShowOneTabAtATimeKeepTheLastChosenAndScrollTheirPage) {
 }
 
 TEST(InfoPanels, TheHelpListsTheDesktopKeysAndItsSwitchDecidesWhetherItOpensBeforeAGame) {
-    GameHarness game(e2e::AtMenu());
+    GameHarness game(support::AtMenu());
     game::MainScript& main = game.Main();
     main.SwitchScreen(Parda::Help);
     ASSERT_TRUE(game.RunUntilShowing(Parda::Help));
