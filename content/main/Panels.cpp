@@ -1,10 +1,11 @@
 // The panels besides the main menu: each a navy card with a gold-edged title bar that pops in and
 // out with the transition, holding the objects the game looks up in it. The panels whose screens
-// come later (settings, statistics, rules, the table's looks, the avatar and cue choices) stand as
-// their card and back button until then.
+// come later (settings, the table's looks, the avatar and cue choices) stand as their card and back
+// button until then; the statistics, rules, help and console have files of their own.
 #include <string>
 
 #include "content/main/MainSceneParts.h"
+#include "content/main/PanelLayout.h"
 #include "content/ui/UiControls.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,13 +25,6 @@ namespace {
 using engine::Vec2;
 using game::Parda;
 
-// Below the title banner, which stays on some panels.
-constexpr Vec2 kCardCentre{0.0f, -70.0f};
-constexpr Vec2 kCardSize{860.0f, 500.0f};
-constexpr float kTitleBarHeight = 76.0f;
-// Where the title bar's middle and its back button stand, from the panel's centre.
-constexpr Vec2 kTitleCentre{kCardCentre.x, kCardCentre.y + kCardSize.y / 2 - kTitleBarHeight / 2};
-constexpr Vec2 kBackButtonCentre{kCardCentre.x - kCardSize.x / 2 + 60.0f, kTitleCentre.y};
 constexpr Vec2 kWideButton{360.0f, 62.0f};
 // The message box and the loading panel hold little: smaller cards.
 constexpr Vec2 kMessageBoxSize{720.0f, 400.0f};
@@ -86,13 +80,6 @@ engine::GameObject& AddCard(engine::GameObject& panel, const char* title, const 
         engine::TextShadow{};
     Pop(cardObject);
     return cardObject;
-}
-
-void AddBackButton(engine::GameObject& panel) {
-    engine::Button& back =
-        AddIconButton(panel, "BackBtn", Vec2(0.5f), kBackButtonCentre, engine::Icon::Back, "");
-    back.transform().localScale = engine::Vec3(0.72f, 0.72f, 1.0f);
-    Animate(back.gameObject(), {.animAlpha = true});
 }
 
 // A title the game writes, over the card's title bar.
@@ -159,30 +146,6 @@ void AddAbout(engine::GameObject& panel) {
     AddGlyphButton(panel, "FacebookBtn", Vec2(0.5f), {-120.0f, -238.0f}, "f", "");
     AddGlyphButton(panel, "TwitterBtn", Vec2(0.5f), {0.0f, -238.0f}, "t", "");
     AddIconButton(panel, "YouTubeBtn", Vec2(0.5f), {120.0f, -238.0f}, engine::Icon::Chevron, "");
-}
-
-void AddShowHelpToggle(engine::GameObject& panel) {
-    engine::GameObject& row =
-        AddElement(panel, "ShowHelpEnabled", Place::Centre({0.0f, -200.0f}, {360.0f, 52.0f}));
-    engine::RoundedPanel& box =
-        AddPanel(row, "Box", Place::At({0.0f, 0.5f}, {26.0f, 0.0f}, Vec2(52.0f)), palette::kNavyLight, 10.0f);
-    box.shadowSize = 0.0f;
-    box.borderWidth = 3.0f;
-    box.borderColor = palette::kGold;
-    engine::Image& check =
-        AddIcon(box.gameObject(), "Checkmark", Place::Fill(8.0f), engine::Icon::Check, palette::kGold);
-    AddLabel(row, "Label", {{0.0f, 0.0f}, {1.0f, 1.0f}, Vec2(0.5f), {40.0f, 0.0f}, {-80.0f, 0.0f}},
-             "SHOW HELP BEFORE A GAME", 22.0f, palette::kWhite, engine::TextAnchor::MiddleLeft);
-    auto& toggle = row.AddComponent<engine::Toggle>();
-    toggle.targetGraphic = &box;
-    toggle.graphic = &check;
-}
-
-void AddHelp(engine::GameObject& panel) {
-    engine::GameObject& pc = AddElement(panel, "GroupPC", Place::Centre({0.0f, -10.0f}, {700.0f, 160.0f}));
-    AddLabel(pc, "Text", Place::Fill(), "Drag to aim. Scroll the wheel to zoom.", 24.0f, palette::kWhite,
-             engine::TextAnchor::MiddleCenter, false);
-    AddShowHelpToggle(panel);
 }
 
 // The state of play in a sunk well on the left, the four main choices on the right, and the
@@ -353,6 +316,12 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddEnterName(panel);
         case Parda::Help:
             return AddHelp(panel);
+        case Parda::Stats:
+            return AddStats(panel);
+        case Parda::Rules:
+            return AddRules(panel);
+        case Parda::Console:
+            return AddConsole(panel);
         case Parda::Pause:
             return AddPause(panel);
         case Parda::HighScores:
@@ -373,6 +342,13 @@ void AddContents(engine::GameObject& panel, Parda value) {
 }
 
 }  // namespace
+
+void AddBackButton(engine::GameObject& panel) {
+    engine::Button& back =
+        AddIconButton(panel, "BackBtn", Vec2(0.5f), kBackButtonCentre, engine::Icon::Back, "");
+    back.transform().localScale = engine::Vec3(0.72f, 0.72f, 1.0f);
+    Animate(back.gameObject(), {.animAlpha = true});
+}
 
 engine::GameObject& AddPanelObject(engine::GameObject& root, Parda panel) {
     engine::GameObject& object =

@@ -56,6 +56,7 @@ private:
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> drawingOrder_;
+    std::vector<Canvas*> sortScratch_;
     PointerDispatcher pointers_;
     UiDrawList drawList_;
 };

@@ -45,7 +45,7 @@ void MainScript::WireMainMenu() {
     });
     OnClickAt(ui_paths::kMainAboutBtn, this, [this] { SwitchScreen(Parda::About); });
     OnClickAt(ui_paths::kMainStatsBtn, this, [this] {
-        SwitchScreen(Parda::Stats);
+        GoToStats();
         GameNameShow(false);
     });
     OnClickAt(ui_paths::kMainSnookerBtn, this, [this] {

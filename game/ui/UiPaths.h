@@ -66,10 +66,27 @@ inline constexpr const char* kPauseHelpBtn = "Canvas/A/Pause/HelpBtn";
 inline constexpr const char* kPauseStatsText = "Canvas/A/Pause/StatsBG/Text";
 
 inline constexpr const char* kHelpShowToggle = "Canvas/A/Help/ShowHelpEnabled";
-// The desktop's part of the help, hidden on every device.
 inline constexpr const char* kHelpGroupPC = "Canvas/A/Help/GroupPC";
 
+// The statistics rows: the first row's title, with its value as the child kStatsRowValue; the
+// others are copies of it named "Title" and their row.
+inline constexpr const char* kStatsContent = "Canvas/A/Stats/BG/Group/Content";
+inline constexpr const char* kStatsRowPrefix = "Title";
+inline constexpr const char* kStatsRowValue = "Value";
+
+// The rules' tabs: groups and buttons followed by the tab's number, the marker under the first.
+inline constexpr const char* kRulesGroupPrefix = "Canvas/A/Rules/Box/Parent/Group";
+inline constexpr const char* kRulesTabBtnPrefix = "Canvas/A/Rules/Box/Parent/TabGroup/TabBtn";
+inline constexpr const char* kRulesSelectedArrow = "Canvas/A/Rules/Box/Parent/TabGroup/TabBtn0/SelectedArrow";
+
+// The testers' console, opened by taps on the About screen's version, and the frame-rate display.
 inline constexpr const char* kAboutVersion = "Canvas/A/About/TextGroup/Version";
+inline constexpr const char* kConsoleInputCmdField = "Canvas/A/Console/BG/Group/InputCmdField";
+inline constexpr const char* kConsoleDebugDataField = "Canvas/A/Console/BG/Group/DebugDataField";
+inline constexpr const char* kConsoleEnterBtn = "Canvas/A/Console/BG/Group/EnterBtn";
+inline constexpr const char* kConsoleBackBtn = "Canvas/A/Console/BG/BackBtn";
+inline constexpr const char* kFps = "Canvas/A/FPS";
+
 inline constexpr const char* kAboutWebsite = "Canvas/A/About/TextGroup/KVWebsite";
 inline constexpr const char* kAboutPrivacyPolicy = "Canvas/A/About/TextGroup/PrivacyPolicy";
 inline constexpr const char* kAboutFacebookBtn = "Canvas/A/About/FacebookBtn";

@@ -171,6 +171,21 @@ std::vector<Lookup> MainLookups() {
         lookups.push_back({path + "/ScoreText", Kind::Text});
     }
     for (const char* back : game::ui_paths::kBackButtons) lookups.push_back({back, Kind::Button});
+    for (int i = 0; i < game::InfoPanelsState::T_RULES_SCR; ++i) {
+        lookups.push_back({game::ui_paths::kRulesGroupPrefix + std::to_string(i)});
+        lookups.push_back({game::ui_paths::kRulesTabBtnPrefix + std::to_string(i), Kind::Button});
+    }
+    for (const std::string row : {"0", "5"}) {
+        const std::string title =
+            std::string(game::ui_paths::kStatsContent) + "/" + game::ui_paths::kStatsRowPrefix + row;
+        lookups.push_back({title, Kind::Text});
+        lookups.push_back({title + "/" + game::ui_paths::kStatsRowValue, Kind::Text});
+    }
+    lookups.push_back({game::ui_paths::kConsoleInputCmdField});
+    lookups.push_back({game::ui_paths::kConsoleDebugDataField});
+    lookups.push_back({game::ui_paths::kConsoleEnterBtn, Kind::Button});
+    lookups.push_back({game::ui_paths::kConsoleBackBtn, Kind::Button});
+    lookups.push_back({game::ui_paths::kFps, Kind::Text});
     for (const char* button : {"MainMenu/CustomizeBtn",
                                "MainMenu/SettingsBtn",
                                "MainMenu/ExitBtn",

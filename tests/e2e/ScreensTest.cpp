@@ -26,12 +26,12 @@
 
 namespace {
 
-using e2e::AtMenu;
 using game::MainScript;
 using game::MatchChoice;
 using game::MODE_TYPE;
 using game::Parda;
 using game::TURN;
+using support::AtMenu;
 using support::GameHarness;
 
 // The back key as a person presses it: down one frame, up the next.
