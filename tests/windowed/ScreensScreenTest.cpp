@@ -1,7 +1,7 @@
 // The screens in a real window at a wide (16:9) and a tablet (4:3) size: the main menu, the
 // play-type choice, the in-game panel during the aim, the toast, the pause panel, a message box, the
-// loading panel and the result panel. Each picture is written to the test's temporary folder to be looked at; the
-// scoreboard and the cards are checked to stand inside the screen.
+// loading panel and the result panel. Each picture is written to the test's temporary folder to be
+// looked at; the scoreboard and the cards are checked to stand inside the screen.
 #include <gtest/gtest.h>
 
 #include <cstdio>
