@@ -15,7 +15,7 @@ using game::MainScript;
 using game::TURN;
 using support::GameHarness;
 
-std::string Scenario(const std::string& name) { return std::string(TAVRIN_SCENARIOS) + "/" + name + ".json"; }
+using e2e::Scenario;
 
 struct ComputerToMove {
     explicit ComputerToMove(const std::string& name) : game(support::AtMenu()) {
