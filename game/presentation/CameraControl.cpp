@@ -16,6 +16,7 @@
 #include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
 #include "game/core/SceneLookup.h"
+#include "game/online/NewGamePromo.h"
 #include "game/presentation/CameraRules.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void MainScript::CameraInit() {
     camObjTrans->SetRotation(engine::kIdentityRotation);
     CameraMatrixInit();
     CameraSwitchMode(CAMERA_MODE::MAIN_MENU);
-    OnClickAt(control_paths::kCameraBtn, [this] { OnClickCameraBtn(); });
+    OnClickAt(control_paths::kCameraBtn, this, [this] { OnClickCameraBtn(); });
 }
 
 void MainScript::CameraMatrixInit() {
@@ -117,6 +118,7 @@ void MainScript::PoseAiRig() {
 }
 
 void MainScript::CameraUpdate() {
+    if (NewGamePromo::a) return;
     const engine::Transform* anchor = camObjTrans->parent();
     if (anchor == camParentObjMainMenuTransform) return GlideOntoMenuView();
     if (anchor == camParentObjAITransform) return GlideOnto(camAIDistIndentIPad, kGlideSmoothTime);

@@ -5,6 +5,7 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/rules/SnookerRules.h"
 #include "game/ui/NotificationScript.h"
@@ -13,8 +14,6 @@ namespace game {
 namespace {
 
 constexpr float kTieNotificationSeconds = 7.0f;
-
-std::size_t Index(TURN player) { return static_cast<std::size_t>(player); }
 
 }  // namespace
 
@@ -31,6 +30,7 @@ void MainScript::SnookerOnBalStand(bool& sR) {
     if (r.end == FrameEnd::TiedBlack) TieOnTheBlack(r.winner);
     PutColoursBack(r.reSpot);
     snookerTargetBall = r.nextBallOn;
+    ShowBallOnIndicator();
 }
 
 void MainScript::AwardShot(const ShotSettlement& r) {
@@ -72,7 +72,7 @@ void MainScript::TieOnTheBlack(TURN first) {
     if (IsAIPlaying()) aiBallsPottedInThisTurn = 0;
     SetAllBallKinematic(true, 99, T_SB_COUNT, balls);
     NotificationShow("Scores Tied, Re-spotting the Black.\n" +
-                         SaveSystem::saveData.playerNames[Index(first)] +
+                         SaveSystem::saveData.playerNames[PlayerIndex(first)] +
                          " won the toss and will strike first.",
                      kTieNotificationSeconds);
 }
@@ -85,7 +85,11 @@ ColoursOff MainScript::ColoursOffTable() const {
     return off;
 }
 
-void MainScript::SnookerGiveScorePoints(TURN toPlayer, int val) { snookerScoresVal[Index(toPlayer)] += val; }
+void MainScript::SnookerGiveScorePoints(TURN toPlayer, int val) {
+    const std::size_t player = PlayerIndex(toPlayer);
+    snookerScoresVal[player] += val;
+    igPlayerScoreTexts[player]->text = std::to_string(snookerScoresVal[player]);
+}
 
 void MainScript::SnookerGivePenaltyPoints(int val) {
     SnookerGiveScorePoints(Opponent(currentTurn), PenaltyPoints(val));

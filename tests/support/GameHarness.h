@@ -137,6 +137,8 @@ private:
 public:
     engine::HeadlessWindow window;
     engine::Engine engine;
+    // Headless, nothing is seen: the balls are drawn where the steps left them, as tests read them,
+    // unless a test switches `app.drawBodiesBetweenSteps` back on to draw them as a window does.
     engine::App app;
     engine::ScriptedInput input{engine.input};
 };

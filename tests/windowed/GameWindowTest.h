@@ -7,12 +7,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/Scenes.h"
 #include "content/logo/LogoScene.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ClassWideState.h"
 #include "game/core/MainScript.h"
 #include "game/core/MatchChoice.h"
 #include "tests/windowed/GlWindowTest.h"
@@ -24,6 +29,8 @@ protected:
     void OpenGame(engine::PixelSize size, const char* title,
                   const engine::gl::GlDeviceSettings& settings = {.movingScale = 1.0f}) {
         ASSERT_NO_FATAL_FAILURE(OpenWindow(size, title, settings));
+        // Each game as at launch, whatever an earlier one in this process left class-wide.
+        game::ResetClassWideState();
         content::RegisterScenes(engine->scenes);
         ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
         app = std::make_unique<engine::App>(*engine, *window);
@@ -81,6 +88,15 @@ protected:
         EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
         std::printf("picture: %s\n", picture.c_str());
         return image;
+    }
+
+    // Where the centre of the UI element at `path` is on the window, in pixels.
+    engine::Vec2 ScreenCentre(std::string_view path) const {
+        engine::GameObject& element = engine->scenes.Find(path);
+        engine::Vec2 sum(0.0f);
+        for (const engine::Vec2& corner : element.GetComponent<engine::RectTransform>()->GetCanvasCorners())
+            sum += corner;
+        return engine::CanvasOf(element)->CanvasToPixels(sum / 4.0f);
     }
 
     std::unique_ptr<engine::App> app;

@@ -4,7 +4,6 @@
 // navy where it stands and the hidden one is nowhere.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
@@ -21,11 +20,7 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin hand controls test")); }
     // The pixel `offset` pixels from the centre of the UI element at `path`.
     engine::Rgba8 PixelOf(const engine::ImageData& image, const char* path, engine::Vec2 offset = {}) const {
-        engine::GameObject& element = engine->scenes.Find(path);
-        engine::Vec2 sum(0.0f);
-        for (const engine::Vec2& corner : element.GetComponent<engine::RectTransform>()->GetCanvasCorners())
-            sum += corner;
-        const engine::Vec2 pixel = engine::CanvasOf(element)->CanvasToPixels(sum / 4.0f) + offset;
+        const engine::Vec2 pixel = ScreenCentre(path) + offset;
         return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
     // A practice frame with the player's scheme and hand, the cue ball in hand where it was racked.
