@@ -49,8 +49,7 @@ protected:
 };
 
 TEST_P(ScreensScreenTest, MenusHudPauseMessageToastAndResult) {
-    ASSERT_TRUE(
-        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+    ASSERT_NO_FATAL_FAILURE(RunUntilLoaded());
     game::MainScript& main = *game::MainScript::instance;
     ASSERT_TRUE(RunUntilShowing(Parda::MainMenu));
     RunFrames(10);
