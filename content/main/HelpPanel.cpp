@@ -9,7 +9,7 @@
 #include "content/main/PanelLayout.h"
 #include "content/ui/UiControls.h"
 #include "content/ui/UiKit.h"
-#include "game/control/DesktopKeys.h"
+#include "game/ui/HelpTexts.h"
 #include "game/ui/UiPaths.h"
 
 namespace content {
@@ -20,37 +20,31 @@ using engine::Vec2;
 constexpr Vec2 kColumnSize{402.0f, 304.0f};
 constexpr float kColumnsY = kCardBodyTop - 18.0f - kColumnSize.y / 2;
 constexpr float kColumnX = 207.0f;
-constexpr float kLineTop = 46.0f;
-constexpr float kLineStep = 50.0f;
-// A line is two rows of text high, beside its cap in the middle.
-constexpr float kLineHeight = 44.0f;
-constexpr float kCapWidth = 116.0f;
+constexpr float kLineTop = 48.0f;
+constexpr float kLineStep = 48.0f;
+constexpr float kCapWidth = 108.0f;
 constexpr float kCapHeight = 36.0f;
-constexpr float kLineWidth = kColumnSize.x - 36.0f;
 
-// A finger's gestures, as the desktop keys are listed.
-constexpr game::DesktopKeyHelp kTouchHelp[] = {
-    {"Drag", "Turns the aim and the view together"},  {"Pinch", "Zooms in and out, as the wheel does"},
-    {"Meter", "Sets the power at the screen's edge"}, {"Tap a ball", "Turns the cue straight onto it"},
-    {"Spin", "Strikes the cue ball off its centre"},
+const game::KeyHelp kTouchHelp[] = {
+    {"DRAG", "Turn the aim and the view"},      {"PINCH", "Zoom in and out"},
+    {"METER", "Set the power, then let go"},    {"TAP BALL", "Aim straight at a ball"},
+    {"SPIN", "Strike the cue ball off centre"},
 };
 
-void AddLines(engine::GameObject& column, std::span<const game::DesktopKeyHelp> lines) {
+void AddLines(engine::GameObject& column, std::span<const game::KeyHelp> lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float y = kLineTop + kLineStep * static_cast<float>(i);
-        engine::GameObject& line =
-            AddElement(column, "Line" + std::to_string(i), Place::TopLeft(18, y, kLineWidth, kLineHeight));
+        engine::GameObject& line = AddElement(column, "Line" + std::to_string(i),
+                                              Place::TopLeft(18, y, kColumnSize.x - 36, kCapHeight));
         engine::RoundedPanel& cap =
-            AddPanel(line, "Cap", Place::TopLeft(0, (kLineHeight - kCapHeight) / 2, kCapWidth, kCapHeight),
-                     palette::kWell, 9.0f);
+            AddPanel(line, "Cap", Place::TopLeft(0, 0, kCapWidth, kCapHeight), palette::kWell, 9.0f);
         cap.borderWidth = 1.5f;
         cap.borderColor = palette::kGoldDark;
         cap.raycastTarget = false;
-        AddLabel(cap.gameObject(), "Key", Place::Fill(), std::string(lines[i].keys), 16.0f, palette::kGold);
-        engine::Text& does = AddLabel(
-            line, "Does", Place::TopLeft(kCapWidth + 14, 0, kLineWidth - kCapWidth - 14, kLineHeight),
-            std::string(lines[i].does), 16.0f, palette::kWhite, engine::TextAnchor::MiddleLeft, false);
-        does.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+        AddLabel(cap.gameObject(), "Key", Place::Fill(), lines[i].keys, 16.0f, palette::kGold);
+        AddLabel(line, "Does",
+                 Place::TopLeft(kCapWidth + 14, 0, kColumnSize.x - 36 - kCapWidth - 14, kCapHeight),
+                 lines[i].does, 17.0f, palette::kWhite, engine::TextAnchor::MiddleLeft, false);
     }
 }
 
@@ -61,7 +55,8 @@ void AddHelp(engine::GameObject& panel) {
     AddLines(touch, kTouchHelp);
     Pop(touch);
     engine::GameObject& keys = AddCard(panel, "KEYBOARD", Place::Centre({kColumnX, kColumnsY}, kColumnSize));
-    AddLines(keys, game::kDesktopKeysHelp);
+    const auto keyHelp = game::DesktopKeysHelp();
+    AddLines(keys, keyHelp);
     Pop(keys);
     AddElement(panel, "GroupPC", Place::Centre({0.0f, kColumnsY}, kColumnSize));
 

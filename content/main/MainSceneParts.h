@@ -22,8 +22,6 @@ void AddPanels(engine::GameObject& root);
 void AddInGameHud(engine::GameObject& panel);
 // The ball icons' tints the in-game panel shows the ball on with.
 std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints();
-// The message box's text and its two buttons, in its card.
-void AddMessageBoxContents(engine::GameObject& box);
 // The touch sparkle and the holders that later screens fill: the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
 // The frame-rate display the console switches, over everything.

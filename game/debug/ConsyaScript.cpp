@@ -40,11 +40,11 @@ void ConsyaScript::Init() {
     consoleDebugDataField = &ComponentAt<engine::TextArea>(ui_paths::kConsoleDebugDataField, "text area");
     fpsText = &ComponentAt<engine::Text>(ui_paths::kFps, "text");
     fpsCounter = &ComponentAt<FrameRateCounter>(ui_paths::kFps, "frame-rate counter");
-    OnClickAt(ui_paths::kAboutVersion, [this] { OnClickConsoleBtn(); });
-    OnClickAt(ui_paths::kConsoleEnterBtn, [this] { OnClickConsoleEnter(); });
-    OnClickAt(ui_paths::kConsoleBackBtn, [this] { mSC->BackButtonFunctions(); });
+    OnClickAt(ui_paths::kAboutVersion, this, [this] { OnClickConsoleBtn(); });
+    OnClickAt(ui_paths::kConsoleEnterBtn, this, [this] { OnClickConsoleEnter(); });
+    OnClickAt(ui_paths::kConsoleBackBtn, this, [this] { mSC->BackButtonFunctions(); });
     // An edit ended by the Return key runs the line; one ended by a tap elsewhere does not.
-    consoleInputCmdField->onEndEdit.AddListener([this](const std::string&) {
+    consoleInputCmdField->onEndEdit.AddListener(this, [this](const std::string&) {
         const engine::Input& input = engine::GetInput();
         if (input.GetKeyDown(engine::Key::Return) || input.GetKeyDown(engine::Key::KeypadEnter))
             OnClickConsoleEnter();

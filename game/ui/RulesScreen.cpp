@@ -21,7 +21,7 @@ void MainScript::RulesUIInit() {
     for (int i = 0; i < T_RULES_SCR; ++i) {
         const std::string number = std::to_string(i);
         const std::string tab = ui_paths::kRulesTabBtnPrefix + number;
-        OnClickAt(tab, [this, i] { SwitchRulesGroup(i); });
+        OnClickAt(tab, this, [this, i] { SwitchRulesGroup(i); });
         rulesGroupsArray[static_cast<std::size_t>(i)] = &engine::Find(ui_paths::kRulesGroupPrefix + number);
         rulesTabBtnsTransArray[static_cast<std::size_t>(i)] =
             &ComponentAt<engine::RectTransform>(tab, "UI rectangle");

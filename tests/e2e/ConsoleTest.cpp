@@ -32,7 +32,7 @@ using support::GameHarness;
 class ConsoleTest : public ::testing::Test {
 protected:
     static support::GameOptions In(const std::filesystem::path& folder) {
-        support::GameOptions options = e2e::AtMenu();
+        support::GameOptions options = support::AtMenu();
         options.dataFolder = folder;
         return options;
     }

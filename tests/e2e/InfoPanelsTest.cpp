@@ -10,7 +10,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Text.h"
-#include "game/control/DesktopKeys.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/ui/StatsRows.h"
@@ -44,7 +43,7 @@ void PlayToTheEnd(GameHarness& game, const std::string& position) {
 }
 
 TEST(InfoPanels, TheStatisticsRowsShowTheRecordAfterTwoFrames) {
-    GameHarness game(e2e::AtMenu());
+    GameHarness game(support::AtMenu());
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, "last-black-to-win"));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, "last-black-to-win"));
@@ -78,7 +77,7 @@ TEST(InfoPanels, TheStatisticsRowsShowTheRecordAfterTwoFrames) {
 }
 
 TEST(InfoPanels, TheRulesShowOneTabAtATimeKeepTheLastChosenAndScrollTheirPage) {
-    GameHarness game(e2e::AtMenu());
+    GameHarness game(support::AtMenu());
     game::MainScript& main = game.Main();
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     const auto group = [](int i) {
@@ -122,16 +121,21 @@ TEST(InfoPanels, TheRulesShowOneTabAtATimeKeepTheLastChosenAndScrollTheirPage) {
     EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
 }
 
-TEST(InfoPanels, TheHelpListsEveryDesktopKeyAndItsSwitchDecidesWhetherItOpensBeforeAGame) {
-    GameHarness game(e2e::AtMenu());
+TEST(InfoPanels, TheHelpListsTheDesktopKeysAndItsSwitchDecidesWhetherItOpensBeforeAGame) {
+    GameHarness game(support::AtMenu());
     game::MainScript& main = game.Main();
     main.SwitchScreen(Parda::Help);
     ASSERT_TRUE(game.RunUntilShowing(Parda::Help));
     EXPECT_FALSE(game.Find(game::ui_paths::kHelpGroupPC).activeSelf());
-    for (std::size_t i = 0; i < game::kDesktopKeysHelp.size(); ++i) {
+    const char* keys[][2] = {{"ESC", "Back: pause, close a panel"},
+                             {"SPACE", "Pause and resume"},
+                             {"TAB", "Switch the camera view"},
+                             {"\u2190 \u2192", "Nudge the aim 0.1\u00B0, SHIFT 1\u00B0"},
+                             {"RETURN", "Strike at the set power"}};
+    for (int i = 0; i < 5; ++i) {
         const std::string line = "Canvas/A/Help/KEYBOARD/Line" + std::to_string(i);
-        EXPECT_EQ(game.Text(line + "/Cap/Key"), game::kDesktopKeysHelp[i].keys);
-        EXPECT_EQ(game.Text(line + "/Does"), game::kDesktopKeysHelp[i].does);
+        EXPECT_EQ(game.Text(line + "/Cap/Key"), keys[i][0]);
+        EXPECT_EQ(game.Text(line + "/Does"), keys[i][1]);
     }
     ASSERT_TRUE(game::SaveSystem::saveData.bShowHelp);
     game.Click(game::ui_paths::kHelpShowToggle);
