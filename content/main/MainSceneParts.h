@@ -7,7 +7,10 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/sprites/Sprite.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SharedConstants.h"
 #include "game/ui/UIAnimator.h"
 #include "game/ui/UiState.h"
 
@@ -18,6 +21,22 @@ void AddGameName(engine::GameObject& root);
 void AddMainMenu(engine::GameObject& root);
 // Every panel but the main menu.
 void AddPanels(engine::GameObject& root);
+// The card most panels stand on, below the title banner, which stays on some of them.
+inline constexpr engine::Vec2 kCardCentre{0.0f, -70.0f};
+inline constexpr engine::Vec2 kCardSize{860.0f, 500.0f};
+// A title the game writes, over the card's title bar: "Title" under `parent`.
+engine::Text& AddTitleOverBar(engine::GameObject& parent, const std::string& text);
+// The options screen: each player's avatar, name and cue, the game's options and the start.
+void AddEnterName(engine::GameObject& panel);
+void AddSelectAvatar(engine::GameObject& panel);
+// The cue choice: six buttons over the picture of the cues turning.
+void AddSelectCue(engine::GameObject& panel);
+// The settings' three tabs, with the steps between them.
+void AddSettings(engine::GameObject& panel);
+// The on-screen keyboard, over every panel, closed.
+void AddKeyboard(engine::GameObject& root);
+// The avatars' pictures, by avatar.
+std::array<engine::Sprite, game::SharedConstants::TOTAL_AVATARS> AvatarPictures();
 // The in-game panel's controls and toast, over the table.
 void AddInGameHud(engine::GameObject& panel);
 // The ball icons' tints the in-game panel shows the ball on with.

@@ -1,9 +1,7 @@
-// Settings, statistics and rules. Only the music's level is set up yet.
+// Statistics and rules.
 #include "game/core/MainScript.h"
 
 namespace game {
-
-void MainScript::SettingsInit() { SetMusicVol(MUSIC_VOL_MULTIPLIER_MENU); }
 
 void MainScript::StatsInit() {}
 
