@@ -121,6 +121,10 @@ void AddOptions(engine::GameObject& panel) {
 void AddEnterName(engine::GameObject& panel) {
     AddTitleOverBar(panel, "GAME OPTIONS");
     for (int player = 0; player < 2; ++player) AddPlayer(panel, player);
+    AddLabel(panel, "Hint", Place::Centre({-kColumnX, -196.0f}, {380.0f, 48.0f}),
+             "TAP A NAME TO TYPE IT, A PICTURE TO CHANGE IT", 16.0f, palette::kMuted,
+             engine::TextAnchor::MiddleCenter, false)
+        .horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     AddOptions(panel);
     engine::Button& start =
         AddButton(panel, "StartGameBtn", Place::Centre({kColumnX, -258.0f}, {300.0f, 64.0f}), "PLAY",

@@ -21,15 +21,23 @@ constexpr float kKeyGap = 10.0f;
 constexpr float kRowGap = 8.0f;
 constexpr float kTopMargin = 16.0f;
 constexpr float kWideKey = 160.0f;
+// The rows are laid out on this width and stretched or squeezed to the screen's, so a narrower
+// screen (4:3) gets narrower keys rather than keys off its edges.
+constexpr float kDesignWidth = 1200.0f;
+// Each side of a row, on the reference width the canvas is drawn to.
+constexpr float kRowMargin = 40.0f;
 
 float RowY(int row) {
     return -(kTopMargin + kKeyHeight / 2 + static_cast<float>(row) * (kKeyHeight + kRowGap));
 }
 
+// A key centred `x` from the row's middle on the design width.
 engine::RoundedPanel& AddKey(engine::GameObject& row, const std::string& name, float x, float width,
                              engine::Vec4 colour) {
-    engine::RoundedPanel& key =
-        AddPanel(row, name, Place::Centre({x, 0.0f}, {width, kKeyHeight}), colour, 10.0f);
+    const float from = 0.5f + (x - width / 2) / kDesignWidth;
+    const float to = 0.5f + (x + width / 2) / kDesignWidth;
+    const Place place{{from, 0.5f}, {to, 0.5f}, Vec2(0.5f), Vec2(0.0f), {0.0f, kKeyHeight}};
+    engine::RoundedPanel& key = AddPanel(row, name, place, colour, 10.0f);
     key.borderWidth = 1.5f;
     key.borderColor = engine::Vec4(1.0f, 1.0f, 1.0f, 0.10f);
     Raise(key, {.shadowSize = 6.0f, .shadowDrop = 3.0f, .shadowAlpha = 0.5f, .top = 1.18f, .bottom = 0.9f});
@@ -59,9 +67,12 @@ void AddLamp(engine::GameObject& key) {
     lamp.raycastTarget = false;
 }
 
+Place RowPlace(int row) {
+    return {{0.0f, 1.0f}, {1.0f, 1.0f}, Vec2(0.5f), {0.0f, RowY(row)}, {-2.0f * kRowMargin, kKeyHeight}};
+}
+
 void AddLetterRow(engine::GameObject& parent, int row) {
-    engine::GameObject& band = AddElement(parent, std::to_string(row),
-                                          Place::At({0.5f, 1.0f}, {0.0f, RowY(row)}, {1280.0f, kKeyHeight}));
+    engine::GameObject& band = AddElement(parent, std::to_string(row), RowPlace(row));
     const int first = game::setup_paths::kKeyRowStarts[static_cast<std::size_t>(row)];
     const int count = game::setup_paths::kKeyRowStarts[static_cast<std::size_t>(row) + 1] - first;
     const float span = static_cast<float>(count) * kKeyWidth + static_cast<float>(count - 1) * kKeyGap;
@@ -80,8 +91,7 @@ void AddModeKeys(engine::GameObject& parent) {
     engine::GameObject& backspace = AddActionKey(letters, "BtnBackspace", side, kWideKey, "");
     AddIcon(backspace, "Icon", Place::Centre(Vec2(0.0f), Vec2(30.0f)), engine::Icon::Back, palette::kWhite)
         .raycastTarget = false;
-    engine::GameObject& bottom =
-        AddElement(parent, "3", Place::At({0.5f, 1.0f}, {0.0f, RowY(3)}, {1280.0f, kKeyHeight}));
+    engine::GameObject& bottom = AddElement(parent, "3", RowPlace(3));
     AddLamp(AddActionKey(bottom, "BtnNum", -420.0f, kWideKey, "123"));
     engine::RoundedPanel& space = AddKey(bottom, "BtnSpace", 0.0f, 560.0f, palette::kNavyLight);
     AddKeyLabel(space.gameObject(), "Label", "SPACE", 18.0f).color = palette::kMuted;
