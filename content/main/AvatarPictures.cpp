@@ -190,6 +190,9 @@ engine::Sprite PaintAvatar(const AvatarLook& look) {
     PaintHairBehind(painter, look);
     PaintBody(painter, look);
     if (look.style == Hair::None) {
+        // A plain figure: the head stands apart from the shoulders by a band of the ground.
+        painter.Paint([](Vec2 p) { return Ellipse(p, kHeadCentre, kHeadRadii + Vec2(0.06f)); },
+                      Opaque(look.ground));
         painter.Paint(Head, Opaque(look.skin));
     } else {
         PaintFace(painter, look);

@@ -79,7 +79,7 @@ void AddSelectCue(engine::GameObject& panel) {
     }
     engine::RoundedPanel& marker =
         AddPanel(group.Child("0"), "Selected", Place::Fill(-4.0f),
-                 engine::Vec4(palette::kGold.r, palette::kGold.g, palette::kGold.b, 0.14f), 16.0f);
+                 engine::Vec4(palette::kGold.r, palette::kGold.g, palette::kGold.b, 0.2f), 16.0f);
     marker.shadowSize = 0.0f;
     marker.borderWidth = 3.0f;
     marker.borderColor = palette::kGold;
