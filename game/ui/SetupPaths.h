@@ -14,7 +14,6 @@ inline constexpr const char* kAvatarBtn = "/AvatarBtn";
 inline constexpr const char* kAvatarTitle = "/AvatarBtn/Title";
 inline constexpr const char* kCueBtn = "/CueBtn";
 inline constexpr const char* kEnterNameTitle = "Canvas/A/EnterName/Title";
-inline constexpr const char* kOptionsGroup = "Canvas/A/EnterName/OptionsGroup/Group/";
 inline constexpr const char* kSnookerGroup = "Canvas/A/EnterName/OptionsGroup/Group/Snooker";
 inline constexpr const char* kCommonGroup = "Canvas/A/EnterName/OptionsGroup/Group/Common";
 inline constexpr const char* kSinglePlayerGroup = "Canvas/A/EnterName/OptionsGroup/Group/SinglePlayer";
@@ -54,7 +53,6 @@ inline constexpr const char* kCueSelectCamera = "CueSelectParent/Camera";
 // Followed by the cue's number, 0-5.
 inline constexpr const char* kCueSelectModels = "CueSelectParent/Group/";
 
-inline constexpr const char* kSettingsBox = "Canvas/A/Settings/Box/";
 inline constexpr const char* kSettingsGroup = "Canvas/A/Settings/Box/Parent/Group";
 inline constexpr const char* kSettingsTabBtn = "Canvas/A/Settings/Box/Parent/TabGroup/TabBtn";
 inline constexpr const char* kSettingsTabArrow =

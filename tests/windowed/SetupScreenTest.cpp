@@ -57,7 +57,7 @@ TEST_F(SetupScreenTest, OptionsWithTheKeyboardAvatarsCuesAndEverySettingsTab) {
     game::KeyboardScript::instance->Show(*main.enterNamePlayerBtnTexts[0], *main.enterNamePlayerErrObjs[0],
                                          12);
     game::KeyboardScript::instance->OnKbLettersClick(3);
-    RunFrames(40);
+    RunFrames(20);
     ExpectOnScreen(paths::kRedSlider);
     ExpectOnScreen(std::string(paths::kKeyboard) + "/BG");
     Picture("tavrin_options_keyboard.png");
@@ -70,7 +70,7 @@ TEST_F(SetupScreenTest, OptionsWithTheKeyboardAvatarsCuesAndEverySettingsTab) {
     main.GoToSelectCue(0);
     ASSERT_TRUE(RunUntilShowing(Parda::SelectCue));
     main.OnCueSelected(3);
-    RunFrames(60);
+    RunFrames(30);
     Picture("tavrin_cues.png");
     main.BackButtonFunctions();
 
@@ -78,7 +78,7 @@ TEST_F(SetupScreenTest, OptionsWithTheKeyboardAvatarsCuesAndEverySettingsTab) {
     ASSERT_TRUE(RunUntilShowing(Parda::Settings));
     for (int tab = 0; tab < game::PlayerSetupState::T_SETTINGS_GROUPS; ++tab) {
         main.SwitchSettingsGroup(tab);
-        RunFrames(30);
+        RunFrames(15);
         Picture("tavrin_settings_" + std::to_string(tab) + ".png");
     }
 }
