@@ -266,7 +266,7 @@ TEST(PlayerSetupTest, PracticeAsksOnlyForTheNameItShows) {
         game.RunUntil([&main] { return main.curScreen == Parda::InGame; }, 300, "the practice frame"));
 }
 
-TEST(PlayerSetupTest, TheBackKeyClosesAnOpenKeyboardAndNothingElse) {
+TEST(PlayerSetupTest, TheBackKeyOrATapAboveItClosesAnOpenKeyboardAndNothingElse) {
     GameHarness game(AtMenu());
     MainScript& main = game.Main();
     OpenOptions(game, MODE_TYPE::VS_HUMAN);
@@ -274,6 +274,10 @@ TEST(PlayerSetupTest, TheBackKeyClosesAnOpenKeyboardAndNothingElse) {
     PressNamed(game, engine::Key::Escape);
     ASSERT_TRUE(game.RunUntil([] { return !KeyboardScript::a; }, 60, "the keyboard to close"));
     game.RunFrames(30);
+    EXPECT_EQ(main.curScreen, Parda::EnterName);
+    OpenKeyboard(game, 1);
+    game.Click(KeyboardPart(paths::kKeyboardOutTap));
+    ASSERT_TRUE(game.RunUntil([] { return !KeyboardScript::a; }, 60, "the keyboard to close"));
     EXPECT_EQ(main.curScreen, Parda::EnterName);
 }
 
