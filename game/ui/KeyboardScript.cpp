@@ -42,7 +42,11 @@ T& Part(const engine::GameObject& keyboard, std::string_view path) {
 
 }  // namespace
 
-KeyboardScript::~KeyboardScript() { UnregisterSingleInstance(instance, *this); }
+KeyboardScript::~KeyboardScript() {
+    // A keyboard gone is closed: the back action must not wait on it.
+    if (instance == this) a = false;
+    UnregisterSingleInstance(instance, *this);
+}
 
 void KeyboardScript::Init() {
     if (!RegisterSingleInstance(instance, *this)) return;
