@@ -21,9 +21,6 @@ void AddGameName(engine::GameObject& root);
 void AddMainMenu(engine::GameObject& root);
 // Every panel but the main menu.
 void AddPanels(engine::GameObject& root);
-// The card most panels stand on, below the title banner, which stays on some of them.
-inline constexpr engine::Vec2 kCardCentre{0.0f, -70.0f};
-inline constexpr engine::Vec2 kCardSize{860.0f, 500.0f};
 // A title the game writes, over the card's title bar: "Title" under `parent`.
 engine::Text& AddTitleOverBar(engine::GameObject& parent, const std::string& text);
 // The options screen: each player's avatar, name and cue, the game's options and the start.
@@ -41,10 +38,18 @@ std::array<engine::Sprite, game::SharedConstants::TOTAL_AVATARS> AvatarPictures(
 void AddInGameHud(engine::GameObject& panel);
 // The ball icons' tints the in-game panel shows the ball on with.
 std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints();
-// The message box's text and its two buttons, in its card.
-void AddMessageBoxContents(engine::GameObject& box);
-// The touch sparkle and the holders that later screens fill: the on-screen keyboard.
+// The touch sparkle and the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
+// The frame-rate display the console switches, over everything.
+void AddFrameRateDisplay(engine::GameObject& root);
+
+// The contents of the statistics, rules, help and console panels, in their cards.
+void AddStats(engine::GameObject& panel);
+void AddRules(engine::GameObject& panel);
+void AddHelp(engine::GameObject& panel);
+void AddConsole(engine::GameObject& panel);
+// The round back button in a card's title bar, under `parent`.
+void AddBackButton(engine::GameObject& parent);
 
 // The in-game panel's power meters, power read-out and ball-in-hand hint.
 void AddPowerMeters(engine::GameObject& panel);

@@ -73,10 +73,10 @@ void KeyboardScript::FindKeys() {
     for (std::size_t k = 0; k < kbBtnsArray.size(); ++k) {
         kbBtnsArray[k] = &kbObj->Child(KeyPath(k));
         kbBtnsTextArray[k] = &Part<engine::Text>(*kbObj, KeyPath(k) + "/kbtxt");
-        engine::AddEventTrigger(*kbBtnsArray[k], engine::EventTriggerType::PointerDown,
+        engine::AddEventTrigger(*kbBtnsArray[k], engine::EventTriggerType::PointerDown, this,
                                 [this, k](const engine::PointerEventData&) { OnKbLettersClick(k); });
         engine::AddEventTrigger(
-            *kbBtnsArray[k], engine::EventTriggerType::PointerUp,
+            *kbBtnsArray[k], engine::EventTriggerType::PointerUp, this,
             [this](const engine::PointerEventData&) { typedKeyPopTrans->gameObject().SetActive(false); });
     }
 }
@@ -84,7 +84,7 @@ void KeyboardScript::FindKeys() {
 void KeyboardScript::WireSpecialKeys() {
     using engine::EventTriggerType;
     const auto onDown = [this](std::string_view path, auto action) {
-        engine::AddEventTrigger(kbObj->Child(path), EventTriggerType::PointerDown,
+        engine::AddEventTrigger(kbObj->Child(path), EventTriggerType::PointerDown, this,
                                 [action](const engine::PointerEventData&) { action(); });
     };
     onDown(paths::kKeyCaps, [this] {
@@ -92,13 +92,13 @@ void KeyboardScript::WireSpecialKeys() {
         SetLettersOnKeys();
     });
     onDown(paths::kKeyBackspace, [this] { OnKbBackspaceHold(true); });
-    engine::AddEventTrigger(kbObj->Child(paths::kKeyBackspace), EventTriggerType::PointerUp,
+    engine::AddEventTrigger(kbObj->Child(paths::kKeyBackspace), EventTriggerType::PointerUp, this,
                             [this](const engine::PointerEventData&) { OnKbBackspaceHold(false); });
     onDown(paths::kKeyNum, [this] { OnKbNumBtnClick(); });
     onDown(paths::kKeySpace, [this] { OnKbSpaceBtnClick(); });
     for (std::string_view closer : {paths::kKeyDone, paths::kKeyboardOutTap})
         kbObj->Child(closer).GetComponent<engine::Button>()->onClick.AddListener(
-            [this] { OnKbDoneBtnClick(); });
+            this, [this] { OnKbDoneBtnClick(); });
 }
 
 void KeyboardScript::Show(engine::Text& targetObj, engine::GameObject& errTextObj, std::size_t maxL) {

@@ -36,8 +36,8 @@ std::string PlayerPath(std::size_t player, const char* part) {
 
 engine::Slider& SliderAt(const char* path) { return ComponentAt<engine::Slider>(path, "slider"); }
 
-void OnSliderChange(const char* path, std::function<void(float)> handler) {
-    SliderAt(path).onValueChanged.AddListener(std::move(handler));
+void OnSliderChange(const char* path, const MainScript* owner, std::function<void(float)> handler) {
+    SliderAt(path).onValueChanged.AddListener(owner, std::move(handler));
 }
 
 int WholeNumber(float v) { return static_cast<int>(std::lround(v)); }
@@ -53,26 +53,25 @@ void MainScript::EnterNameInit() {
         enterNamePlayerErrObjs[player] = &engine::Find(PlayerPath(player, paths::kNameError));
         enterNameAvatars[player] =
             &ComponentAt<engine::Image>(PlayerPath(player, paths::kAvatarBtn), "image");
-        OnClickAt(PlayerPath(player, paths::kNameBtn), [this, player] {
+        OnClickAt(PlayerPath(player, paths::kNameBtn), this, [this, player] {
             KeyboardScript::instance->Show(*enterNamePlayerBtnTexts[player], *enterNamePlayerErrObjs[player],
                                            kNameLength);
         });
-        OnClickAt(PlayerPath(player, paths::kAvatarBtn),
+        OnClickAt(PlayerPath(player, paths::kAvatarBtn), this,
                   [this, player] { GoToSelectAvatar(static_cast<int>(player)); });
-        OnClickAt(PlayerPath(player, paths::kCueBtn),
+        OnClickAt(PlayerPath(player, paths::kCueBtn), this,
                   [this, player] { GoToSelectCue(static_cast<int>(player)); });
         enterNamePlayerBtnTexts[player]->text = save.playerNames[player];
         enterNamePlayerErrObjs[player]->SetActive(save.playerNames[player].empty());
         enterNameAvatars[player]->sprite =
             &avatarTexArray[static_cast<std::size_t>(save.chosenAvatar[player])];
     }
-    OnSliderChange(paths::kRedSlider, [this](float v) { OnSnookerRedSliderValueChange(v); });
-    OnSliderChange(paths::kRacksSlider, [this](float v) { OnRackSelectSliderValueChange(v); });
-    OnSliderChange(paths::kAILevelSlider, [this](float v) { OnAILevelSliderValueChange(v); });
-    ComponentAt<engine::Toggle>(paths::kReSpotToggle, "toggle").onValueChanged.AddListener([this](bool v) {
-        OnSnookerPracticeReSpotToggle(v);
-    });
-    OnClickAt(ui_paths::kEnterNameStartBtn, [this] { OnClickStartGameBtn(); });
+    OnSliderChange(paths::kRedSlider, this, [this](float v) { OnSnookerRedSliderValueChange(v); });
+    OnSliderChange(paths::kRacksSlider, this, [this](float v) { OnRackSelectSliderValueChange(v); });
+    OnSliderChange(paths::kAILevelSlider, this, [this](float v) { OnAILevelSliderValueChange(v); });
+    ComponentAt<engine::Toggle>(paths::kReSpotToggle, "toggle")
+        .onValueChanged.AddListener(this, [this](bool v) { OnSnookerPracticeReSpotToggle(v); });
+    OnClickAt(ui_paths::kEnterNameStartBtn, this, [this] { OnClickStartGameBtn(); });
     ShowEnterNameOptions();
     // The saved index was checked on loading, so it names one of the counts.
     snookerRedCountVal = snookerRedCountArray[static_cast<std::size_t>(save.snkrRedSelected)];
@@ -121,7 +120,7 @@ void MainScript::OnSnookerPracticeReSpotToggle(bool v) { bSnookerPracticeReSpot 
 void MainScript::AvatarsInit() {
     selectAvatarTitleText = &ComponentAt<engine::Text>(paths::kSelectAvatarTitle, "text");
     for (int i = 0; i < TOTAL_AVATARS; ++i)
-        OnClickAt(std::string(paths::kSelectAvatarGrid) + "/" + std::to_string(i),
+        OnClickAt(std::string(paths::kSelectAvatarGrid) + "/" + std::to_string(i), this,
                   [this, i] { OnAvatarSelected(i); });
 }
 
@@ -157,7 +156,7 @@ void MainScript::OnAvatarSelected(int v) {
 void MainScript::SelectCueInit() {
     for (int i = 0; i < T_CUE_COUNT; ++i) {
         const std::string button = paths::kSelectCueButtons + std::to_string(i);
-        OnClickAt(button, [this, i] { OnCueSelected(i); });
+        OnClickAt(button, this, [this, i] { OnCueSelected(i); });
         selectCueBtnObjsTrans[static_cast<std::size_t>(i)] =
             &ComponentAt<engine::RectTransform>(button, "UI rectangle");
     }

@@ -22,16 +22,17 @@ namespace paths = setup_paths;
 
 engine::Toggle& ToggleAt(const char* path) { return ComponentAt<engine::Toggle>(path, "toggle"); }
 
-void OnToggle(const char* path, bool value, std::function<void(bool)> handler) {
+void OnToggle(const char* path, bool value, const MainScript* owner, std::function<void(bool)> handler) {
     engine::Toggle& toggle = ToggleAt(path);
     toggle.SetIsOnWithoutNotify(value);
-    toggle.onValueChanged.AddListener(std::move(handler));
+    toggle.onValueChanged.AddListener(owner, std::move(handler));
 }
 
-engine::Slider& WireSlider(const char* path, float value, std::function<void(float)> handler) {
+engine::Slider& WireSlider(const char* path, float value, const MainScript* owner,
+                           std::function<void(float)> handler) {
     auto& slider = ComponentAt<engine::Slider>(path, "slider");
     slider.SetValueWithoutNotify(value);
-    slider.onValueChanged.AddListener(std::move(handler));
+    slider.onValueChanged.AddListener(owner, std::move(handler));
     return slider;
 }
 
@@ -44,34 +45,34 @@ void MainScript::SettingsInit() {
         settingsGroupsArray[slot] = &engine::Find(paths::kSettingsGroup + std::to_string(i));
         const std::string tab = paths::kSettingsTabBtn + std::to_string(i);
         settingsTabBtnsTransArray[slot] = &ComponentAt<engine::RectTransform>(tab, "UI rectangle");
-        OnClickAt(tab, [this, i] { SwitchSettingsGroup(i); });
+        OnClickAt(tab, this, [this, i] { SwitchSettingsGroup(i); });
     }
     settSelTabArowTrans = &ComponentAt<engine::RectTransform>(paths::kSettingsTabArrow, "UI rectangle");
-    OnClickAt(paths::kSettingsPrev, [this] { SettingsGroupNextPrev(-1); });
-    OnClickAt(paths::kSettingsNext, [this] { SettingsGroupNextPrev(1); });
+    OnClickAt(paths::kSettingsPrev, this, [this] { SettingsGroupNextPrev(-1); });
+    OnClickAt(paths::kSettingsNext, this, [this] { SettingsGroupNextPrev(1); });
 
     settingsGuideImg = &ComponentAt<engine::Image>(paths::kGuideImage, "image");
     settingsGuideText = &ComponentAt<engine::Text>(paths::kGuideText, "text");
-    OnClickAt(paths::kGuideBtn, [this] { OnClickGuideSelection(); });
+    OnClickAt(paths::kGuideBtn, this, [this] { OnClickGuideSelection(); });
     ShowGuideSelection();
-    OnToggle(paths::kAutoAimToggle, save.autoAimEnabled, [this](bool v) { OnAutoAimToggle(v); });
-    OnToggle(paths::kTapToAimToggle, save.tapToAimEnabled, [this](bool v) { OnTapToAimToggle(v); });
+    OnToggle(paths::kAutoAimToggle, save.autoAimEnabled, this, [this](bool v) { OnAutoAimToggle(v); });
+    OnToggle(paths::kTapToAimToggle, save.tapToAimEnabled, this, [this](bool v) { OnTapToAimToggle(v); });
 
     settingsHandModeTexts[0] = &ComponentAt<engine::Text>(paths::kHandModeText, "text");
     settingsHandModeTexts[0]->text = std::string(handSideNames[static_cast<std::size_t>(save.handMode[0])]);
-    OnClickAt(paths::kHandModeBtn, [this] { OnClickHandModeSelect(0); });
-    settingsSensitivitySlider = &WireSlider(paths::kSensitivitySlider, save.sensitivityValue,
+    OnClickAt(paths::kHandModeBtn, this, [this] { OnClickHandModeSelect(0); });
+    settingsSensitivitySlider = &WireSlider(paths::kSensitivitySlider, save.sensitivityValue, this,
                                             [this](float v) { OnSensitivitySliderValueChange(v); });
     for (std::size_t player = 0; player < settingsControlsTexts.size(); ++player) {
         const std::string button = paths::kControlsBtn + std::to_string(player);
         settingsControlsTexts[player] = &ComponentAt<engine::Text>(button + "/Text", "text");
         settingsControlsLines[player] = &ComponentAt<engine::Text>(button + "/Line", "text");
-        OnClickAt(button, [this, player] { OnClickControlsSelect(static_cast<int>(player)); });
+        OnClickAt(button, this, [this, player] { OnClickControlsSelect(static_cast<int>(player)); });
         ShowControls(static_cast<int>(player));
     }
 
-    OnToggle(paths::kSoundToggle, save.soundEnabled, [this](bool v) { OnSoundEnabledToggle(v); });
-    WireSlider(paths::kMusicSlider, save.musicVolVal, [this](float v) { OnMusicSliderValueChange(v); });
+    OnToggle(paths::kSoundToggle, save.soundEnabled, this, [this](bool v) { OnSoundEnabledToggle(v); });
+    WireSlider(paths::kMusicSlider, save.musicVolVal, this, [this](float v) { OnMusicSliderValueChange(v); });
     SwitchSettingsGroup(curSettingsGroup);
     SetMusicVol(MUSIC_VOL_MULTIPLIER_MENU);
 }

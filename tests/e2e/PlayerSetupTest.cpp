@@ -21,16 +21,15 @@
 #include "game/ui/KeyboardScript.h"
 #include "game/ui/SetupPaths.h"
 #include "game/ui/UiPaths.h"
-#include "tests/e2e/TableInPlay.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-using e2e::AtMenu;
 using game::KeyboardScript;
 using game::MainScript;
 using game::MODE_TYPE;
 using game::Parda;
+using support::AtMenu;
 using support::GameHarness;
 namespace paths = game::setup_paths;
 
@@ -241,10 +240,9 @@ TEST(PlayerSetupTest, AnEmptyOrBlankNameShowsTheErrorAndStartsNothing) {
         game.RunFrames(120);
         EXPECT_EQ(main.curScreen, Parda::EnterName);
         // Any tap on the screen takes the error away.
-        game.input.MoveMouse({640.0f, 700.0f});
-        game.input.PressMouseButton(engine::kLeftMouseButton);
+        game.input.Press(0, {640.0f, 700.0f});
         game.RunFrames(1);
-        game.input.ReleaseMouseButton(engine::kLeftMouseButton);
+        game.input.Release(0);
         game.RunFrames(1);
         EXPECT_FALSE(main.enterNameErrorObj->activeSelf());
     }

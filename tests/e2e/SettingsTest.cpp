@@ -24,10 +24,10 @@
 
 namespace {
 
-using e2e::AtMenu;
 using game::MainScript;
 using game::Parda;
 using game::SaveSystem;
+using support::AtMenu;
 using support::GameHarness;
 namespace paths = game::setup_paths;
 
