@@ -1,7 +1,7 @@
 // The panels besides the main menu: each a navy card with a gold-edged title bar that pops in and
-// out with the transition, holding the objects the game looks up in it. The panels whose screens
-// come later (settings, the table's looks, the avatar and cue choices) stand as their card and back
-// button until then; the statistics, rules, help and console have files of their own.
+// out with the transition, holding the objects the game looks up in it. The table's looks stand as
+// their card and back button until their screen comes; the statistics, rules, help, console, player
+// setup, avatar and cue choices and settings have files of their own.
 #include <string>
 
 #include "content/main/MainSceneParts.h"
@@ -46,8 +46,8 @@ struct PanelLook {
 // What the title bar says on each panel; an empty one leaves the bar to a title the game writes.
 constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
                                       {Parda::ModeTypeSelect, "", true},
-                                      {Parda::EnterName, "PLAYERS", true},
-                                      {Parda::SelectAvatar, "AVATAR", true},
+                                      {Parda::EnterName, "", true},
+                                      {Parda::SelectAvatar, "", true},
                                       {Parda::About, "ABOUT", true},
                                       {Parda::Settings, "SETTINGS", true},
                                       {Parda::Stats, "STATISTICS", true},
@@ -58,7 +58,7 @@ constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
                                       {Parda::Help, "HELP", true},
                                       {Parda::Rules, "RULES", true},
                                       {Parda::HighScores, "LEADERBOARD", true},
-                                      {Parda::SelectCue, "CHOOSE YOUR CUE", true},
+                                      {Parda::SelectCue, "", true},
                                       {Parda::RateGameMsg, "RATE THE GAME", false},
                                       {Parda::Loading, "LOADING", false, false, kLoadingSize},
                                       {Parda::Console, "CONSOLE", false}};
@@ -80,15 +80,6 @@ engine::GameObject& AddCard(engine::GameObject& panel, const char* title, const 
         engine::TextShadow{};
     Pop(cardObject);
     return cardObject;
-}
-
-// A title the game writes, over the card's title bar.
-engine::Text& AddTitleOverBar(engine::GameObject& parent, const std::string& text) {
-    engine::Text& title = AddLabel(parent, "Title", Place::Centre(kTitleCentre, {600.0f, kTitleBarHeight}),
-                                   text, 34.0f, palette::kGold);
-    title.shadow = engine::TextShadow{};
-    Pop(title.gameObject());
-    return title;
 }
 
 // A button whose caption the game writes: its text is "Text".
@@ -253,22 +244,6 @@ void AddGameOver(engine::GameObject& panel) {
     Pop(menu.gameObject());
 }
 
-// Each player's name on a button of its own, and the start button with its missing-name mark.
-void AddEnterName(engine::GameObject& panel) {
-    for (int player = 0; player < 2; ++player) {
-        engine::GameObject& row = AddElement(panel, "Player" + std::to_string(player),
-                                             Place::Centre({0.0f, 90.0f - 100.0f * player}, {560.0f, 70.0f}));
-        engine::Button& name =
-            AddButton(row, "NameBtn", Place::Centre(Vec2(0.0f), {560.0f, 70.0f}), "", ButtonStyle::Quiet);
-        AddLabel(name.gameObject(), "Text", Place::Fill(Vec2(36.0f, 0.0f)), "", 28.0f, palette::kWhite,
-                 engine::TextAnchor::MiddleLeft);
-    }
-    engine::Button& start = AddButton(panel, "StartGameBtn", Place::Centre({0.0f, -180.0f}, kWideButton),
-                                      "PLAY", ButtonStyle::Primary);
-    AddLabel(start.gameObject(), "NameError", Place::At({0.5f, 1.0f}, {0.0f, 24.0f}, {560.0f, 30.0f}),
-             "ENTER A NAME FOR EVERY PLAYER", 20.0f, palette::kCoral);
-}
-
 // Three choices side by side, each a caption over a button showing the current choice.
 void AddCustomize(engine::GameObject& panel) {
     const struct {
@@ -300,11 +275,6 @@ void AddHighScores(engine::GameObject& panel) {
     AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
 }
 
-void AddSettings(engine::GameObject& panel) {
-    AddButton(panel, "ResetGameBtn", Place::Centre({0.0f, -220.0f}, kWideButton), "RESET GAME",
-              ButtonStyle::Quiet);
-}
-
 // The objects the game looks up on each panel, beyond its card.
 void AddContents(engine::GameObject& panel, Parda value) {
     switch (value) {
@@ -330,6 +300,10 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddLoading(panel);
         case Parda::Settings:
             return AddSettings(panel);
+        case Parda::SelectAvatar:
+            return AddSelectAvatar(panel);
+        case Parda::SelectCue:
+            return AddSelectCue(panel);
         case Parda::GameOver:
             return AddGameOver(panel);
         case Parda::MessageBox:
@@ -342,6 +316,14 @@ void AddContents(engine::GameObject& panel, Parda value) {
 }
 
 }  // namespace
+
+engine::Text& AddTitleOverBar(engine::GameObject& parent, const std::string& text) {
+    engine::Text& title = AddLabel(parent, "Title", Place::Centre(kTitleCentre, {600.0f, kTitleBarHeight}),
+                                   text, 34.0f, palette::kGold);
+    title.shadow = engine::TextShadow{};
+    Pop(title.gameObject());
+    return title;
+}
 
 void AddBackButton(engine::GameObject& panel) {
     engine::Button& back =
@@ -389,7 +371,7 @@ void AddOverlays(engine::GameObject& root) {
     auto& particles = AddElement(touch, "ParticleStarLoop", Place::Centre(Vec2(0.0f), Vec2(10.0f)))
                           .AddComponent<engine::UiParticleSystem>(sparkle);
     particles.raycastTarget = false;
-    AddElement(root, "Keyboard", {Vec2(0.0f), {1.0f, 0.0f}, {0.5f, 0.0f}, Vec2(0.0f), {0.0f, 300.0f}});
+    AddKeyboard(root);
 }
 
 }  // namespace content
