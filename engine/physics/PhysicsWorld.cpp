@@ -323,8 +323,13 @@ void PhysicsWorld::SyncTransforms() {
             impl_->RefreshPairs(entry);
             impl_->changed = true;
         }
-        const Vec3 position = object.transform().position();
-        const Quat rotation = object.transform().rotation();
+        const Transform& transform = object.transform();
+        // Most colliders stand still between two looks: one version check spares reading the pose.
+        const std::uint64_t version = transform.worldVersion();
+        if (version == entry.worldVersion) continue;
+        entry.worldVersion = version;
+        const Vec3 position = transform.position();
+        const Quat rotation = transform.rotation();
         if (position == entry.position && rotation == entry.rotation) continue;
         // Moved by code: the body jumps there, with no velocity made up from the jump.
         entry.position = entry.simulatedPosition = entry.previousPosition = position;
