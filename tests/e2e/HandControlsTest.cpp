@@ -48,9 +48,7 @@ constexpr float kHandleSize = 62.0f;
 class HandControlsTest : public ::testing::Test {
 protected:
     void Start(MODE_TYPE mode, CONTROLS scheme = CONTROLS::DRAG_N_RELEASE) {
-        support::GameOptions options;
-        options.start = support::StartAt::Menu;
-        harness.emplace(options);
+        harness.emplace(support::AtMenu());
         game::SaveSystem::saveData.controlMode = {scheme, scheme};
         ASSERT_TRUE(game().StartMatch(game::MatchChoice(mode, 0, 0)));
         // The camera settles behind the cue ball and the meters slide in.

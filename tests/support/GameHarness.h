@@ -43,6 +43,13 @@ struct GameOptions {
     std::filesystem::path dataFolder;
 };
 
+// The options of a game handed over at the main menu, otherwise as they come.
+inline GameOptions AtMenu() {
+    GameOptions options;
+    options.start = StartAt::Menu;
+    return options;
+}
+
 class GameHarness {
 public:
     explicit GameHarness(const GameOptions& options = {});

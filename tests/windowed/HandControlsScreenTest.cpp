@@ -23,22 +23,19 @@ protected:
         const engine::Vec2 pixel = ScreenCentre(path) + offset;
         return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
-    // A practice frame with the player's scheme and hand, the cue ball confirmed where it was racked.
-    game::MainScript& StartPractice(CONTROLS scheme, game::HAND_MODE hand) {
-        EXPECT_TRUE(RunUntil(
-            [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
-        game::MainScript& main = *game::MainScript::instance;
-        game::SaveSystem::saveData.bShowHelp = false;
+    // A practice frame with the player's scheme and hand, the cue ball in hand where it was racked.
+    void StartPractice(CONTROLS scheme, game::HAND_MODE hand) {
+        ASSERT_NO_FATAL_FAILURE(RunUntilLoaded());
         game::SaveSystem::saveData.controlMode = {scheme, scheme};
         game::SaveSystem::saveData.handMode = {hand, hand};
-        main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::PRACTICE, 0, 0));
-        EXPECT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding && main.bBallInHand; }));
-        return main;
+        ASSERT_NO_FATAL_FAILURE(StartFrame(game::MatchChoice(game::MODE_TYPE::PRACTICE, 0, 0)));
+        ASSERT_TRUE(RunUntil([] { return game::MainScript::instance->bBallInHand; }));
     }
 };
 
 TEST_F(HandControlsScreenTest, BallInHandTheMetersTheTopViewAndALeftHand) {
-    game::MainScript& main = StartPractice(CONTROLS::DRAG_N_RELEASE, game::HAND_MODE::RIGHT);
+    ASSERT_NO_FATAL_FAILURE(StartPractice(CONTROLS::DRAG_N_RELEASE, game::HAND_MODE::RIGHT));
+    game::MainScript& main = *game::MainScript::instance;
     main.gameNameTargetPos = 1.0f;
     RunFrames(90);
     Picture("tavrin_ball_in_hand.png");
