@@ -26,7 +26,9 @@ XTestHand::XTestHand() {
         return;
     }
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        error_ = std::string("the GL window is not an X window: ") + SDL_GetError();
+        const char* driver = SDL_GetCurrentVideoDriver();
+        error_ = std::string("the GL window is SDL's \"") + (driver ? driver : "?") +
+                 "\" video driver's, not an X window: " + SDL_GetError();
         return;
     }
     // SDL's own connection: what it sends comes back on the queue SDL reads, in order.
