@@ -18,6 +18,8 @@ void AddGameName(engine::GameObject& root);
 void AddMainMenu(engine::GameObject& root);
 // Every panel but the main menu.
 void AddPanels(engine::GameObject& root);
+// The table's looks: a title and a dock of the three choices, leaving the table to be seen.
+void AddCustomize(engine::GameObject& panel);
 // The in-game panel's controls and toast, over the table.
 void AddInGameHud(engine::GameObject& panel);
 // The ball icons' tints the in-game panel shows the ball on with.

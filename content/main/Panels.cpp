@@ -1,6 +1,6 @@
-// The panels besides the main menu: each a navy card with a gold-edged title bar that pops in and
-// out with the transition, holding the objects the game looks up in it. The panels whose screens
-// come later (settings, statistics, rules, the table's looks, the avatar and cue choices) stand as
+// The panels besides the main menu and the table's looks: each a navy card with a gold-edged title
+// bar that pops in and out with the transition, holding the objects the game looks up in it. The
+// panels whose screens come later (settings, statistics, rules, the avatar and cue choices) stand as
 // their card and back button until then.
 #include <string>
 
@@ -36,8 +36,7 @@ struct PanelLook {
 };
 
 // What the title bar says on each panel; an empty one leaves the bar to a title the game writes.
-constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
-                                      {Parda::ModeTypeSelect, "", true},
+constexpr PanelLook kPanelTitles[] = {{Parda::ModeTypeSelect, "", true},
                                       {Parda::EnterName, "PLAYERS", true},
                                       {Parda::SelectAvatar, "AVATAR", true},
                                       {Parda::About, "ABOUT", true},
@@ -267,24 +266,6 @@ void AddEnterName(engine::GameObject& panel) {
              "ENTER A NAME FOR EVERY PLAYER", 20.0f, palette::kCoral);
 }
 
-// Three choices side by side, each a caption over a button showing the current choice.
-void AddCustomize(engine::GameObject& panel) {
-    const struct {
-        const char* name;
-        const char* caption;
-        float x;
-    } choices[] = {
-        {"TableBtn", "CLOTH", -270.0f}, {"PatternBtn", "PATTERN", 0.0f}, {"BorderBtn", "FRAME", 270.0f}};
-    for (const auto& choice : choices) {
-        AddLabel(panel, std::string(choice.name) + "Caption",
-                 Place::Centre({choice.x, -150.0f}, {240.0f, 40.0f}), choice.caption, 26.0f, palette::kGold);
-        engine::Button& button = AddButton(
-            panel, choice.name, Place::Centre({choice.x, -210.0f}, {240.0f, 62.0f}), "", ButtonStyle::Quiet);
-        AddLabel(button.gameObject(), "TextDyna", Place::Fill(), "", 26.0f);
-    }
-    AddBackButton(panel);
-}
-
 void AddHighScores(engine::GameObject& panel) {
     AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
 }
@@ -315,8 +296,6 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddGameOver(panel);
         case Parda::MessageBox:
             return AddMessageBoxContents(panel.Child("Box"));
-        case Parda::Customize:
-            return AddCustomize(panel);
         default:
             return;
     }
@@ -348,6 +327,7 @@ void AddPanels(engine::GameObject& root) {
         AddContents(panel, look.panel);
         if (look.backButton) AddBackButton(panel);
     }
+    AddCustomize(AddPanelObject(root, Parda::Customize));
     engine::GameObject& inGame = AddPanelObject(root, Parda::InGame);
     AddInGameHud(inGame);
     AddSpinControl(inGame);

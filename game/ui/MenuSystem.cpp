@@ -33,10 +33,8 @@ void MainScript::SetupUIFunctions() {
 }
 
 void MainScript::WireMainMenu() {
-    // The table's looks and the settings fill their panels themselves once they come; until then
-    // the buttons open the panels.
     OnClickAt(ui_paths::kMainCustomizeBtn, [this] {
-        SwitchScreen(Parda::Customize);
+        GoToCustomize();
         GameNameShow(false);
     });
     OnClickAt(ui_paths::kMainSettingsBtn, [this] {
@@ -104,7 +102,7 @@ void MainScript::WirePause() {
                        {nullptr, [this] { CallbackHumanConcede(); }}, kButtons);
     });
     OnClickAt(ui_paths::kPauseSelectCueBtn, [this] { SwitchScreen(Parda::SelectCue); });
-    OnClickAt(ui_paths::kPauseCustomizeBtn, [this] { SwitchScreen(Parda::Customize); });
+    OnClickAt(ui_paths::kPauseCustomizeBtn, [this] { GoToCustomize(); });
     OnClickAt(ui_paths::kPauseRulesBtn, [this] { SwitchScreen(Parda::Rules); });
     OnClickAt(ui_paths::kPauseHelpBtn, [this] { SwitchScreen(Parda::Help); });
 }
