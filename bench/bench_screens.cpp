@@ -38,6 +38,7 @@ using game::Parda;
 constexpr engine::PixelSize kSize{1280, 720};
 // Longer than any wait of the game's own (the logo, the loading, a shot rolling out), at 60 a second.
 constexpr int kMaxFrames = 6000;
+constexpr int kSettleFrames = 240;
 constexpr double kStillSeconds = 10.0;
 constexpr double kMovingSeconds = 5.0;
 // Aimed from where the cue ball is racked in the D at the apex of the pack.
@@ -82,10 +83,11 @@ struct Game {
         return main.curScreen == panel && main.screenToGoAfterMenuAnim == Parda::Null && !main.bAnimateGui;
     }
 
-    // Until half a second's frames show nothing new: the camera has come to rest.
+    // Until half a second's frames show nothing new: the camera has come to rest. The menu's view
+    // sways for ever, so a few seconds end the wait.
     void RunUntilThePictureRests() {
         int resting = 0;
-        for (int frame = 0; frame < kMaxFrames && resting < 30; ++frame) {
+        for (int frame = 0; frame < kSettleFrames && resting < 30; ++frame) {
             const std::uint64_t shown = app->framesShown();
             app->RunFrame();
             resting = app->framesShown() == shown ? resting + 1 : 0;
@@ -105,6 +107,7 @@ struct Game {
     // A frame between two players, the breaker's cue ball confirmed where it was racked and the
     // camera come to rest behind it.
     bool Aiming() {
+        if (!matchStarted && !AtMainMenu()) return false;
         MainScript& main = Main();
         if (!matchStarted) {
             matchStarted = true;
@@ -199,6 +202,9 @@ void BM_MenuTransition(benchmark::State& state) {
         if (main.screenToGoAfterMenuAnim != Parda::Null || main.bAnimateGui) return;
         main.SwitchScreen(main.curScreen == Parda::MainMenu ? Parda::About : Parda::MainMenu);
     });
+    MainScript& main = Game::Main();
+    game->RunUntil([&main] { return main.screenToGoAfterMenuAnim == Parda::Null && !main.bAnimateGui; });
+    if (main.curScreen != Parda::MainMenu) main.SwitchScreen(Parda::MainMenu);
     game->RunUntil([game] { return game->Settled(Parda::MainMenu); });
 }
 BENCHMARK(BM_MenuTransition)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
