@@ -30,6 +30,7 @@ void BuildMainScene(engine::Scene& scene) {
     AddPanels(root);
     AddGameName(root);
     AddOverlays(root);
+    AddFrameRateDisplay(root);
 
     engine::GameObject& controller = scene.CreateObject(game::MainScript::MSN);
     controller.AddComponent<engine::AudioSource>();

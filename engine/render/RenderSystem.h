@@ -9,6 +9,7 @@
 // cameras have moved less than a fraction of a pixel since the picture on screen was drawn, with
 // everything else as it was: a slow drift costs a picture every few frames, not every frame.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -80,9 +81,10 @@ private:
     // Whether every pass would show its draws within kShownTolerance pixels of where the picture on
     // screen shows them.
     bool CamerasNearlyAsDrawn() const;
-    std::vector<MeshRenderer*> VisibleRenderers(const Camera& camera) const;
+    // The renderers the camera's mask lets through and its view volume touches, into `visible`.
+    void CollectVisible(const Camera& camera, std::vector<MeshRenderer*>& visible) const;
     void AnnounceToListeners(const std::vector<MeshRenderer*>& renderers, Camera& camera);
-    void CollectMeshes(const std::vector<MeshRenderer*>& renderers, CameraPass& pass) const;
+    void CollectMeshes(const std::vector<MeshRenderer*>& renderers, CameraPass& pass);
     void CollectLines(const Camera& camera, CameraPass& pass);
     Lighting CurrentLighting() const;
 
@@ -114,6 +116,14 @@ private:
     std::uint64_t framesDrawn_ = 0;
     std::uint64_t framesSkipped_ = 0;
     std::shared_ptr<Material> defaultLineMaterial_;
+    // Working lists kept from frame to frame, so that a running scene allocates nothing.
+    std::vector<Camera*> orderedCameras_;
+    std::vector<Camera*> cameraScratch_;
+    // One list per depth of nesting; a deque, so that a deeper one added leaves the others in place.
+    std::deque<std::vector<MeshRenderer*>> visibleLists_;
+    std::size_t nesting_ = 0;
+    std::vector<MeshDraw> drawScratch_;
+    std::vector<LineDraw> lineScratch_;
     std::vector<Vec3> linePoints_;
 };
 

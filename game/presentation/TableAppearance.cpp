@@ -32,9 +32,9 @@ engine::Text& ValueTextOf(const char* button) {
 
 void MainScript::CustomizeInit() {
     // The back button leaves through the panel system's back action, which saves.
-    OnClickAt(ui_paths::kCustomizeBorderBtn, [this] { OnClickBorderSelection(); });
-    OnClickAt(ui_paths::kCustomizeTableBtn, [this] { OnClickTableSelection(); });
-    OnClickAt(ui_paths::kCustomizePatternBtn, [this] { OnClickPatternSelection(); });
+    OnClickAt(ui_paths::kCustomizeBorderBtn, this, [this] { OnClickBorderSelection(); });
+    OnClickAt(ui_paths::kCustomizeTableBtn, this, [this] { OnClickTableSelection(); });
+    OnClickAt(ui_paths::kCustomizePatternBtn, this, [this] { OnClickPatternSelection(); });
     customizeBorderText = &ValueTextOf(ui_paths::kCustomizeBorderBtn);
     customizeTableText = &ValueTextOf(ui_paths::kCustomizeTableBtn);
     customizePatternText = &ValueTextOf(ui_paths::kCustomizePatternBtn);

@@ -13,7 +13,6 @@
 #include "game/persistence/SaveSystem.h"
 #include "game/presentation/ResourcesTavrin.h"
 #include "game/ui/UiPaths.h"
-#include "tests/e2e/TableInPlay.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
 
@@ -171,7 +170,7 @@ TEST(TableAppearance, EachChoiceMadeOnThePanelSurvivesARestart) {
 // From a paused frame the panel shows the table sharp from the customisation view; leaving it
 // goes back to the pause panel, blurred again, with the camera back on the player's view.
 TEST(TableAppearance, FromThePausePanelTheTableIsSeenSharpAndBlurredAgainOnLeaving) {
-    GameHarness game(e2e::AtMenu());
+    GameHarness game(support::AtMenu());
     game::MainScript& main = game.Main();
     game::SaveSystem::saveData.bShowHelp = false;
     ASSERT_TRUE(game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN)));
