@@ -34,6 +34,8 @@ void AddSettings(engine::GameObject& panel);
 void AddKeyboard(engine::GameObject& root);
 // The avatars' pictures, by avatar.
 std::array<engine::Sprite, game::SharedConstants::TOTAL_AVATARS> AvatarPictures();
+// The table's looks: a title and a dock of the three choices, leaving the table to be seen.
+void AddCustomize(engine::GameObject& panel);
 // The in-game panel's controls and toast, over the table.
 void AddInGameHud(engine::GameObject& panel);
 // The ball icons' tints the in-game panel shows the ball on with.

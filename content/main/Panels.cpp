@@ -1,7 +1,7 @@
 // The panels besides the main menu: each a navy card with a gold-edged title bar that pops in and
-// out with the transition, holding the objects the game looks up in it. The table's looks stand as
-// their card and back button until their screen comes; the statistics, rules, help, console, player
-// setup, avatar and cue choices and settings have files of their own.
+// out with the transition, holding the objects the game looks up in it. The table's looks, the
+// statistics, rules, help, console, player setup, avatar and cue choices and settings have files of
+// their own.
 #include <string>
 
 #include "content/main/MainSceneParts.h"
@@ -44,8 +44,7 @@ struct PanelLook {
 };
 
 // What the title bar says on each panel; an empty one leaves the bar to a title the game writes.
-constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
-                                      {Parda::ModeTypeSelect, "", true},
+constexpr PanelLook kPanelTitles[] = {{Parda::ModeTypeSelect, "", true},
                                       {Parda::EnterName, "", true},
                                       {Parda::SelectAvatar, "", true},
                                       {Parda::About, "ABOUT", true},
@@ -244,24 +243,6 @@ void AddGameOver(engine::GameObject& panel) {
     Pop(menu.gameObject());
 }
 
-// Three choices side by side, each a caption over a button showing the current choice.
-void AddCustomize(engine::GameObject& panel) {
-    const struct {
-        const char* name;
-        const char* caption;
-        float x;
-    } choices[] = {
-        {"TableBtn", "CLOTH", -270.0f}, {"PatternBtn", "PATTERN", 0.0f}, {"BorderBtn", "FRAME", 270.0f}};
-    for (const auto& choice : choices) {
-        AddLabel(panel, std::string(choice.name) + "Caption",
-                 Place::Centre({choice.x, -150.0f}, {240.0f, 40.0f}), choice.caption, 26.0f, palette::kGold);
-        engine::Button& button = AddButton(
-            panel, choice.name, Place::Centre({choice.x, -210.0f}, {240.0f, 62.0f}), "", ButtonStyle::Quiet);
-        AddLabel(button.gameObject(), "TextDyna", Place::Fill(), "", 26.0f);
-    }
-    AddBackButton(panel);
-}
-
 // A gold arc turning in a ring, in the card under its title.
 void AddLoading(engine::GameObject& panel) {
     const float underTitle = kCardCentre.y - kTitleBarHeight / 2;
@@ -308,8 +289,6 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddGameOver(panel);
         case Parda::MessageBox:
             return AddMessageBoxContents(panel.Child("Box"));
-        case Parda::Customize:
-            return AddCustomize(panel);
         default:
             return;
     }
@@ -357,6 +336,7 @@ void AddPanels(engine::GameObject& root) {
         AddContents(panel, look.panel);
         if (look.backButton) AddBackButton(panel);
     }
+    AddCustomize(AddPanelObject(root, Parda::Customize));
     engine::GameObject& inGame = AddPanelObject(root, Parda::InGame);
     AddInGameHud(inGame);
     AddSpinControl(inGame);

@@ -374,8 +374,11 @@ public:
     // Blurs the game behind a panel (true), or clears it.
     void BlurGameView(bool val);
     engine::Routine CamBlurInOut(bool val);
-    // Finds the Customize panel's labels and the table's parts, and applies the saved look.
+    // Wires the Customize panel's buttons, finds its labels and the table's parts, and applies the
+    // saved look.
     void CustomizeInit();
+    // Opens the Customize panel with the camera on the table's customisation view, sharp.
+    void GoToCustomize();
     // Each steps its saved choice on by one, wrapping round, and applies it.
     void OnClickTableSelection();
     void OnClickPatternSelection();

@@ -33,10 +33,8 @@ void MainScript::SetupUIFunctions() {
 }
 
 void MainScript::WireMainMenu() {
-    // The table's looks and the settings fill their panels themselves once they come; until then
-    // the buttons open the panels.
     OnClickAt(ui_paths::kMainCustomizeBtn, this, [this] {
-        SwitchScreen(Parda::Customize);
+        GoToCustomize();
         GameNameShow(false);
     });
     OnClickAt(ui_paths::kMainSettingsBtn, this, [this] {
@@ -105,7 +103,7 @@ void MainScript::WirePause() {
                        {nullptr, [this] { CallbackHumanConcede(); }}, kButtons);
     });
     OnClickAt(ui_paths::kPauseSelectCueBtn, this, [this] { GoToSelectCue(static_cast<int>(currentTurn)); });
-    OnClickAt(ui_paths::kPauseCustomizeBtn, this, [this] { SwitchScreen(Parda::Customize); });
+    OnClickAt(ui_paths::kPauseCustomizeBtn, this, [this] { GoToCustomize(); });
     OnClickAt(ui_paths::kPauseRulesBtn, this, [this] { SwitchScreen(Parda::Rules); });
     OnClickAt(ui_paths::kPauseHelpBtn, this, [this] { SwitchScreen(Parda::Help); });
 }

@@ -170,6 +170,7 @@ void MainScript::BackFromCustomize() {
     if (bGamePaused) {
         SwitchScreen(Parda::Pause);
         CameraSwitchMode(dmgKhelatHai && camShouldGoToAiCamOnAiTurn ? CAMERA_MODE::AI : cameraMode);
+        BlurGameView(true);
         return;
     }
     SwitchScreen(Parda::MainMenu);
