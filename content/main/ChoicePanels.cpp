@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/main/MainSceneParts.h"
+#include "content/main/PanelLayout.h"
 #include "content/table/CueDisplay.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/image/RawImage.h"
@@ -17,7 +18,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kAvatarSize = 104.0f;
 constexpr float kAvatarPitch = 128.0f;
 constexpr int kAvatarsInFirstRow = 6;
 constexpr float kAvatarRowPitch = 134.0f;

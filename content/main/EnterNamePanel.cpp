@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/main/MainSceneParts.h"
+#include "content/main/PanelLayout.h"
 #include "content/ui/SliderValueText.h"
 #include "content/ui/UiControls.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
@@ -20,7 +21,6 @@ constexpr Vec2 kPlayerRow{380.0f, 116.0f};
 // Both names stand clear of the keyboard when it is up.
 constexpr float kFirstRowY = 44.0f;
 constexpr float kRowPitch = 122.0f;
-constexpr float kAvatarSize = 104.0f;
 constexpr Vec2 kNameField{246.0f, 50.0f};
 constexpr Vec2 kOptionsSize{380.0f, 272.0f};
 constexpr float kOptionRowHeight = 66.0f;

@@ -12,9 +12,9 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kTabsY = 62.0f;
+constexpr float kSettingsTabsY = 62.0f;
 constexpr Vec2 kTabSize{220.0f, 48.0f};
-constexpr float kColumnX = 200.0f;
+constexpr float kSettingsColumnX = 200.0f;
 
 engine::Text& AddCaption(engine::GameObject& parent, const std::string& name, Vec2 at,
                          const std::string& text) {
@@ -27,8 +27,8 @@ void AddTabs(engine::GameObject& parent) {
     for (int i = 0; i < 3; ++i) {
         engine::Button& tab =
             AddButton(tabs, "TabBtn" + std::to_string(i),
-                      Place::Centre({(static_cast<float>(i) - 1.0f) * 250.0f, kTabsY}, kTabSize), names[i],
-                      ButtonStyle::Quiet);
+                      Place::Centre({(static_cast<float>(i) - 1.0f) * 250.0f, kSettingsTabsY}, kTabSize),
+                      names[i], ButtonStyle::Quiet);
         Pop(tab.gameObject());
     }
     engine::RoundedPanel& arrow =
@@ -48,9 +48,10 @@ engine::GameObject& AddPage(engine::GameObject& parent, int i) {
 
 void AddAimingPage(engine::GameObject& parent) {
     engine::GameObject& page = AddPage(parent, 0);
-    AddCaption(page, "GuideCaption", {-kColumnX, -8.0f}, "AIMING GUIDE (TAP TO CHANGE)");
-    engine::RoundedPanel& well = AddPanel(
-        page, "GuideBtn", Place::Centre({-kColumnX, -120.0f}, {320.0f, 180.0f}), palette::kWell, 18.0f);
+    AddCaption(page, "GuideCaption", {-kSettingsColumnX, -8.0f}, "AIMING GUIDE (TAP TO CHANGE)");
+    engine::RoundedPanel& well =
+        AddPanel(page, "GuideBtn", Place::Centre({-kSettingsColumnX, -120.0f}, {320.0f, 180.0f}),
+                 palette::kWell, 18.0f);
     well.shadowSize = 0.0f;
     well.borderWidth = 2.0f;
     well.borderColor = palette::kGoldDark;
@@ -61,9 +62,9 @@ void AddAimingPage(engine::GameObject& parent) {
     AddLabel(well.gameObject(), "Text", Place::At({0.5f, 0.0f}, {0.0f, 24.0f}, {280.0f, 30.0f}), "", 22.0f,
              palette::kGold)
         .raycastTarget = false;
-    AddToggle(page, "AutoAimEnabled", Place::Centre({kColumnX, -70.0f}, {330.0f, 36.0f}),
+    AddToggle(page, "AutoAimEnabled", Place::Centre({kSettingsColumnX, -70.0f}, {330.0f, 36.0f}),
               "AIM AT THE BALL ON", true);
-    AddToggle(page, "TapToAimEnabled", Place::Centre({kColumnX, -150.0f}, {330.0f, 36.0f}),
+    AddToggle(page, "TapToAimEnabled", Place::Centre({kSettingsColumnX, -150.0f}, {330.0f, 36.0f}),
               "TAP A BALL TO AIM AT IT", true);
 }
 
@@ -77,21 +78,21 @@ engine::Button& AddValueButton(engine::GameObject& page, const std::string& name
 
 void AddControlsPage(engine::GameObject& parent) {
     engine::GameObject& page = AddPage(parent, 1);
-    AddCaption(page, "HandCaption", {-kColumnX, -10.0f}, "POWER METER ON THE");
-    AddValueButton(page, "HandModeBtn1", {-kColumnX, -48.0f});
-    AddCaption(page, "SensitivityCaption", {-kColumnX, -126.0f}, "AIM SENSITIVITY");
-    AddSlider(page, "SensitivitySlider", Place::Centre({-kColumnX, -166.0f}, {300.0f, 36.0f}),
+    AddCaption(page, "HandCaption", {-kSettingsColumnX, -10.0f}, "POWER METER ON THE");
+    AddValueButton(page, "HandModeBtn1", {-kSettingsColumnX, -48.0f});
+    AddCaption(page, "SensitivityCaption", {-kSettingsColumnX, -126.0f}, "AIM SENSITIVITY");
+    AddSlider(page, "SensitivitySlider", Place::Centre({-kSettingsColumnX, -166.0f}, {300.0f, 36.0f}),
               {.minValue = 0.4f, .maxValue = 1.6f, .value = 1.0f});
-    AddLabel(page, "Slow", Place::Centre({-kColumnX - 120.0f, -198.0f}, {80.0f, 22.0f}), "SLOW", 14.0f,
-             palette::kMuted);
-    AddLabel(page, "Fast", Place::Centre({-kColumnX + 120.0f, -198.0f}, {80.0f, 22.0f}), "FAST", 14.0f,
-             palette::kMuted);
+    AddLabel(page, "Slow", Place::Centre({-kSettingsColumnX - 120.0f, -198.0f}, {80.0f, 22.0f}), "SLOW",
+             14.0f, palette::kMuted);
+    AddLabel(page, "Fast", Place::Centre({-kSettingsColumnX + 120.0f, -198.0f}, {80.0f, 22.0f}), "FAST",
+             14.0f, palette::kMuted);
     for (int player = 0; player < 2; ++player) {
         const float y = -10.0f - 116.0f * static_cast<float>(player);
-        AddCaption(page, "ControlsCaption" + std::to_string(player), {kColumnX, y},
+        AddCaption(page, "ControlsCaption" + std::to_string(player), {kSettingsColumnX, y},
                    player == 0 ? "PLAYER 1 CONTROLS" : "PLAYER 2 CONTROLS");
         engine::Button& button =
-            AddValueButton(page, "ControlsBtn" + std::to_string(player), {kColumnX, y - 38.0f});
+            AddValueButton(page, "ControlsBtn" + std::to_string(player), {kSettingsColumnX, y - 38.0f});
         engine::Text& line =
             AddLabel(button.gameObject(), "Line", Place::At({0.5f, 0.0f}, {0.0f, -18.0f}, {360.0f, 22.0f}),
                      "", 15.0f, palette::kMuted, engine::TextAnchor::MiddleCenter, false);

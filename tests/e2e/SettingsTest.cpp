@@ -43,13 +43,6 @@ void ShowTab(GameHarness& game, int tab) {
     game.RunFrames(30);
 }
 
-void PressBack(GameHarness& game) {
-    game.input.PressKey(engine::Key::Escape);
-    game.RunFrames(1);
-    game.input.ReleaseKey(engine::Key::Escape);
-    game.RunFrames(1);
-}
-
 // A press on the slider at `fraction` of its track.
 void TouchSlider(GameHarness& game, const char* path, float fraction) {
     const engine::Vec2 centre = game.ScreenCentre(path);
@@ -90,7 +83,7 @@ TEST(SettingsTest, TheTabsAndTheirStepsWrapRoundWithTheMarkerUnderTheTabShown) {
     EXPECT_EQ(&game.Find(std::string(paths::kSettingsTabBtn) + "1").child(0),
               &game.Main().settSelTabArowTrans->gameObject());
     // The tab shown survives leaving and coming back.
-    PressBack(game);
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     game.Click(game::ui_paths::kMainSettingsBtn);
     ASSERT_TRUE(game.RunUntilShowing(Parda::Settings));
@@ -162,9 +155,9 @@ TEST(SettingsTest, EachSettingChangedFromThePausedFrameActsWhereTheGameReadsIt) 
     EXPECT_NEAR(main.musicAudioSource->volume, 0.8f * SaveSystem::saveData.musicVolVal, 1e-5f);
     EXPECT_NEAR(SaveSystem::saveData.musicVolVal, 0.5f, 0.02f);
 
-    PressBack(game);
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.RunUntilShowing(Parda::Pause)) << "the settings return to the pause they came from";
-    PressBack(game);
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.RunUntil([&main] { return !main.bGamePaused; }, 120, "the frame to resume"));
     game.RunFrames(5);
     EXPECT_TRUE(game.Find(game::control_paths::kGuideMainLine).activeSelf());
@@ -197,7 +190,7 @@ TEST(SettingsTest, SettingsChangedAreReadBackAfterARestart) {
         ShowTab(game, 2);
         game.Click(paths::kSoundToggle);
         TouchSlider(game, paths::kMusicSlider, 0.25f);
-        PressBack(game);
+        game.PressKey(engine::Key::Escape);
         ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     }
     GameHarness game(options);
