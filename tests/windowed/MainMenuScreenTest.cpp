@@ -81,8 +81,7 @@ protected:
     static bool IsGreen(const Rgba8& pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
 
     void RunUntilTheMenu() {
-        ASSERT_TRUE(RunUntil(
-            [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+        ASSERT_NO_FATAL_FAILURE(RunUntilLoaded());
         // The menu's fly-in and the camera's glide onto its swaying view.
         RunFrames(240);
     }
@@ -100,10 +99,8 @@ protected:
 
     // A practice frame paused as a player pauses it, its panel in place.
     void PauseAFrame() {
+        ASSERT_NO_FATAL_FAILURE(StartFrame(game::MatchChoice(game::MODE_TYPE::PRACTICE)));
         game::MainScript& main = *game::MainScript::instance;
-        game::SaveSystem::saveData.bShowHelp = false;
-        main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::PRACTICE));
-        ASSERT_TRUE(RunUntil([&main] { return main.bTossDone && main.bBallIsStanding; }));
         main.OnClickPlaceBallOkBtn();
         RunFrames(60);
         main.PauseGameFunction();
