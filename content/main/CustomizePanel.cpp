@@ -13,10 +13,11 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kDockSize{960.0f, 150.0f};
+// Narrow enough to stand clear of the edges on a 4:3 screen, where the canvas is 960 wide.
+constexpr Vec2 kDockSize{900.0f, 150.0f};
 constexpr float kDockLift = 24.0f;
 constexpr Vec2 kChoiceButton{260.0f, 62.0f};
-constexpr float kChoiceSpacing = 300.0f;
+constexpr float kChoiceSpacing = 288.0f;
 
 void AddTitleBanner(engine::GameObject& panel) {
     engine::RoundedPanel& banner =
