@@ -9,8 +9,9 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
-// How long a frame may go on after the signal before the run is ended without it.
-constexpr unsigned kGraceSeconds = 1;
+// How long a frame may go on after the signal before the run is ended without it: longer than the
+// heaviest frame (the one that builds the table) takes on a slow, busy machine.
+constexpr unsigned kGraceSeconds = 5;
 
 void EndAsByDefault(int signal) {
     std::signal(signal, SIG_DFL);
@@ -31,7 +32,7 @@ void OnGraceOver(int) { EndAsByDefault(stopSignal); }
 
 HeadlessWindow::HeadlessWindow(PixelSize size) : size_(size) {
     // With no window to close, Ctrl-C and a polite kill end the run between frames instead, or
-    // after a second whatever the frame is doing.
+    // after a few seconds whatever the frame is doing.
     std::signal(SIGALRM, OnGraceOver);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
