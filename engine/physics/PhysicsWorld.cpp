@@ -390,7 +390,6 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::ShowPosesBetweenSteps(float fraction) {
     RestorePoses();
-    const float t = std::clamp(fraction, 0.0f, 1.0f);
     for (auto& owned : impl_->entries) {
         const PhysicsEntry& entry = *owned;
         if (!entry.dynamic()) continue;
@@ -401,8 +400,8 @@ void PhysicsWorld::ShowPosesBetweenSteps(float fraction) {
         // Put somewhere by code since the step: it is drawn where it was put.
         if (transform.position() != entry.position || transform.rotation() != entry.rotation) continue;
         impl_->held.push_back({&transform, transform.localPosition, transform.localRotation});
-        transform.SetPosition(glm::mix(entry.previousPosition, entry.simulatedPosition, t));
-        transform.SetRotation(glm::slerp(entry.previousRotation, entry.simulatedRotation, t));
+        transform.SetPosition(glm::mix(entry.previousPosition, entry.simulatedPosition, fraction));
+        transform.SetRotation(glm::slerp(entry.previousRotation, entry.simulatedRotation, fraction));
     }
 }
 
