@@ -54,9 +54,12 @@ void AddPlayerPanel(engine::GameObject& parent, int player) {
     plate.borderColor = palette::kGoldDark;
     plate.raycastTarget = false;
     const float outer = kPlayerPanelSize.x / 2 - kAvatarDiameter / 2 - 7.0f;
-    engine::Image& avatar = AddDisc(
-        scaled, "Avatar", Place::Centre({side * outer, 0.0f}, Vec2(kAvatarDiameter)), kPlayerTints[player]);
-    AddLabel(avatar.gameObject(), "Number", Place::Fill(), std::to_string(player + 1), 30.0f, palette::kNavy);
+    // The player's colour rings the picture, which the game puts in, so the two panels are told apart
+    // at a glance even with look-alike avatars.
+    const Vec2 avatarCentre{side * outer, 0.0f};
+    AddDisc(scaled, "AvatarRing", Place::Centre(avatarCentre, Vec2(kAvatarDiameter + 6.0f)),
+            kPlayerTints[player]);
+    AddDisc(scaled, "Avatar", Place::Centre(avatarCentre, Vec2(kAvatarDiameter)), palette::kWhite);
     const engine::TextAnchor towardsAvatar =
         player == 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     // Between the avatar's edge and the points' well, a little clear of each.

@@ -32,6 +32,8 @@ constexpr Vec2 kLoadingSize{440.0f, 300.0f};
 // A player's block on the result panel, and how far into its corner the winner's mark stands.
 constexpr Vec2 kResultBlockSize{260.0f, 240.0f};
 constexpr Vec2 kWinnerMarkInset{28.0f, 28.0f};
+constexpr Vec2 kResultAvatarCentre{0.0f, 46.0f};
+constexpr float kResultAvatarSize = 96.0f;
 
 struct PanelLook {
     Parda panel;
@@ -189,11 +191,14 @@ void AddResultBlock(engine::GameObject& group, int player) {
                  palette::kNavyLight, 22.0f);
     block.raycastTarget = false;
     engine::GameObject& object = block.gameObject();
-    engine::Image& avatar = AddSolid(object, "Avatar", Place::Centre({0.0f, 46.0f}, Vec2(96.0f)),
-                                     player == 0 ? palette::kGold : palette::kSky);
-    avatar.sprite = &engine::SpriteLibrary::Get().Circle();
-    avatar.raycastTarget = false;
-    AddLabel(avatar.gameObject(), "Number", Place::Fill(), std::to_string(player + 1), 48.0f, palette::kNavy);
+    // The picture, which the game puts in, in a ring of the player's colour as on the scoreboard.
+    engine::Image& ring =
+        AddSolid(object, "AvatarRing", Place::Centre(kResultAvatarCentre, Vec2(kResultAvatarSize + 8.0f)),
+                 player == 0 ? palette::kGold : palette::kSky);
+    ring.sprite = &engine::SpriteLibrary::Get().Circle();
+    ring.raycastTarget = false;
+    AddSolid(object, "Avatar", Place::Centre(kResultAvatarCentre, Vec2(kResultAvatarSize)), palette::kWhite)
+        .raycastTarget = false;
     AddLabel(object, "Text", Place::Centre({0.0f, -30.0f}, {240.0f, 40.0f}), "", 28.0f, palette::kWhite);
     AddLabel(object, "ScoreText", Place::Centre({0.0f, -78.0f}, {240.0f, 40.0f}), "", 30.0f, palette::kGold);
 }

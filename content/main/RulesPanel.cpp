@@ -9,6 +9,7 @@
 #include "content/ui/UiControls.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UITabAnimate.h"
 
 namespace content {
 namespace {
@@ -92,13 +93,14 @@ constexpr RulesPage kPages[] = {
 #undef HEAD
 
 // The selected tab's green face with a gold rim, in the title bar's colours, and a pointer under it
-// toward the page.
+// toward the page. Like the settings' marker, it grows out from its middle at each tab it moves to.
 void AddSelectedArrow(engine::GameObject& tab) {
     engine::RoundedPanel& rim =
         AddPanel(tab, "SelectedArrow", Place::Fill(-3.0f), palette::kGreen, kTabHeight / 2 + 3.0f);
     rim.borderWidth = 3.0f;
     rim.borderColor = palette::kGold;
     rim.raycastTarget = false;
+    rim.gameObject().AddComponent<game::UITabAnimate>();
     engine::Image& pointer =
         AddIcon(rim.gameObject(), "Pointer", Place::At({0.5f, 0.0f}, {0.0f, -14.0f}, Vec2(20.0f)),
                 engine::Icon::Chevron, palette::kGold);

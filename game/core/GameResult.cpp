@@ -3,6 +3,7 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/image/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/ui/ScreenTexts.h"
@@ -41,7 +42,10 @@ void MainScript::ShowResultPanel() {
     SwitchScreen(Parda::GameOver);
     gmOverParticleParentObj->SetActive(true);
     const SaveBlock& save = SaveSystem::saveData;
-    for (std::size_t i = 0; i < gmOverNameTexts.size(); ++i) gmOverNameTexts[i]->text = save.playerNames[i];
+    for (std::size_t i = 0; i < gmOverNameTexts.size(); ++i) {
+        gmOverNameTexts[i]->text = save.playerNames[i];
+        gmOverAvatarObjs[i]->Child("Avatar").GetComponent<engine::Image>()->sprite = ChosenAvatarPicture(i);
+    }
     gmOverWinnerParentTrans->SetParent(&gmOverAvatarObjs[static_cast<std::size_t>(gameWinner)]->transform(),
                                        false);
     const ResultTexts texts =

@@ -467,6 +467,8 @@ public:
     // The avatar and cue choices of player v (0 or 1).
     void GoToSelectAvatar(int v);
     void OnAvatarSelected(int v);
+    // The picture of the avatar player `player` chose; against the computer, player 2's is its own.
+    const engine::Sprite* ChosenAvatarPicture(std::size_t player) const;
     void GoToSelectCue(int v);
     void OnCueSelected(int v);
 

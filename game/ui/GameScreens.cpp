@@ -60,6 +60,7 @@ void MainScript::IGAvatarsOnGameStart() {
         igPlayerScoreTexts[i]->gameObject().SetActive(true);
         igPlayerScoreTexts[i]->text = kNoPoints;
         igPlayerNameTexts[i]->text = SaveSystem::saveData.playerNames[i];
+        igPlayerAvatarImgs[i]->sprite = ChosenAvatarPicture(i);
         igPlayerScaleParentTarget[i] = igPlayerScaleSmall;
     }
 }

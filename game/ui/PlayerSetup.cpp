@@ -63,8 +63,7 @@ void MainScript::EnterNameInit() {
                   [this, player] { GoToSelectCue(static_cast<int>(player)); });
         enterNamePlayerBtnTexts[player]->text = save.playerNames[player];
         enterNamePlayerErrObjs[player]->SetActive(save.playerNames[player].empty());
-        enterNameAvatars[player]->sprite =
-            &avatarTexArray[static_cast<std::size_t>(save.chosenAvatar[player])];
+        enterNameAvatars[player]->sprite = ChosenAvatarPicture(player);
     }
     OnSliderChange(paths::kRedSlider, this, [this](float v) { OnSnookerRedSliderValueChange(v); });
     OnSliderChange(paths::kRacksSlider, this, [this](float v) { OnRackSelectSliderValueChange(v); });
@@ -149,8 +148,13 @@ void MainScript::OnAvatarSelected(int v) {
         }
     }
     save.chosenAvatar[player] = v;
-    enterNameAvatars[player]->sprite = &avatarTexArray[static_cast<std::size_t>(v)];
+    enterNameAvatars[player]->sprite = ChosenAvatarPicture(player);
     SwitchScreen(Parda::EnterName);
+}
+
+const engine::Sprite* MainScript::ChosenAvatarPicture(std::size_t player) const {
+    // The saved index was checked on loading, so it names one of the pictures.
+    return &avatarTexArray[static_cast<std::size_t>(SaveSystem::saveData.chosenAvatar[player])];
 }
 
 void MainScript::SelectCueInit() {

@@ -14,6 +14,7 @@
 #include "game/presentation/ResourcesTavrin.h"
 #include "game/ui/SettingsRules.h"
 #include "game/ui/SetupPaths.h"
+#include "game/ui/TabGroup.h"
 
 namespace game {
 namespace {
@@ -81,14 +82,7 @@ void MainScript::GoToSettings() { SwitchScreen(Parda::Settings); }
 
 void MainScript::SwitchSettingsGroup(int v) {
     curSettingsGroup = v;
-    for (std::size_t i = 0; i < settingsGroupsArray.size(); ++i)
-        settingsGroupsArray[i]->SetActive(static_cast<int>(i) == v);
-    settSelTabArowTrans->SetParent(settingsTabBtnsTransArray[static_cast<std::size_t>(v)], false);
-    engine::GameObject& arrow = settSelTabArowTrans->gameObject();
-    arrow.SetAsFirstSibling();
-    // Off and on again, so its way in plays for the new tab.
-    arrow.SetActive(false);
-    arrow.SetActive(true);
+    ShowTab(settingsGroupsArray, settingsTabBtnsTransArray, *settSelTabArowTrans, v);
 }
 
 void MainScript::SettingsGroupNextPrev(int v) {

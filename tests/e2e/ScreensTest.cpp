@@ -450,3 +450,24 @@ TEST(ScreensResultTest, TheResultPanelSaysWhoWonTheFrameAndWhatComesNext) {
 }
 
 }  // namespace
+
+TEST(ScreensResultTest, TheScoreboardAndTheResultPanelShowEachPlayersChosenAvatar) {
+    GameHarness game(AtMenu());
+    MainScript& main = game.Main();
+    // The computer plays as the second player, with the avatar chosen for him.
+    game::SaveSystem::saveData.chosenAvatar = {9, 5};
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_CPU, 0, 0)));
+    const auto pictureAt = [&game](const std::string& path) {
+        return game.Find(path).GetComponent<engine::Image>()->sprite;
+    };
+    EXPECT_EQ(pictureAt(game::ui_paths::PlayerPanelPath(0) + "/Avatar"), &main.avatarTexArray[9]);
+    EXPECT_EQ(pictureAt(game::ui_paths::PlayerPanelPath(1) + "/Avatar"), &main.avatarTexArray[5]);
+    main.snookerScoresVal = {40, 52};
+    main.gameWinner = TURN::PLAYER_2;
+    main.CalculateRacks();
+    main.ScheduleGameOverWithNotif("Frame over");
+    ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::GameOver; },
+                              10 * GameHarness::kFramesPerSecond, "the result"));
+    EXPECT_EQ(pictureAt(std::string(game::ui_paths::kGameOverPlayer) + "0/Avatar"), &main.avatarTexArray[9]);
+    EXPECT_EQ(pictureAt(std::string(game::ui_paths::kGameOverPlayer) + "1/Avatar"), &main.avatarTexArray[5]);
+}
