@@ -51,6 +51,11 @@ public:
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
     Vec3 InverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
 
+    // Changes whenever the world pose does (the object's or an ancestor's local values, or its
+    // parent); never the same for two different poses of any transform, so a reader that keeps it can
+    // tell whether anything moved since it looked.
+    std::uint64_t worldVersion() const { return World().version; }
+
     void LookAt(const Vec3& worldTarget, const Vec3& worldUp = kUp);
     void Rotate(const Vec3& eulerDegrees, Space relativeTo = Space::Self);
     void Rotate(const Vec3& axis, float degrees, Space relativeTo = Space::Self);
