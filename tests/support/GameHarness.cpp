@@ -50,6 +50,7 @@ GameHarness::GameHarness(const GameOptions& options)
       engine(Settings(options, dataFolder_)),
       app(engine, window) {
     game::ResetClassWideState();
+    game::ApplyGameSettings(options.settings);
     content::RegisterScenes(engine.scenes);
     engine.scenes.LoadScene(content::kLogoSceneName);
     if (options.start == StartAt::Menu) RunToMainMenuQuickly();
