@@ -1,9 +1,9 @@
 #include "game/core/ConfigFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Engine.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "game/core/Config.h"
@@ -112,13 +112,9 @@ GameSettingsRead ParseGameSettings(const std::string& text, const std::string& f
 }
 
 GameSettingsRead ReadGameSettings(const std::filesystem::path& file) {
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !std::filesystem::is_regular_file(file, error))
-        return {std::nullopt, file.string() + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseGameSettings(text.str(), file.string());
+    const std::optional<std::string> text = engine::ReadWholeFile(file);
+    if (!text) return {std::nullopt, file.string() + ": cannot be read"};
+    return ParseGameSettings(*text, file.string());
 }
 
 void ApplyGameSettings(const GameSettings& settings) {
