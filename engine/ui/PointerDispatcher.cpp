@@ -66,6 +66,21 @@ void PointerDispatcher::Process(Input& input, const Raycaster& raycast) {
                 break;
         }
     }
+    Wheel(input, raycast);
+}
+
+void PointerDispatcher::Wheel(Input& input, const Raycaster& raycast) {
+    if (input.mouseScrollDelta() == Vec2(0.0f)) return;
+    GameObject* hit = raycast(input.mousePosition());
+    const Component* handler = NearestHandler<ScrollHandler>(hit);
+    if (!handler) return;
+    input.TakeScrollForUI();
+    PointerEventData event;
+    event.position = input.mousePosition();
+    event.pressPosition = event.position;
+    event.pointerCurrentRaycast = hit;
+    event.scrollDelta = input.mouseScrollDelta();
+    SendToObjectOf<ScrollHandler>(handler, [&event](auto& scroll) { scroll.OnScroll(event); });
 }
 
 void PointerDispatcher::Begin(Input& input, const Touch& touch, const Raycaster& raycast) {

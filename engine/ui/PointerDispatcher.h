@@ -4,8 +4,9 @@
 // pointer-down goes to the nearest down handler above the target (else the nearest click handler),
 // movement goes to the nearest drag handler, the release sends pointer-up to what took the press
 // and a click if the pointer is still over the click handler it went down on. A cancelled touch
-// sends pointer-up and no click. The press keeps the components it reached, never bare objects, so
-// a component that goes mid-press is simply dropped from it.
+// sends pointer-up and no click. The wheel goes to the nearest scroll handler above what the mouse
+// is over, which takes it from the game for the frame. The press keeps the components it reached, never bare
+// objects, so a component that goes mid-press is simply dropped from it.
 #include <functional>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     // The topmost raycast target under a point in window pixels, or nullptr.
     using Raycaster = std::function<GameObject*(Vec2)>;
 
-    // This frame's touches, in the order their fingers came down.
+    // This frame's touches, in the order their fingers came down, then its wheel.
     void Process(Input& input, const Raycaster& raycast);
 
     // The object that has the keyboard focus (an input field), or nullptr. A press anywhere except
@@ -50,6 +51,7 @@ private:
     void Begin(Input& input, const Touch& touch, const Raycaster& raycast);
     void Drag(const Touch& touch, const Raycaster& raycast);
     void End(const Touch& touch, const Raycaster& raycast, bool canClick);
+    void Wheel(Input& input, const Raycaster& raycast);
     void ClickIfReleasedOver(const Press& press, const Touch& touch, const Raycaster& raycast);
     void ClearSelectionUnlessOn(const GameObject* hit);
     void DropPressesOfLiftedFingers(const Input& input);

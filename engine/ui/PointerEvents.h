@@ -20,6 +20,8 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;
     // The topmost raycast target under the pointer now (nullptr: none).
     GameObject* pointerCurrentRaycast = nullptr;
+    // Wheel notches of a scroll event; y > 0 is the wheel turned away from the player.
+    Vec2 scrollDelta{0.0f};
 };
 
 class PointerDownHandler {
@@ -48,6 +50,14 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(const PointerEventData& event) = 0;
+};
+
+// Sent when the mouse wheel turns with the pointer over the element: to the nearest scroll handler
+// above the topmost raycast target there, which then has the wheel for that frame (it does not zoom).
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& event) = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/QuadClip.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -25,11 +27,11 @@ void UiDrawList::Clear() {
 }
 
 void UiDrawList::AddCanvas(const Canvas& canvas) {
-    AddObject(canvas.gameObject(), nullptr, 1.0f, canvas.scaleFactor());
+    AddObject(canvas.gameObject(), nullptr, nullptr, 1.0f, canvas.scaleFactor());
 }
 
-void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent, float groupAlpha,
-                           float pixelsPerUnit) {
+void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent, const Rect* clip,
+                           float groupAlpha, float pixelsPerUnit) {
     if (!object.activeInHierarchy()) return;
     groupAlpha *= GroupEffectOn(object).alpha;
     // A faded-out panel costs nothing: its graphics are not even asked for their quads.
@@ -49,11 +51,21 @@ void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent
             quad.colour.a *= groupAlpha;
             if (quad.colour.a <= 0.0f) continue;
             for (Vec2& corner : quad.corners) corner = Vec2(toPixels * Vec3(corner, 1.0f));
-            Append(entry.texture, quad);
+            if (!clip) {
+                Append(entry.texture, quad);
+                continue;
+            }
+            const ClippedQuad clipped = ClipQuad(quad, *clip);
+            for (int k = 0; k < clipped.count; ++k)
+                Append(entry.texture, clipped.pieces[static_cast<std::size_t>(k)]);
         }
     }
+    Rect clipStorage;
+    const Rect* childClip = ClipBelow(object, placed, clip, CanvasToPixelsMatrix(pixelsPerUnit), clipStorage);
+    // A window scrolled shut, or moved off every clip above it, shows none of what it holds.
+    if (childClip && childClip->empty()) return;
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        AddObject(object.child(i), placed, groupAlpha, pixelsPerUnit);
+        AddObject(object.child(i), placed, childClip, groupAlpha, pixelsPerUnit);
 }
 
 std::uint64_t UiDrawList::Digest() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/ScreenQuad.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
@@ -39,8 +40,9 @@ public:
     std::uint64_t Digest() const;
 
 private:
-    // The object's graphics, then its children in order, depth first.
-    void AddObject(const GameObject& object, const RectPlacement* parent, float groupAlpha,
+    // The object's graphics, then its children in order, depth first; cut to `clip` (window
+    // pixels) when a mask above clips them.
+    void AddObject(const GameObject& object, const RectPlacement* parent, const Rect* clip, float groupAlpha,
                    float pixelsPerUnit);
     void Append(const Texture* texture, const ScreenQuad& quad);
 

@@ -7,20 +7,28 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
 // The last drawn raycast target under `point` (canvas units) in the object's subtree: children are
-// drawn after their parent and later siblings after earlier ones, so they are tried first.
-const Graphic* TopmostIn(const GameObject& object, const RectPlacement* parent, Vec2 point) {
+// drawn after their parent and later siblings after earlier ones, so they are tried first. Outside
+// `clip` (canvas units) nothing is hit, as nothing is seen there.
+const Graphic* TopmostIn(const GameObject& object, const RectPlacement* parent, const Rect* clip,
+                         Vec2 point) {
     if (!object.activeInHierarchy() || !GroupEffectOn(object).blocksRaycasts) return nullptr;
     RectPlacement storage;
     const RectPlacement* placed = PlaceInWalk(object, parent, storage);
-    for (std::size_t i = object.childCount(); i-- > 0;) {
-        if (const Graphic* hit = TopmostIn(object.child(i), placed, point)) return hit;
+    Rect clipStorage;
+    const Rect* childClip = ClipBelow(object, placed, clip, Mat3(1.0f), clipStorage);
+    if (!childClip || childClip->Contains(point)) {
+        for (std::size_t i = object.childCount(); i-- > 0;) {
+            if (const Graphic* hit = TopmostIn(object.child(i), placed, childClip, point)) return hit;
+        }
     }
+    if (clip && !clip->Contains(point)) return nullptr;
     const auto& components = object.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         const auto* graphic = dynamic_cast<const Graphic*>(it->get());
@@ -51,7 +59,8 @@ GameObject* UiSystem::TopmostTarget(Vec2 pixels) const {
     for (auto it = drawingOrder_.rbegin(); it != drawingOrder_.rend(); ++it) {
         const Canvas& canvas = **it;
         if (!canvas.isActiveAndEnabled()) continue;
-        if (const Graphic* hit = TopmostIn(canvas.gameObject(), nullptr, canvas.PixelsToCanvas(pixels))) {
+        if (const Graphic* hit =
+                TopmostIn(canvas.gameObject(), nullptr, nullptr, canvas.PixelsToCanvas(pixels))) {
             return &hit->gameObject();
         }
     }
