@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Enums.h"
+#include "game/online/HighScoresScript.h"
 #include "game/ui/UIAnimator.h"
 #include "game/ui/UiState.h"
 
@@ -24,6 +25,10 @@ void AddInGameHud(engine::GameObject& panel);
 std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints();
 // The message box's text and its two buttons, in its card.
 void AddMessageBoxContents(engine::GameObject& box);
+// The leaderboard's list, error text, off-board row and loading indicator, in its container.
+void AddHighScoresBoard(engine::GameObject& parent);
+// The three medal pictures of the leaderboard's first rows.
+std::array<game::MedalImage, 3> MedalImages();
 // The touch sparkle and the holders that later screens fill: the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
 

@@ -286,7 +286,8 @@ void AddCustomize(engine::GameObject& panel) {
 }
 
 void AddHighScores(engine::GameObject& panel) {
-    AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
+    AddHighScoresBoard(
+        AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f})));
 }
 
 void AddSettings(engine::GameObject& panel) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
+#include "game/online/HighScoresScript.h"
 #include "game/ui/ScreenTexts.h"
 
 namespace game {
@@ -31,6 +32,10 @@ void MainScript::GameCompleteEvent() {
     } else if (modeType == MODE_TYPE::VS_CPU) {
         save.gamesPlayedVsCPU += 1;
         if (firstPlayerWon) save.gamesWonVsCPU += 1;
+    }
+    if (HighScoresScript::instance) {
+        HighScoresScript::instance->SubmitScore(save.gamesWonVsCPU + save.gamesWonVsHuman,
+                                                save.playerNames[0]);
     }
     saveSystem->Save();
     BlurGameView(true);

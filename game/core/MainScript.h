@@ -442,6 +442,8 @@ public:
     void AdMobInit();
     // The leaderboard, with the player's score and name and its list "Canvas/A/HighScores/HighScoresParent".
     void HighScoresInit();
+    // The main menu's leaderboard button: its screen, a fresh fetch, and the badge gone.
+    void GoToHighScores();
     void RateGameInit();
     // The platform's prompt for tracking across apps, where it has one.
     void RequestTrackingPermission();

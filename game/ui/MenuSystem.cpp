@@ -52,11 +52,7 @@ void MainScript::WireMainMenu() {
         SwitchScreen(Parda::ModeTypeSelect);
         SetGameMode(GAME_MODE::SNOOKER);
     });
-    OnClickAt(ui_paths::kMainLeaderboardBtn, [this] {
-        SwitchScreen(Parda::HighScores);
-        GameNameShow(false);
-        leaderboardBtnBadge->SetActive(false);
-    });
+    OnClickAt(ui_paths::kMainLeaderboardBtn, [this] { GoToHighScores(); });
     OnClickAt(ui_paths::kMainPracticeBtn, [this] {
         SetGameMode(GAME_MODE::SNOOKER);
         ChoosePlayType(MODE_TYPE::PRACTICE);

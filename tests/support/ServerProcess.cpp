@@ -1,6 +1,7 @@
 #include "tests/support/ServerProcess.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -23,6 +24,7 @@ constexpr std::string_view kListening = "listening on 127.0.0.1:";
 ServerProcess::ServerProcess(const ServerSettings& settings) { Start(settings); }
 
 void ServerProcess::Start(const ServerSettings& settings) {
+    key_ = settings.key;
     db_ = settings.db.empty() ? folder_ / "scores.db" : settings.db;
     const std::filesystem::path keyFile = folder_ / "key";
     std::ofstream(keyFile) << settings.key << "\n";
@@ -70,6 +72,24 @@ ServerProcess::~ServerProcess() {
 }
 
 std::string ServerProcess::base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+int ServerProcess::Submit(const std::string& uid, const std::string& name, int score) const {
+    httplib::Client client("127.0.0.1", port_);
+    const auto reply = client.Post("/games/highscores/submit-score.php",
+                                   httplib::Params{{"secretKey", key_},
+                                                   {"playerName", name},
+                                                   {"gameScore", std::to_string(score)},
+                                                   {"gameId", "16"},
+                                                   {"uid", uid},
+                                                   {"pl", "2"}});
+    return reply ? reply->status : -1;
+}
+
+std::string ServerProcess::Board() const {
+    httplib::Client client("127.0.0.1", port_);
+    const auto reply = client.Get("/games/highscores/get-scores.php?id=16");
+    return reply ? reply->body : "";
+}
 
 void ServerProcess::Kill() {
     if (pid_ <= 0) return;

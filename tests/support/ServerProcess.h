@@ -11,9 +11,11 @@
 namespace support {
 
 struct ServerSettings {
+    static constexpr const char* kKey = "tavrin-test-key-0123";
+
     // Empty: a database in the server's own temporary folder.
     std::filesystem::path db;
-    std::string key = "tavrin-test-key-0123";
+    std::string key = kKey;
     std::string promoLink;
     bool consentRequired = false;
 };
@@ -30,12 +32,17 @@ public:
     // "http://127.0.0.1:PORT"
     std::string base() const;
     const std::filesystem::path& db() const { return db_; }
+    // A score sent as the game sends it, with the server's key; the reply's status, or -1 with none.
+    int Submit(const std::string& uid, const std::string& name, int score) const;
+    // The board's reply text for this game.
+    std::string Board() const;
     // SIGKILL, and waits for the end: nothing of the server's own shutdown runs.
     void Kill();
 
 private:
     void Start(const ServerSettings& settings);
 
+    std::string key_;
     TempDir folder_;
     std::filesystem::path db_;
     pid_t pid_ = -1;
