@@ -31,7 +31,10 @@ void BuildMainScene(engine::Scene& scene) {
     AddPanels(root);
     AddGameName(root);
     AddOverlays(root);
+    AddPromoOverlay(root);
+    game::HouseAdPanel& houseAd = AddHouseAd(root);
 
+    AddAds(scene, houseAd);
     engine::GameObject& controller = scene.CreateObject(game::MainScript::MSN);
     controller.AddComponent<engine::AudioSource>();
     auto& main = controller.AddComponent<game::MainScript>(DataFolder());

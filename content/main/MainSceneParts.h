@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Enums.h"
 #include "game/online/HighScoresScript.h"
+#include "game/online/HouseAdSdk.h"
 #include "game/ui/UIAnimator.h"
 #include "game/ui/UiState.h"
 
@@ -29,6 +30,13 @@ void AddMessageBoxContents(engine::GameObject& box);
 void AddHighScoresBoard(engine::GameObject& parent);
 // The three medal pictures of the leaderboard's first rows.
 std::array<game::MedalImage, 3> MedalImages();
+// The rating prompt's message and buttons, in its card.
+void AddRateGameContents(engine::GameObject& box);
+// The desktop's house advert, over every panel, and the advertising component that shows it.
+game::HouseAdPanel& AddHouseAd(engine::GameObject& root);
+void AddAds(engine::Scene& scene, game::HouseAdPanel& houseAd);
+// The promotion popup, over every panel.
+void AddPromoOverlay(engine::GameObject& root);
 // The touch sparkle and the holders that later screens fill: the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
 

@@ -316,6 +316,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddGameOver(panel);
         case Parda::MessageBox:
             return AddMessageBoxContents(panel.Child("Box"));
+        case Parda::RateGameMsg:
+            return AddRateGameContents(panel.Child("Box"));
         case Parda::Customize:
             return AddCustomize(panel);
         default:
@@ -345,7 +347,8 @@ void Pop(engine::GameObject& element) {
 void AddPanels(engine::GameObject& root) {
     for (const PanelLook& look : kPanelTitles) {
         engine::GameObject& panel = AddPanelObject(root, look.panel);
-        AddCard(panel, look.title, look.panel == Parda::MessageBox ? "Box" : "Card");
+        const bool box = look.panel == Parda::MessageBox || look.panel == Parda::RateGameMsg;
+        AddCard(panel, look.title, box ? "Box" : "Card");
         AddContents(panel, look.panel);
         if (look.backButton) AddBackButton(panel);
     }

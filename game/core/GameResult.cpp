@@ -39,6 +39,7 @@ void MainScript::GameCompleteEvent() {
     }
     saveSystem->Save();
     BlurGameView(true);
+    AMOnGameCompleteEv();
     if (demoMatch) engine::Invoke(this, &MainScript::DemoNextFrame, kDemoResultSeconds);
 }
 

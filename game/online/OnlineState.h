@@ -10,6 +10,10 @@ struct OnlineState {
 
     // The player's identifier, copied from the save record at start-up.
     static inline std::string kvPSID;
+    // The first game of the run has been through its advert step.
+    bool firstEntryAdShown = false;
+    // The rating prompt has been shown in this run.
+    bool alreadyAskedToRate = false;
 };
 
 }  // namespace game

@@ -53,6 +53,7 @@ void MainScript::WireMainMenu() {
         SetGameMode(GAME_MODE::SNOOKER);
     });
     OnClickAt(ui_paths::kMainLeaderboardBtn, [this] { GoToHighScores(); });
+    OnClickAt(ui_paths::kMainMoreGamesBtn, [this] { OnClickGMGBtn(); });
     OnClickAt(ui_paths::kMainPracticeBtn, [this] {
         SetGameMode(GAME_MODE::SNOOKER);
         ChoosePlayType(MODE_TYPE::PRACTICE);

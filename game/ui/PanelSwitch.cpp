@@ -13,6 +13,8 @@
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
+#include "game/online/AdMobScript.h"
+#include "game/online/NewGamePromo.h"
 #include "game/ui/ScreenTexts.h"
 
 namespace game {
@@ -43,7 +45,7 @@ void MainScript::SwitchToPrevScreen() {
 }
 
 void MainScript::MenuSystemUpdate() {
-    if (engine::GetTime().timeSinceLevelLoad > kMenuStartDelay) {
+    if (engine::GetTime().timeSinceLevelLoad > kMenuStartDelay && !NewGamePromo::a) {
         UpdateGameNameSlide();
         UpdatePanelTransition();
     }
@@ -110,6 +112,7 @@ void MainScript::UpdatePanelTransition() {
 }
 
 void MainScript::BackButtonFunctions() {
+    if (NewGamePromo::a) return NewGamePromo::instance->OnClickMoreGamesClose();
     switch (curScreen) {
         case Parda::MainMenu:
             return MessageBoxShow(2, "ARE YOU SURE YOU WANT TO CLOSE THE GAME?",
@@ -127,6 +130,8 @@ void MainScript::BackButtonFunctions() {
             return SwitchScreen(Parda::EnterName);
         case Parda::Settings:
             saveSystem->Save();
+            if (AdMobScript::instance)
+                AdMobScript::instance->SetVolumeExternal(SaveSystem::saveData.musicVolVal);
             return BackToPauseOrMenu();
         case Parda::Rules:
             return BackToPauseOrMenu();

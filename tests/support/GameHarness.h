@@ -43,12 +43,13 @@ struct GameOptions {
     // Empty: a temporary folder, removed with the harness.
     std::filesystem::path dataFolder;
     // As --config would give them. A test talks to no server but one it starts itself: by default
-    // the online services point at a port where nothing listens.
+    // the online services point at a port where nothing listens, and no advert covers the game.
     game::GameSettings settings = OfflineSettings();
 
     static game::GameSettings OfflineSettings() {
         game::GameSettings offline;
         offline.serverBaseAddress = "http://127.0.0.1:9";
+        offline.interstitialAdUnit.clear();
         return offline;
     }
 };
