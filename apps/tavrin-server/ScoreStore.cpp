@@ -54,7 +54,10 @@ ScoreStore::ScoreStore(const std::filesystem::path& file) {
         fail("open");
     }
     sqlite3_busy_timeout(db_, 5000);
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr) !=
+    // In WAL mode a commit is in the log file before the reply goes, so a killed server loses
+    // nothing it answered for; NORMAL leaves the log's flush to the disk to the checkpoints, which
+    // only a power cut between them could cost.
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr) !=
             SQLITE_OK ||
         sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         fail("set up");

@@ -42,6 +42,14 @@ struct Service::Impl {
 
     void Route() {
         http.set_payload_max_length(kMaxRequestBody);
+        // Replies are small: sent at once rather than held back for more.
+        http.set_tcp_nodelay(true);
+        // A restarted server takes its port back from the last one's closing connections, and a
+        // second server can never share the port unnoticed.
+        http.set_socket_options([](socket_t sock) {
+            const int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
         http.set_read_timeout(5, 0);
         http.set_write_timeout(5, 0);
         http.Get("/games/highscores/get-scores.php", [this](const httplib::Request& q, httplib::Response& r) {

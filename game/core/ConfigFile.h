@@ -10,7 +10,7 @@
 namespace game {
 
 struct GameSettings {
-    std::string serverBaseAddress = "http://127.0.0.1:47316";
+    std::string serverBaseAddress = "http://127.0.0.1:28470";
     // Empty: the consent configuration of the server above.
     std::string consentConfigAddress;
     std::string sharedKey;

@@ -55,8 +55,8 @@ TEST(ConfigFileTest, EverySettingIsReadAndApplied) {
 TEST(ConfigFileTest, TheDefaultsPointAtALocalServer) {
     engine::Engine engine;
     game::ApplyGameSettings(*ParseGameSettings("{}", "empty.json").settings);
-    EXPECT_EQ(game::Config::SERVER_BASE_URL, "http://127.0.0.1:47316");
-    EXPECT_EQ(game::Config::CONSENT_CONFIG_URL, "http://127.0.0.1:47316/consent/config");
+    EXPECT_EQ(game::Config::SERVER_BASE_URL, "http://127.0.0.1:28470");
+    EXPECT_EQ(game::Config::CONSENT_CONFIG_URL, "http://127.0.0.1:28470/consent/config");
     EXPECT_EQ(game::Config::SHARED_KEY, "");
     EXPECT_EQ(game::Config::URL_PRIVACY_POLICY, "");
 }
