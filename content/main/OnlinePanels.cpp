@@ -14,10 +14,10 @@ using engine::Vec4;
 }  // namespace
 
 void AddRateGameContents(engine::GameObject& box) {
-    AddLabel(box, "Message", Place::Centre({0.0f, 30.0f}, {700.0f, 200.0f}), "", 32.0f, palette::kWhite)
+    AddLabel(box, "Message", Place::Centre({0.0f, -5.0f}, {700.0f, 160.0f}), "", 32.0f, palette::kWhite)
         .horizontalOverflow = engine::HorizontalWrapMode::Wrap;
     engine::Image& stars =
-        AddIcon(box, "Stars", Place::Centre({0.0f, 150.0f}, Vec2(70.0f)), engine::Icon::Star, palette::kGold);
+        AddIcon(box, "Stars", Place::Centre({0.0f, 100.0f}, Vec2(60.0f)), engine::Icon::Star, palette::kGold);
     stars.raycastTarget = false;
     AddButton(box, "Later", Place::Centre({-190.0f, -170.0f}, {300.0f, 62.0f}), "LATER", ButtonStyle::Quiet);
     AddButton(box, "RateNow", Place::Centre({190.0f, -170.0f}, {300.0f, 62.0f}), "RATE NOW",

@@ -8,6 +8,7 @@
 #include "game/core/ConfigFile.h"
 #include "game/core/MainScript.h"
 #include "game/online/HighScoresScript.h"
+#include "game/online/NewGamePromo.h"
 #include "game/online/OnlinePaths.h"
 #include "game/persistence/SaveSystem.h"
 #include "tests/support/ServerProcess.h"
@@ -29,6 +30,13 @@ protected:
     }
 
     support::ServerProcess server;
+    support::ServerProcess promoServer{PromoSettings()};
+
+    static support::ServerSettings PromoSettings() {
+        support::ServerSettings settings;
+        settings.promoLink = "https://example.org/more";
+        return settings;
+    }
 };
 
 TEST_F(LeaderboardScreenTest, OwnRowThenTheRowBelowTheList) {
@@ -58,6 +66,36 @@ TEST_F(LeaderboardScreenTest, OwnRowThenTheRowBelowTheList) {
     ASSERT_TRUE(RunUntilBoardShown());
     RunFrames(20);
     Picture("tavrin_leaderboard_off_board.png");
+}
+
+TEST_F(LeaderboardScreenTest, RatingPromptPromotionAndHouseAdvert) {
+    ASSERT_NO_FATAL_FAILURE(OpenGame({1280, 720}, "Tavrin online screens test"));
+    game::GameSettings settings;
+    settings.serverBaseAddress = promoServer.base();
+    game::ApplyGameSettings(settings);
+    ASSERT_TRUE(
+        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+    game::MainScript& main = *game::MainScript::instance;
+    main.SwitchScreen(Parda::RateGameMsg);
+    ASSERT_TRUE(RunUntil([&main] {
+        return main.curScreen == Parda::RateGameMsg && main.screenToGoAfterMenuAnim == Parda::Null &&
+               game::MainScript::btnAnimValue == 0.0f;
+    }));
+    RunFrames(10);
+    Picture("tavrin_rate_prompt.png");
+
+    game::NewGamePromo& promo = *game::NewGamePromo::instance;
+    engine->routines.Start(&promo, promo.LoadPromoImage());
+    ASSERT_TRUE(RunUntil([&promo] { return promo.wwwMoreGamesImg.done(); }));
+    promo.ShowLoadedImage();
+    RunFrames(5);
+    Picture("tavrin_promotion.png");
+    promo.OnClickMoreGamesClose();
+
+    main.AMShowInters();
+    ASSERT_TRUE(engine->scenes.Find(game::online_paths::kHouseAd).activeSelf());
+    RunFrames(5);
+    Picture("tavrin_house_advert.png");
 }
 
 }  // namespace
