@@ -1,6 +1,7 @@
-// The leaderboard in a real window, fed by the real tavrin-server: the player's own row highlighted
-// and scrolled to, then the player off the board with the row below the list. The pictures are
-// written to the test's temporary folder to be looked at.
+// The online screens in a real window, fed by the real tavrin-server: the leaderboard with the
+// player's own row highlighted and scrolled to, then with the player off the board and the row below
+// the list; the rating prompt, the promotion popup and the house advert. One start-up serves them
+// all. The pictures are written to the test's temporary folder to be looked at.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
@@ -29,8 +30,7 @@ protected:
         });
     }
 
-    support::ServerProcess server;
-    support::ServerProcess promoServer{PromoSettings()};
+    support::ServerProcess server{PromoSettings()};
 
     static support::ServerSettings PromoSettings() {
         support::ServerSettings settings;
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(LeaderboardScreenTest, OwnRowThenTheRowBelowTheList) {
+TEST_F(LeaderboardScreenTest, TheBoardTheRatingPromptThePromotionAndTheHouseAdvert) {
     ASSERT_NO_FATAL_FAILURE(OpenGame({1280, 720}, "Tavrin leaderboard test"));
     game::GameSettings settings;
     settings.serverBaseAddress = server.base();
@@ -66,16 +66,7 @@ TEST_F(LeaderboardScreenTest, OwnRowThenTheRowBelowTheList) {
     ASSERT_TRUE(RunUntilBoardShown());
     RunFrames(20);
     Picture("tavrin_leaderboard_off_board.png");
-}
 
-TEST_F(LeaderboardScreenTest, RatingPromptPromotionAndHouseAdvert) {
-    ASSERT_NO_FATAL_FAILURE(OpenGame({1280, 720}, "Tavrin online screens test"));
-    game::GameSettings settings;
-    settings.serverBaseAddress = promoServer.base();
-    game::ApplyGameSettings(settings);
-    ASSERT_TRUE(
-        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
-    game::MainScript& main = *game::MainScript::instance;
     main.SwitchScreen(Parda::RateGameMsg);
     ASSERT_TRUE(RunUntil([&main] {
         return main.curScreen == Parda::RateGameMsg && main.screenToGoAfterMenuAnim == Parda::Null &&
