@@ -3,19 +3,15 @@
 // every frame while the balls stand.
 #include <benchmark/benchmark.h>
 
+#include "bench/HeadlessFrame.h"
 #include "game/core/MainScript.h"
-#include "tests/support/GameHarness.h"
 
 namespace {
 
 void BM_UpdateGuide(benchmark::State& state) {
-    support::GameOptions options;
-    options.start = support::StartAt::Menu;
-    support::GameHarness game(options);
-    if (!game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))) {
-        state.SkipWithError("the match did not start");
-        return;
-    }
+    const std::unique_ptr<support::GameHarness> started = bench::StartHeadlessFrame(state);
+    if (!started) return;
+    support::GameHarness& game = *started;
     game::MainScript& main = game.Main();
     for (auto _ : state) {
         main.UpdateGuide();

@@ -5,6 +5,7 @@
 // (the switch smoothing, every element of the panels following it, the quads built).
 #include <benchmark/benchmark.h>
 
+#include "bench/HeadlessFrame.h"
 #include "engine/platform/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -65,18 +66,10 @@ void BM_Raycast300Graphics(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast300Graphics);
 
-support::GameOptions AtMenu() {
-    support::GameOptions options;
-    options.start = support::StartAt::Menu;
-    return options;
-}
-
 void BM_HudFrameDuringShot(benchmark::State& state) {
-    support::GameHarness game(AtMenu());
-    if (!game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))) {
-        state.SkipWithError("the match did not start");
-        return;
-    }
+    const std::unique_ptr<support::GameHarness> started = bench::StartHeadlessFrame(state);
+    if (!started) return;
+    support::GameHarness& game = *started;
     game::MainScript& main = game.Main();
     game.Strike(0.0f, 1.0f);
     game.RunFrames(30);
@@ -93,7 +86,7 @@ void BM_HudFrameDuringShot(benchmark::State& state) {
 BENCHMARK(BM_HudFrameDuringShot);
 
 void BM_PanelTransitionFrame(benchmark::State& state) {
-    support::GameHarness game(AtMenu());
+    support::GameHarness game(support::AtMenu());
     if (!game.RunUntilShowing(game::Parda::MainMenu)) {
         state.SkipWithError("the main menu did not show");
         return;

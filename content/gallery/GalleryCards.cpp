@@ -52,7 +52,7 @@ std::string WholeNumber(float value) { return std::to_string(static_cast<int>(va
 // The value shown in `label`, kept up to date as the slider moves.
 void ShowValue(engine::Slider& slider, engine::Text& label, Format format) {
     label.text = format(slider.value());
-    slider.onValueChanged.AddListener([&label, format](float value) { label.text = format(value); });
+    slider.onValueChanged.AddListener(&label, [&label, format](float value) { label.text = format(value); });
 }
 
 // A slider with its name on the left above it and its value on the right.

@@ -1,8 +1,8 @@
 // What the in-game panel shows over the table in every frame: the scoreboard along the top edge (the
 // two player panels with the ball on between them), the pause button, the OK button that confirms a
-// placed cue ball, the toast and the hint line at the bottom; and the message box's text and
-// buttons. The panel has no card of its own: the table must stay in view, so everything hugs the
-// edges and the scoreboard stays inside the narrowest (4:3) screen's width.
+// placed cue ball, the toast and the hint line at the bottom. The panel has no card of its own: the table
+// must stay in view, so everything hugs the edges and the scoreboard stays inside the narrowest (4:3)
+// screen's width.
 #include "content/main/MainSceneParts.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,13 +18,15 @@ namespace {
 
 using engine::Vec2;
 
-// The toast drops to this far below the top edge.
-constexpr float kToastDrop = -120.0f;
 constexpr Vec2 kOkButtonSize{220.0f, 70.0f};
 // The scoreboard: each player's panel either side of the ball on, far enough apart that the one to
 // move, grown by 1.3, still clears the ball on, and narrow enough to clear the pause button on 4:3.
 constexpr float kScoreboardDrop = -58.0f;
 constexpr Vec2 kPlayerPanelSize{250.0f, 72.0f};
+// The toast slides in under the scoreboard (the player to move's panel grown by 1.3), dropping
+// this far below it; sliding out, it fades before it reaches the scoreboard.
+constexpr float kUnderScoreboard = kScoreboardDrop - kPlayerPanelSize.y * 1.3f / 2 - 4.0f;
+constexpr float kToastDrop = -36.0f;
 constexpr float kPlayerPanelCentreX = 185.0f;
 constexpr float kAvatarDiameter = 58.0f;
 constexpr float kBallOnDiameter = 34.0f;
@@ -123,9 +125,13 @@ void AddOkButton(engine::GameObject& panel) {
 }
 
 void AddToast(engine::GameObject& panel) {
-    engine::GameObject& parent = AddElement(panel, "NotificationParent", Place::Fill());
+    engine::GameObject& parent =
+        AddElement(panel, "NotificationParent",
+                   {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, kUnderScoreboard}, {}});
+    // Hung by its top edge, so that it grows downward as its text is laid out.
     engine::RoundedPanel& toast =
-        AddPanel(parent, "Notification", Place::At({0.5f, 1.0f}, {0.0f, kToastDrop}, {400.0f, 90.0f}),
+        AddPanel(parent, "Notification",
+                 {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, kToastDrop}, {400.0f, 90.0f}},
                  palette::kNavy, 22.0f);
     toast.borderWidth = 2.0f;
     toast.borderColor = palette::kGoldDark;
@@ -156,15 +162,6 @@ std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints() {
                                   {0.07f, 0.07f, 0.08f, 1.0f}, palette::kGold};
     std::copy(std::begin(balls), std::end(balls), tints.begin() + game::UiState::kRedBallIcon);
     return tints;
-}
-
-void AddMessageBoxContents(engine::GameObject& box) {
-    AddLabel(box, "Message", Place::Centre({0.0f, 20.0f}, {700.0f, 240.0f}), "", 30.0f, palette::kWhite,
-             engine::TextAnchor::MiddleCenter, false)
-        .horizontalOverflow = engine::HorizontalWrapMode::Wrap;
-    engine::GameObject& buttons = AddElement(box, "Buttons", Place::Centre({0.0f, -170.0f}, {760.0f, 70.0f}));
-    AddButton(buttons, "Btn1", Place::Centre({-190.0f, 0.0f}, {300.0f, 62.0f}), "CANCEL", ButtonStyle::Quiet);
-    AddButton(buttons, "Btn2", Place::Centre({190.0f, 0.0f}, {300.0f, 62.0f}), "YES", ButtonStyle::Primary);
 }
 
 }  // namespace content

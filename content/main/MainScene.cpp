@@ -33,6 +33,7 @@ void BuildMainScene(engine::Scene& scene) {
     AddOverlays(root);
     AddPromoOverlay(root);
     game::HouseAdPanel& houseAd = AddHouseAd(root);
+    AddFrameRateDisplay(root);
 
     AddAds(scene, houseAd);
     engine::GameObject& controller = scene.CreateObject(game::MainScript::MSN);

@@ -24,8 +24,6 @@ void AddPanels(engine::GameObject& root);
 void AddInGameHud(engine::GameObject& panel);
 // The ball icons' tints the in-game panel shows the ball on with.
 std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints();
-// The message box's text and its two buttons, in its card.
-void AddMessageBoxContents(engine::GameObject& box);
 // The leaderboard's list, error text, off-board row and loading indicator, in its container.
 void AddHighScoresBoard(engine::GameObject& parent);
 // The three medal pictures of the leaderboard's first rows.
@@ -39,6 +37,16 @@ void AddAds(engine::Scene& scene, game::HouseAdPanel& houseAd);
 void AddPromoOverlay(engine::GameObject& root);
 // The touch sparkle and the holders that later screens fill: the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
+// The frame-rate display the console switches, over everything.
+void AddFrameRateDisplay(engine::GameObject& root);
+
+// The contents of the statistics, rules, help and console panels, in their cards.
+void AddStats(engine::GameObject& panel);
+void AddRules(engine::GameObject& panel);
+void AddHelp(engine::GameObject& panel);
+void AddConsole(engine::GameObject& panel);
+// The round back button in a card's title bar, under `parent`.
+void AddBackButton(engine::GameObject& parent);
 
 // The in-game panel's power meters, power read-out and ball-in-hand hint.
 void AddPowerMeters(engine::GameObject& panel);

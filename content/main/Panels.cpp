@@ -1,17 +1,20 @@
 // The panels besides the main menu: each a navy card with a gold-edged title bar that pops in and
 // out with the transition, holding the objects the game looks up in it. The panels whose screens
-// come later (settings, statistics, rules, the table's looks, the avatar and cue choices) stand as
-// their card and back button until then.
+// come later (settings, the table's looks, the avatar and cue choices) stand as their card and back
+// button until then; the statistics, rules, help and console have files of their own.
 #include <string>
 
 #include "content/main/MainSceneParts.h"
+#include "content/main/PanelLayout.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
 #include "game/ui/PardaNames.h"
 #include "game/ui/UIAnimator.h"
+#include "game/ui/UIAnimatorParticle.h"
 
 namespace content {
 namespace {
@@ -19,20 +22,20 @@ namespace {
 using engine::Vec2;
 using game::Parda;
 
-// Below the title banner, which stays on some panels.
-constexpr Vec2 kCardCentre{0.0f, -70.0f};
-constexpr Vec2 kCardSize{860.0f, 500.0f};
-constexpr float kTitleBarHeight = 76.0f;
-// Where the title bar's middle and its back button stand, from the panel's centre.
-constexpr Vec2 kTitleCentre{kCardCentre.x, kCardCentre.y + kCardSize.y / 2 - kTitleBarHeight / 2};
-constexpr Vec2 kBackButtonCentre{kCardCentre.x - kCardSize.x / 2 + 60.0f, kTitleCentre.y};
 constexpr Vec2 kWideButton{360.0f, 62.0f};
+// The message box is a smaller card of its own, over menus and table alike.
+constexpr Vec2 kMessageBoxSize{720.0f, 400.0f};
+// A player's block on the result panel, and how far into its corner the winner's mark stands.
+constexpr Vec2 kResultBlockSize{260.0f, 240.0f};
+constexpr Vec2 kWinnerMarkInset{28.0f, 28.0f};
 
 struct PanelLook {
     Parda panel;
     const char* title;
     // Left by a back button of its own (the others by their own buttons or the back key).
     bool backButton;
+    // Shown over a frame, where the title banner is away: the card stands in the middle.
+    bool overTable = false;
 };
 
 // What the title bar says on each panel; an empty one leaves the bar to a title the game writes.
@@ -43,8 +46,8 @@ constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
                                       {Parda::About, "ABOUT", true},
                                       {Parda::Settings, "SETTINGS", true},
                                       {Parda::Stats, "STATISTICS", true},
-                                      {Parda::Pause, "PAUSED", false},
-                                      {Parda::GameOver, "", false},
+                                      {Parda::Pause, "PAUSED", false, true},
+                                      {Parda::GameOver, "", false, true},
                                       {Parda::GameOverSolo, "GAME OVER", false},
                                       {Parda::MessageBox, "PLEASE CONFIRM", false},
                                       {Parda::Help, "HELP", true},
@@ -56,9 +59,10 @@ constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
                                       {Parda::Console, "CONSOLE", false}};
 
 // The card with its title bar; the message box's card is its "Box".
-engine::GameObject& AddCard(engine::GameObject& panel, const char* title, const std::string& name = "Card") {
+engine::GameObject& AddCard(engine::GameObject& panel, const char* title, const std::string& name = "Card",
+                            Vec2 size = kCardSize) {
     engine::RoundedPanel& card =
-        AddPanel(panel, name, Place::Centre(kCardCentre, kCardSize), palette::kNavy, 28.0f);
+        AddPanel(panel, name, Place::Centre(kCardCentre, size), palette::kNavy, 28.0f);
     card.borderWidth = 3.0f;
     card.borderColor = palette::kGoldDark;
     engine::GameObject& cardObject = card.gameObject();
@@ -71,13 +75,6 @@ engine::GameObject& AddCard(engine::GameObject& panel, const char* title, const 
         engine::TextShadow{};
     Pop(cardObject);
     return cardObject;
-}
-
-void AddBackButton(engine::GameObject& panel) {
-    engine::Button& back =
-        AddIconButton(panel, "BackBtn", Vec2(0.5f), kBackButtonCentre, engine::Icon::Back, "");
-    back.transform().localScale = engine::Vec3(0.72f, 0.72f, 1.0f);
-    Animate(back.gameObject(), {.animAlpha = true});
 }
 
 // A title the game writes, over the card's title bar.
@@ -96,6 +93,16 @@ engine::Button& AddCaptionedButton(engine::GameObject& parent, const std::string
     const engine::Vec4 ink = style == ButtonStyle::Primary ? palette::kNavy : palette::kWhite;
     AddLabel(button.gameObject(), "Text", Place::Fill(), "", place.size.y * 0.40f, ink);
     return button;
+}
+
+// The message, and the two buttons whose captions each box sets.
+void AddMessageBoxContents(engine::GameObject& box) {
+    AddLabel(box, "Message", Place::Centre({0.0f, 10.0f}, {660.0f, 170.0f}), "", 28.0f, palette::kWhite,
+             engine::TextAnchor::MiddleCenter, false)
+        .horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    engine::GameObject& buttons = AddElement(box, "Buttons", Place::Centre({0.0f, -125.0f}, {640.0f, 70.0f}));
+    AddCaptionedButton(buttons, "Btn1", Place::Centre({-160.0f, 0.0f}, {280.0f, 62.0f}), ButtonStyle::Quiet);
+    AddCaptionedButton(buttons, "Btn2", Place::Centre({160.0f, 0.0f}, {280.0f, 62.0f}), ButtonStyle::Primary);
 }
 
 void AddModeTypeSelect(engine::GameObject& panel) {
@@ -136,30 +143,6 @@ void AddAbout(engine::GameObject& panel) {
     AddIconButton(panel, "YouTubeBtn", Vec2(0.5f), {120.0f, -238.0f}, engine::Icon::Chevron, "");
 }
 
-void AddShowHelpToggle(engine::GameObject& panel) {
-    engine::GameObject& row =
-        AddElement(panel, "ShowHelpEnabled", Place::Centre({0.0f, -200.0f}, {360.0f, 52.0f}));
-    engine::RoundedPanel& box =
-        AddPanel(row, "Box", Place::At({0.0f, 0.5f}, {26.0f, 0.0f}, Vec2(52.0f)), palette::kNavyLight, 10.0f);
-    box.shadowSize = 0.0f;
-    box.borderWidth = 3.0f;
-    box.borderColor = palette::kGold;
-    engine::Image& check =
-        AddIcon(box.gameObject(), "Checkmark", Place::Fill(8.0f), engine::Icon::Check, palette::kGold);
-    AddLabel(row, "Label", {{0.0f, 0.0f}, {1.0f, 1.0f}, Vec2(0.5f), {40.0f, 0.0f}, {-80.0f, 0.0f}},
-             "SHOW HELP BEFORE A GAME", 22.0f, palette::kWhite, engine::TextAnchor::MiddleLeft);
-    auto& toggle = row.AddComponent<engine::Toggle>();
-    toggle.targetGraphic = &box;
-    toggle.graphic = &check;
-}
-
-void AddHelp(engine::GameObject& panel) {
-    engine::GameObject& pc = AddElement(panel, "GroupPC", Place::Centre({0.0f, -10.0f}, {700.0f, 160.0f}));
-    AddLabel(pc, "Text", Place::Fill(), "Drag to aim. Scroll the wheel to zoom.", 24.0f, palette::kWhite,
-             engine::TextAnchor::MiddleCenter, false);
-    AddShowHelpToggle(panel);
-}
-
 // The state of play in a sunk well on the left, the four main choices on the right, and the
 // lesser ones as captioned round buttons along the bottom.
 void AddPause(engine::GameObject& panel) {
@@ -181,18 +164,22 @@ void AddPause(engine::GameObject& panel) {
                   i == 0 ? ButtonStyle::Primary : ButtonStyle::Quiet);
     }
     Pop(buttons);
+    // Each shows an icon, or a glyph where there is none that says it.
     const struct {
         const char* name;
         engine::Icon icon;
+        const char* glyph;
         const char* caption;
-    } corners[] = {{"SelectCueBtn", engine::Icon::Spin, "CUE"},
-                   {"CustomizeBtn", engine::Icon::Star, "TABLE"},
-                   {"RulesBtn", engine::Icon::Check, "RULES"},
-                   {"HelpBtn", engine::Icon::Camera, "HELP"},
-                   {"ConcedeBtn", engine::Icon::Close, "CONCEDE"}};
+    } corners[] = {{"SelectCueBtn", engine::Icon::Spin, nullptr, "CUE"},
+                   {"CustomizeBtn", engine::Icon::Star, nullptr, "TABLE"},
+                   {"RulesBtn", engine::Icon::Check, nullptr, "RULES"},
+                   {"HelpBtn", engine::Icon::Check, "?", "HELP"},
+                   {"ConcedeBtn", engine::Icon::Close, nullptr, "CONCEDE"}};
     float x = -280.0f;
     for (const auto& c : corners) {
-        engine::Button& button = AddIconButton(panel, c.name, Vec2(0.5f), {x, -250.0f}, c.icon, c.caption);
+        const Vec2 at{x, -250.0f};
+        engine::Button& button = c.glyph ? AddGlyphButton(panel, c.name, Vec2(0.5f), at, c.glyph, c.caption)
+                                         : AddIconButton(panel, c.name, Vec2(0.5f), at, c.icon, c.caption);
         button.transform().localScale = engine::Vec3(0.78f, 0.78f, 1.0f);
         Animate(button.gameObject(), {.animAlpha = true});
         x += 140.0f;
@@ -203,7 +190,7 @@ void AddPause(engine::GameObject& panel) {
 void AddResultBlock(engine::GameObject& group, int player) {
     const float side = player == 0 ? -1.0f : 1.0f;
     engine::RoundedPanel& block =
-        AddPanel(group, std::to_string(player), Place::Centre({side * 235.0f, 0.0f}, {260.0f, 240.0f}),
+        AddPanel(group, std::to_string(player), Place::Centre({side * 235.0f, 0.0f}, kResultBlockSize),
                  palette::kNavyLight, 22.0f);
     block.raycastTarget = false;
     engine::GameObject& object = block.gameObject();
@@ -216,18 +203,25 @@ void AddResultBlock(engine::GameObject& group, int player) {
     AddLabel(object, "ScoreText", Place::Centre({0.0f, -78.0f}, {240.0f, 40.0f}), "", 30.0f, palette::kGold);
 }
 
-// The winner's mark: a trophy over the winner's block, with confetti falling from it.
+// The winner's mark: a trophy on the corner of the winner's block, and confetti tossed up from
+// the block's top edge to flutter down over it, low enough to leave the title clear.
 void AddWinnerMark(engine::GameObject& block) {
     engine::GameObject& mark =
-        AddElement(block, "WinnerParent", Place::At({1.0f, 1.0f}, {-28.0f, -28.0f}, Vec2(70.0f)));
+        AddElement(block, "WinnerParent", Place::At({1.0f, 1.0f}, -kWinnerMarkInset, Vec2(70.0f)));
     engine::Image& disc = AddSolid(mark, "Badge", Place::Fill(), palette::kGold);
     disc.sprite = &engine::SpriteLibrary::Get().Circle();
     disc.raycastTarget = false;
     AddIcon(mark, "Trophy", Place::Fill(14.0f), engine::Icon::Trophy, palette::kNavy).raycastTarget = false;
     engine::UiParticleSettings confetti = engine::UiParticleSettings::Confetti();
-    auto& particles = AddElement(mark, "ParticleParent", Place::Centre(Vec2(0.0f), Vec2(10.0f)))
-                          .AddComponent<engine::UiParticleSystem>(confetti);
-    particles.raycastTarget = false;
+    confetti.speedMin = 120.0f;
+    confetti.speedMax = 260.0f;
+    confetti.spread = 40.0f;
+    // Across the block's width, a little below its top edge.
+    const Vec2 overBlock{kWinnerMarkInset.x - kResultBlockSize.x / 2, kWinnerMarkInset.y - 40.0f};
+    engine::GameObject& parent =
+        AddElement(mark, "ParticleParent", Place::Centre(overBlock, {kResultBlockSize.x - 40.0f, 10.0f}));
+    parent.AddComponent<engine::UiParticleSystem>(confetti).raycastTarget = false;
+    parent.AddComponent<game::UIAnimatorParticle>();
 }
 
 void AddGameOver(engine::GameObject& panel) {
@@ -306,6 +300,12 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddEnterName(panel);
         case Parda::Help:
             return AddHelp(panel);
+        case Parda::Stats:
+            return AddStats(panel);
+        case Parda::Rules:
+            return AddRules(panel);
+        case Parda::Console:
+            return AddConsole(panel);
         case Parda::Pause:
             return AddPause(panel);
         case Parda::HighScores:
@@ -327,6 +327,13 @@ void AddContents(engine::GameObject& panel, Parda value) {
 
 }  // namespace
 
+void AddBackButton(engine::GameObject& panel) {
+    engine::Button& back =
+        AddIconButton(panel, "BackBtn", Vec2(0.5f), kBackButtonCentre, engine::Icon::Back, "");
+    back.transform().localScale = engine::Vec3(0.72f, 0.72f, 1.0f);
+    Animate(back.gameObject(), {.animAlpha = true});
+}
+
 engine::GameObject& AddPanelObject(engine::GameObject& root, Parda panel) {
     engine::GameObject& object =
         AddElement(root, std::string(game::kPardaNames[game::SlotOf(panel)]), Place::Fill());
@@ -347,8 +354,12 @@ void Pop(engine::GameObject& element) {
 void AddPanels(engine::GameObject& root) {
     for (const PanelLook& look : kPanelTitles) {
         engine::GameObject& panel = AddPanelObject(root, look.panel);
-        const bool box = look.panel == Parda::MessageBox || look.panel == Parda::RateGameMsg;
-        AddCard(panel, look.title, box ? "Box" : "Card");
+        if (look.overTable) panel.GetComponent<engine::RectTransform>()->anchoredPosition.y = -kCardCentre.y;
+        if (look.panel == Parda::MessageBox) {
+            AddCard(panel, look.title, "Box", kMessageBoxSize);
+        } else {
+            AddCard(panel, look.title, look.panel == Parda::RateGameMsg ? "Box" : "Card");
+        }
         AddContents(panel, look.panel);
         if (look.backButton) AddBackButton(panel);
     }

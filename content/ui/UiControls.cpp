@@ -1,6 +1,8 @@
 #include "content/ui/UiControls.h"
 
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace content {
 namespace {
@@ -100,6 +102,28 @@ engine::Slider& AddSlider(GameObject& parent, const std::string& name, const Pla
     slider.SetWholeNumbers(settings.wholeNumbers);
     slider.SetValueWithoutNotify(settings.value);
     return slider;
+}
+
+engine::TextArea& AddTextArea(GameObject& parent, const std::string& name, const Place& place, float fontSize,
+                              bool followEnd) {
+    engine::RoundedPanel& well = AddPanel(parent, name, place, palette::kWell, 16.0f);
+    well.borderWidth = 1.5f;
+    well.borderColor = palette::kCardEdge;
+    // A see-through window, so that a drag anywhere between the lines still scrolls.
+    GameObject& view = AddTouchArea(well.gameObject(), "Scroll", Place::Fill(Vec2(26.0f, 16.0f)));
+    view.AddComponent<engine::RectMask>();
+    engine::Text& text =
+        AddLabel(view, "Text", {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, Vec2(0.0f), Vec2(0.0f)}, "",
+                 fontSize, palette::kMuted, engine::TextAnchor::UpperLeft, false);
+    text.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    text.lineSpacing = 1.1f;
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    scroll.content = text.gameObject().GetComponent<engine::RectTransform>();
+    auto& area = well.gameObject().AddComponent<engine::TextArea>();
+    area.scrollView = &scroll;
+    area.textComponent = &text;
+    area.followEnd = followEnd;
+    return area;
 }
 
 engine::InputField& AddInputField(GameObject& parent, const std::string& name, const Place& place,

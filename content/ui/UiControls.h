@@ -1,10 +1,12 @@
 #pragma once
 // The controls that hold something for the player: a card to group them, a check box, a slider
-// (any direction and range, whole numbers or not), a text field with its placeholder and caret,
-// and filled images for meters. Built from the pieces in UiKit.h, in the same palette.
+// (any direction and range, whole numbers or not), a well of text that scrolls, a text field with
+// its placeholder and caret, and filled images for meters. Built from the pieces in UiKit.h, in the same
+// palette.
 #include <string>
 
 #include "content/ui/UiKit.h"
+#include "engine/ui/TextArea.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -28,6 +30,11 @@ struct SliderSettings {
 // A slim pill track with a gold fill and a round white handle; `place` is the touch area.
 engine::Slider& AddSlider(engine::GameObject& parent, const std::string& name, const Place& place,
                           const SliderSettings& settings);
+
+// A sunk well of text to read that scrolls: the text area on the well, its window "Scroll" inside
+// the well's margin and the text hanging from the window's top. A log follows its end.
+engine::TextArea& AddTextArea(engine::GameObject& parent, const std::string& name, const Place& place,
+                              float fontSize, bool followEnd);
 
 engine::InputField& AddInputField(engine::GameObject& parent, const std::string& name, const Place& place,
                                   const std::string& text, const std::string& placeholder);

@@ -58,6 +58,9 @@ public:
     int touchCount() const { return static_cast<int>(touches_.count()); }
     // Touches in the order their fingers came down; `index` below touchCount().
     const Touch& GetTouch(int index) const;
+    // The primary pointer went down this frame: a first finger touched the screen, or the left
+    // mouse button, which plays as a finger, was pressed.
+    bool primaryPointerDown() const { return touchCount() > 0 && GetTouch(0).phase == TouchPhase::Began; }
 
     // The primary pointer: where the mouse last went, or the first touch's position while there is
     // one; on a touch screen it stays where the last finger lifted.

@@ -32,4 +32,10 @@ float FollowShortWay(float current, float target, float& velocity, float smoothT
     return DampTowards(current, current + ShortWayDelta(current, target), velocity, smoothTime, dt);
 }
 
+Vec3 FollowShortWay(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float dt) {
+    return {FollowShortWay(current.x, target.x, velocity.x, smoothTime, dt),
+            FollowShortWay(current.y, target.y, velocity.y, smoothTime, dt),
+            FollowShortWay(current.z, target.z, velocity.z, smoothTime, dt)};
+}
+
 }  // namespace engine

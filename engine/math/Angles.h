@@ -14,5 +14,7 @@ float ShortWayDelta(float current, float target);
 
 // DampTowards toward the nearest equivalent of `target`.
 float FollowShortWay(float current, float target, float& velocity, float smoothTime, float dt);
+// The same for each of three Euler angles, each with its own velocity.
+Vec3 FollowShortWay(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float dt);
 
 }  // namespace engine

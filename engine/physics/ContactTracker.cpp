@@ -92,15 +92,17 @@ void ContactTracker::SortKeys(const std::vector<Pair>& pairs, std::vector<std::u
     std::sort(keys.begin(), keys.end());
 }
 
-// Only a pair with several manifolds shows up twice; each pair is kept once, in its first place.
+// Only a pair with several manifolds shows up twice; each pair is kept once, in its first place. In
+// place, so that the list keeps its room for the next step.
 void ContactTracker::DropRepeats() {
-    std::vector<Pair> unique;
+    std::size_t kept = 0;
     for (const Pair& pair : current_) {
+        const auto keptEnd = current_.begin() + static_cast<std::ptrdiff_t>(kept);
         const bool seen =
-            std::any_of(unique.begin(), unique.end(), [&pair](const Pair& p) { return p.key == pair.key; });
-        if (!seen) unique.push_back(pair);
+            std::any_of(current_.begin(), keptEnd, [&pair](const Pair& p) { return p.key == pair.key; });
+        if (!seen) current_[kept++] = pair;
     }
-    current_ = std::move(unique);
+    current_.resize(kept);
     SortKeys(current_, currentKeys_);
 }
 

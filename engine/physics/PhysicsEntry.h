@@ -27,6 +27,10 @@ struct PhysicsEntry {
     // Bullet's pose as last pushed or written out, to see when the simulation has moved it.
     Vec3 simulatedPosition{0.0f};
     Quat simulatedRotation = kIdentityRotation;
+    // Bullet's pose before the last step: a frame drawn between two steps shows the body on its
+    // way from there. The same as the simulated pose once code has put the body somewhere.
+    Vec3 previousPosition{0.0f};
+    Quat previousRotation = kIdentityRotation;
     // The object's layer as last seen, and the one it collides as (layer 0 when that is no layer).
     int objectLayer = 0;
     int layer = 0;

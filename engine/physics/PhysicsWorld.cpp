@@ -238,8 +238,8 @@ void PhysicsWorld::Build(PhysicsEntry& entry, RigidBody* body) {
         entry.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         entry.heightFrozen = false;
     }
-    entry.simulatedPosition = entry.position;
-    entry.simulatedRotation = entry.rotation;
+    entry.simulatedPosition = entry.previousPosition = entry.position;
+    entry.simulatedRotation = entry.previousRotation = entry.rotation;
     entry.object->setUserPointer(&entry);
     ApplySurface(collider, *entry.object);
 }
@@ -327,8 +327,8 @@ void PhysicsWorld::SyncTransforms() {
         const Quat rotation = object.transform().rotation();
         if (position == entry.position && rotation == entry.rotation) continue;
         // Moved by code: the body jumps there, with no velocity made up from the jump.
-        entry.position = entry.simulatedPosition = position;
-        entry.rotation = entry.simulatedRotation = rotation;
+        entry.position = entry.simulatedPosition = entry.previousPosition = position;
+        entry.rotation = entry.simulatedRotation = entry.previousRotation = rotation;
         const btTransform pose = Pose(position, rotation);
         entry.object->setWorldTransform(pose);
         if (btRigidBody* rigid = entry.rigid()) {
@@ -373,10 +373,41 @@ void PhysicsWorld::Step(float seconds) {
     SyncTransforms();
     if (!impl_->changed && impl_->atRest) return;
     impl_->changed = false;
+    for (auto& entry : impl_->entries) {
+        entry->previousPosition = entry->simulatedPosition;
+        entry->previousRotation = entry->simulatedRotation;
+    }
     impl_->world.StepInSubsteps(seconds, kSubsteps, impl_->tracker);
     const bool moved = WriteBack();
     impl_->atRest = !moved && AllBodiesStill();
     Deliver();
+}
+
+void PhysicsWorld::ShowPosesBetweenSteps(float fraction) {
+    RestorePoses();
+    const float t = std::clamp(fraction, 0.0f, 1.0f);
+    for (auto& owned : impl_->entries) {
+        const PhysicsEntry& entry = *owned;
+        if (!entry.dynamic()) continue;
+        if (entry.previousPosition == entry.simulatedPosition &&
+            entry.previousRotation == entry.simulatedRotation)
+            continue;
+        Transform& transform = entry.collider->transform();
+        // Put somewhere by code since the step: it is drawn where it was put.
+        if (transform.position() != entry.position || transform.rotation() != entry.rotation) continue;
+        impl_->held.push_back({&transform, transform.localPosition, transform.localRotation});
+        transform.SetPosition(glm::mix(entry.previousPosition, entry.simulatedPosition, t));
+        transform.SetRotation(glm::slerp(entry.previousRotation, entry.simulatedRotation, t));
+    }
+}
+
+void PhysicsWorld::RestorePoses() {
+    // The local values exactly as they were, so that the next step sees no move by code.
+    for (const Impl::HeldPose& pose : impl_->held) {
+        pose.transform->localPosition = pose.localPosition;
+        pose.transform->localRotation = pose.localRotation;
+    }
+    impl_->held.clear();
 }
 
 void PhysicsWorld::Deliver() {

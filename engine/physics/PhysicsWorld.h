@@ -36,6 +36,14 @@ public:
     // which nothing moves and nothing changed is left as it is.
     void Step(float seconds);
 
+    // For drawing a frame that falls between two steps: every body the last step moved is put
+    // `fraction` of the way from its pose before that step to its pose after it (0 … 1; a body
+    // moved by code since is left where it was put). The world then runs a step behind the
+    // simulation, but a body moves evenly on a screen whose frames do not keep time with the steps.
+    // RestorePoses puts the exact poses back; nothing but drawing may come between the two.
+    void ShowPosesBetweenSteps(float fraction);
+    void RestorePoses();
+
     Vec3 gravity() const;
     void SetGravity(const Vec3& gravity);
 

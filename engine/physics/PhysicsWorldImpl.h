@@ -60,6 +60,13 @@ struct PhysicsWorld::Impl {
     bool changed = true;
     // The last step moved nothing and left every body still.
     bool atRest = false;
+    // The transforms put between two steps for a drawing, with their exact local poses to go back to.
+    struct HeldPose {
+        Transform* transform;
+        Vec3 localPosition;
+        Quat localRotation;
+    };
+    std::vector<HeldPose> held;
 };
 
 }  // namespace engine

@@ -80,7 +80,9 @@ void App::RunFixedSteps() {
 
 bool App::Render(bool force) {
     RenderSystem& render = engine_.render;
+    if (drawBodiesBetweenSteps) engine_.physics.ShowPosesBetweenSteps(engine_.clock.FixedStepFraction());
     const bool sceneDrawn = render.RenderFrame(window_.size(), backgroundColour, force);
+    engine_.physics.RestorePoses();
     if (hooks.render3D) hooks.render3D();
     // Nothing is seen without a GPU: the UI's list would be built only to be thrown away.
     if (!render.device().draws()) {

@@ -31,6 +31,10 @@ public:
 
     FrameHooks hooks;
     Vec4 backgroundColour{0.02f, 0.05f, 0.04f, 1.0f};
+    // Bodies are drawn between the last two physics steps, as far along as time has gone toward the
+    // next: steps come 50 times a second and frames 60, and a ball drawn where the last step left it
+    // would jerk. Only drawing sees those poses; everything else reads the exact ones.
+    bool drawBodiesBetweenSteps = true;
 
     // Frames until the player closes the window, the game quits, or `maxFrames` have run (0: no cap).
     void Run(std::uint64_t maxFrames = 0);

@@ -27,13 +27,11 @@ Vec3 LineRenderer::GetPosition(int index) const {
     return positions[static_cast<std::size_t>(index)];
 }
 
-std::vector<Vec3> LineRenderer::WorldPoints() const {
-    if (useWorldSpace) return positions;
-    std::vector<Vec3> world;
-    world.reserve(positions.size());
+void LineRenderer::WorldPoints(std::vector<Vec3>& world) const {
+    world.assign(positions.begin(), positions.end());
+    if (useWorldSpace) return;
     const Mat4 toWorld = transform().localToWorldMatrix();
-    for (const Vec3& point : positions) world.emplace_back(toWorld * Vec4(point, 1.0f));
-    return world;
+    for (Vec3& point : world) point = Vec3(toWorld * Vec4(point, 1.0f));
 }
 
 void LineRenderer::OnEnable() { Engine::Require().render.Register(*this); }

@@ -31,8 +31,8 @@ public:
     void SetPositions(std::vector<Vec3> points) { positions = std::move(points); }
 
     LineStyle style() const { return {startWidth, endWidth, startColor, endColor}; }
-    // The points in world space.
-    std::vector<Vec3> WorldPoints() const;
+    // The points in world space, into `world` (whose room is reused).
+    void WorldPoints(std::vector<Vec3>& world) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -15,16 +15,10 @@ Vec3 Tangent(std::span<const Vec3> points, std::size_t i) {
     return SafeNormalize(SafeNormalize(before, Vec3(0.0f)) + SafeNormalize(after, Vec3(0.0f)), kRight);
 }
 
-std::vector<float> LengthFractions(std::span<const Vec3> points) {
-    std::vector<float> fractions(points.size(), 0.0f);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        fractions[i] = fractions[i - 1] + glm::distance(points[i - 1], points[i]);
-    }
-    const float total = fractions.back();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        fractions[i] = total > 0.0f ? fractions[i] / total : static_cast<float>(i) / (points.size() - 1);
-    }
-    return fractions;
+float Length(std::span<const Vec3> points) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    return length;
 }
 
 }  // namespace
@@ -32,15 +26,18 @@ std::vector<float> LengthFractions(std::span<const Vec3> points) {
 void AppendLineRibbon(std::span<const Vec3> points, const LineStyle& style, const LineViewer& viewer,
                       std::vector<LineVertex>& vertices, std::vector<std::uint32_t>& indices) {
     if (points.size() < 2) return;
-    const std::vector<float> fractions = LengthFractions(points);
+    const float total = Length(points);
+    float along = 0.0f;
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) along += glm::distance(points[i - 1], points[i]);
         const Vec3 toViewer = viewer.orthographic ? -viewer.forward : viewer.position - points[i];
         const Vec3 tangent = Tangent(points, i);
         // Perpendicular to the line and to the view: the ribbon's width lies flat to the eye.
         const Vec3 side =
             SafeNormalize(glm::cross(tangent, toViewer), SafeNormalize(glm::cross(tangent, kUp), kRight));
-        const float t = fractions[i];
+        // How far along the line the point is, as a fraction of its length (of its points, for none).
+        const float t = total > 0.0f ? along / total : static_cast<float>(i) / (points.size() - 1);
         const float halfWidth = 0.5f * glm::mix(style.startWidth, style.endWidth, t);
         const Vec4 colour = glm::mix(style.startColor, style.endColor, t);
         vertices.push_back({points[i] - side * halfWidth, colour, {t, 0.0f}});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/StableSort.h"
 #include "engine/render/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameHash.h"
@@ -54,12 +55,12 @@ void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
 }
 
 bool RenderSystem::RenderFrame(PixelSize screen, const Vec4& background, bool force) {
-    std::vector<Camera*> ordered = cameras_;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    orderedCameras_ = cameras_;
+    StableSort(orderedCameras_, cameraScratch_,
+               [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     passCount_ = 0;
     collecting_ = true;
-    for (Camera* camera : ordered) {
+    for (Camera* camera : orderedCameras_) {
         // An earlier camera's listeners may have switched this one off.
         if (camera->isActiveAndEnabled()) RenderCamera(*camera);
     }
@@ -165,8 +166,13 @@ std::uint64_t RenderSystem::FrameDigest(PixelSize screen) const {
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
-    const std::vector<MeshRenderer*> visible = VisibleRenderers(camera);
+    // A listener may render another camera from inside this one.
+    if (visibleLists_.size() <= nesting_) visibleLists_.emplace_back();
+    std::vector<MeshRenderer*>& visible = visibleLists_[nesting_];
+    CollectVisible(camera, visible);
+    ++nesting_;
     AnnounceToListeners(visible, camera);
+    --nesting_;
 
     CameraPass& pass = NextPass();
     pass.view = camera.worldToCameraMatrix();
@@ -178,8 +184,11 @@ void RenderSystem::RenderCamera(Camera& camera) {
     pass.clearColour = camera.backgroundColor;
     pass.invertCulling = invertCulling;
     pass.lighting = CurrentLighting();
-    CollectMeshes(visible, pass);
-    CollectLines(camera, pass);
+    // Without a GPU the pass's draws would go nowhere; the listeners above have heard all the same.
+    if (device_->draws()) {
+        CollectMeshes(visible, pass);
+        CollectLines(camera, pass);
+    }
     pass.blur.reset();
     if (const BlurEffect* blur = camera.gameObject().GetComponent<BlurEffect>();
         blur && blur->isActiveAndEnabled()) {
@@ -191,16 +200,15 @@ void RenderSystem::RenderCamera(Camera& camera) {
     --passCount_;
 }
 
-std::vector<MeshRenderer*> RenderSystem::VisibleRenderers(const Camera& camera) const {
+void RenderSystem::CollectVisible(const Camera& camera, std::vector<MeshRenderer*>& visible) const {
     const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
-    std::vector<MeshRenderer*> visible;
+    visible.clear();
     for (MeshRenderer* renderer : renderers_) {
         if (renderer->mesh && renderer->sharedMaterial && InMask(camera.cullingMask, renderer->layer()) &&
             InView(frustum, *renderer)) {
             visible.push_back(renderer);
         }
     }
-    return visible;
 }
 
 void RenderSystem::AnnounceToListeners(const std::vector<MeshRenderer*>& renderers, Camera& camera) {
@@ -214,7 +222,7 @@ void RenderSystem::AnnounceToListeners(const std::vector<MeshRenderer*>& rendere
     }
 }
 
-void RenderSystem::CollectMeshes(const std::vector<MeshRenderer*>& renderers, CameraPass& pass) const {
+void RenderSystem::CollectMeshes(const std::vector<MeshRenderer*>& renderers, CameraPass& pass) {
     pass.opaque.clear();
     pass.transparent.clear();
     for (MeshRenderer* renderer : renderers) {
@@ -228,10 +236,10 @@ void RenderSystem::CollectMeshes(const std::vector<MeshRenderer*>& renderers, Ca
     }
     // Opaque nearest first, so hidden pixels fail the depth test before they are shaded; transparent
     // farthest first, so they blend over what is behind them.
-    std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth < b.viewDepth; });
-    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
+    StableSort(pass.opaque, drawScratch_,
+               [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth < b.viewDepth; });
+    StableSort(pass.transparent, drawScratch_,
+               [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
 }
 
 void RenderSystem::CollectLines(const Camera& camera, CameraPass& pass) {
@@ -244,7 +252,7 @@ void RenderSystem::CollectLines(const Camera& camera, CameraPass& pass) {
     const LineViewer viewer{pass.eye, glm::normalize(forward), orthographic};
     for (const LineRenderer* line : lines_) {
         if (!InMask(camera.cullingMask, line->gameObject().layer) || line->positionCount() < 2) continue;
-        linePoints_ = line->WorldPoints();
+        line->WorldPoints(linePoints_);
         const auto firstIndex = static_cast<std::uint32_t>(pass.lineIndices.size());
         AppendLineRibbon(linePoints_, line->style(), viewer, pass.lineVertices, pass.lineIndices);
         const Material* material =
@@ -253,8 +261,8 @@ void RenderSystem::CollectLines(const Camera& camera, CameraPass& pass) {
                               static_cast<std::uint32_t>(pass.lineIndices.size()) - firstIndex,
                               ViewDepth(pass.view, linePoints_.front())});
     }
-    std::stable_sort(pass.lines.begin(), pass.lines.end(),
-                     [](const LineDraw& a, const LineDraw& b) { return a.viewDepth > b.viewDepth; });
+    StableSort(pass.lines, lineScratch_,
+               [](const LineDraw& a, const LineDraw& b) { return a.viewDepth > b.viewDepth; });
 }
 
 Lighting RenderSystem::CurrentLighting() const {

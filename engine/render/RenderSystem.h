@@ -7,6 +7,7 @@
 // of this still runs. A frame's passes are collected first and digested: a frame that would draw what
 // the last one drew is not drawn again, and the device keeps the picture it made.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -73,9 +74,10 @@ public:
 private:
     CameraPass& NextPass();
     std::uint64_t FrameDigest(PixelSize screen) const;
-    std::vector<MeshRenderer*> VisibleRenderers(const Camera& camera) const;
+    // The renderers the camera's mask lets through and its view volume touches, into `visible`.
+    void CollectVisible(const Camera& camera, std::vector<MeshRenderer*>& visible) const;
     void AnnounceToListeners(const std::vector<MeshRenderer*>& renderers, Camera& camera);
-    void CollectMeshes(const std::vector<MeshRenderer*>& renderers, CameraPass& pass) const;
+    void CollectMeshes(const std::vector<MeshRenderer*>& renderers, CameraPass& pass);
     void CollectLines(const Camera& camera, CameraPass& pass);
     Lighting CurrentLighting() const;
 
@@ -101,6 +103,14 @@ private:
     std::uint64_t framesDrawn_ = 0;
     std::uint64_t framesSkipped_ = 0;
     std::shared_ptr<Material> defaultLineMaterial_;
+    // Working lists kept from frame to frame, so that a running scene allocates nothing.
+    std::vector<Camera*> orderedCameras_;
+    std::vector<Camera*> cameraScratch_;
+    // One list per depth of nesting; a deque, so that a deeper one added leaves the others in place.
+    std::deque<std::vector<MeshRenderer*>> visibleLists_;
+    std::size_t nesting_ = 0;
+    std::vector<MeshDraw> drawScratch_;
+    std::vector<LineDraw> lineScratch_;
     std::vector<Vec3> linePoints_;
 };
 

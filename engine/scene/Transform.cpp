@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/math/Rotation.h"
@@ -16,19 +17,59 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     owner_->SetParent(parent ? &parent->gameObject() : nullptr, keepWorld);
 }
 
-Vec3 Transform::position() const {
+namespace {
+
+// Versions are drawn from one sequence for every transform, so a child that kept its parent's
+// version notices a new parent even where that one sits at a destroyed parent's address.
+std::uint64_t lastVersion = 0;
+
+// Bit for bit, so that a value written again unchanged costs nothing and a NaN still counts as kept.
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+const Transform::WorldPose& Transform::World() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    const std::uint64_t parentVersion = p ? p->World().version : 0;
+    if (!WorldCurrent(parentVersion)) MakeWorld(p, parentVersion);
+    return world_;
+}
+
+bool Transform::WorldCurrent(std::uint64_t parentVersion) const {
+    return world_.version != 0 && world_.fromParent == parentVersion &&
+           Same(world_.fromPosition, localPosition) && Same(world_.fromRotation, localRotation) &&
+           Same(world_.fromScale, localScale);
+}
+
+void Transform::MakeWorld(const Transform* p, std::uint64_t parentVersion) const {
+    world_.fromPosition = localPosition;
+    world_.fromRotation = localRotation;
+    world_.fromScale = localScale;
+    world_.fromParent = parentVersion;
+    world_.version = ++lastVersion;
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
+    local = glm::scale(local, localScale);
+    world_.inverseMade = false;
+    if (!p) {
+        world_.matrix = local;
+        world_.position = localPosition;
+        world_.rotation = localRotation;
+        world_.lossyScale = localScale;
+        return;
+    }
+    const WorldPose& above = p->world_;
+    world_.matrix = above.matrix * local;
+    world_.position = Vec3(above.matrix * Vec4(localPosition, 1.0f));
+    world_.rotation = above.rotation * localRotation;
+    world_.lossyScale = above.lossyScale * localScale;
 }
 
 void Transform::SetPosition(const Vec3& world) {
     const Transform* p = parent();
     localPosition = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
 }
 
 void Transform::SetRotation(const Quat& world) {
@@ -41,23 +82,16 @@ void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(de
 Vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation); }
 void Transform::SetLocalEulerAngles(const Vec3& degrees) { localRotation = EulerToQuat(degrees); }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale : localScale;
+Mat4 Transform::worldToLocalMatrix() const {
+    const WorldPose& pose = World();
+    if (!pose.inverseMade) {
+        world_.inverse = glm::inverse(pose.matrix);
+        world_.inverseMade = true;
+    }
+    return world_.inverse;
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-    local = glm::scale(local, localScale);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
-}
-
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
-
-Vec3 Transform::TransformPoint(const Vec3& local) const {
-    return Vec3(localToWorldMatrix() * Vec4(local, 1.0f));
-}
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(World().matrix * Vec4(local, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Vec3(worldToLocalMatrix() * Vec4(world, 1.0f));

@@ -36,4 +36,8 @@ bool Clock::NextFixedStep() {
     return false;
 }
 
+float Clock::FixedStepFraction() const {
+    return std::clamp(static_cast<float>(fixedAccumulator_ / time_.fixedDeltaTime), 0.0f, 1.0f);
+}
+
 }  // namespace engine

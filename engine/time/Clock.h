@@ -38,6 +38,8 @@ public:
     void BeginFrame(double realSeconds);
     // True while the accumulator holds another fixed step; deltaTime is then the fixed step.
     bool NextFixedStep();
+    // How far scaled time has gone toward the next fixed step, 0 … 1.
+    float FixedStepFraction() const;
     void MarkSceneLoaded() { levelLoadedAt_ = time_.time; }
 
 private:

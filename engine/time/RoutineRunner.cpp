@@ -122,8 +122,10 @@ bool RoutineRunner::IsDue(const RoutineWait& wait, bool endOfFrame) const {
 void RoutineRunner::ResumeWhere(bool endOfFrame) {
     // Only routines that were waiting when the pass began: one started or re-suspended during the
     // pass waits for the next one.
-    std::vector<std::uint64_t> waiting;
-    waiting.reserve(entries_.size());
+    // The list kept from the last pass, for its room; a routine resuming a pass inside this one finds
+    // it taken and makes its own.
+    std::vector<std::uint64_t> waiting = std::move(waiting_);
+    waiting.clear();
     for (const auto& entry : entries_) {
         if (!entry->finished) waiting.push_back(entry->id);
     }
@@ -131,6 +133,7 @@ void RoutineRunner::ResumeWhere(bool endOfFrame) {
         Entry* entry = FindEntry(id);
         if (entry && !entry->running && IsDue(entry->handle.promise().wait, endOfFrame)) Resume(*entry);
     }
+    waiting_ = std::move(waiting);
     Sweep();
 }
 

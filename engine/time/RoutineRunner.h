@@ -55,6 +55,8 @@ private:
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    // The ids a pass will look at, kept between passes so that a running game allocates nothing.
+    std::vector<std::uint64_t> waiting_;
     std::uint64_t nextId_ = 1;
 };
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory_resource>
 #include <typeindex>
 #include <utility>
 
@@ -75,7 +76,10 @@ private:
     bool Has(const void* owner, const OperationKey& key) const;
 
     const Clock& clock_;
-    std::map<Slot, Call> calls_;
+    // The calls' nodes come from a pool that keeps those of calls that have run, so that a running
+    // game schedules without going to the heap.
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::map<Slot, Call> calls_{&pool_};
     std::uint64_t nextOrder_ = 0;
 };
 

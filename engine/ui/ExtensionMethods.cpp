@@ -53,14 +53,9 @@ void SetAlpha(Material& material, std::string_view colourName, float alpha) {
     material.SetColor(colourName, colour);
 }
 
-EventTrigger& AddEventTrigger(GameObject& object, EventTriggerType kind,
-                              std::function<void(const PointerEventData&)> handler) {
+EventTrigger& EventTriggerOf(GameObject& object) {
     EventTrigger* trigger = object.GetComponent<EventTrigger>();
-    if (!trigger) trigger = &object.AddComponent<EventTrigger>();
-    EventTrigger::Entry& entry = trigger->triggers.emplace_back();
-    entry.eventID = kind;
-    entry.callback.AddListener(std::move(handler));
-    return *trigger;
+    return trigger ? *trigger : object.AddComponent<EventTrigger>();
 }
 
 }  // namespace engine

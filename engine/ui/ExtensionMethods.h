@@ -5,6 +5,7 @@
 // pointer event of a UI object. Scale is always the local scale: the only one an object sets.
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/ui/EventTrigger.h"
 
@@ -67,8 +68,19 @@ void SetSizeDeltaY(RectTransform& rect, float y);
 // The colour keeps its red, green and blue.
 void SetAlpha(Material& material, std::string_view colourName, float alpha);
 
-// Hangs `handler` on events of `kind` on the object, through its EventTrigger (added if it has none).
-EventTrigger& AddEventTrigger(GameObject& object, EventTriggerType kind,
-                              std::function<void(const PointerEventData&)> handler);
+// The object's EventTrigger, added if it has none.
+EventTrigger& EventTriggerOf(GameObject& object);
+
+// Hangs `handler` on events of `kind` on the object, through its EventTrigger; the handler goes
+// with `owner`.
+template <typename T>
+EventTrigger& AddEventTrigger(GameObject& object, EventTriggerType kind, const T* owner,
+                              std::function<void(const PointerEventData&)> handler) {
+    EventTrigger& trigger = EventTriggerOf(object);
+    EventTrigger::Entry& entry = trigger.triggers.emplace_back();
+    entry.eventID = kind;
+    entry.callback.AddListener(owner, std::move(handler));
+    return trigger;
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/StableSort.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -49,8 +50,8 @@ void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 const std::vector<Canvas*>& UiSystem::PreparedCanvases() {
     drawingOrder_ = canvases_;
-    std::stable_sort(drawingOrder_.begin(), drawingOrder_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    StableSort(drawingOrder_, sortScratch_,
+               [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : drawingOrder_) canvas->FitToScreen();
     return drawingOrder_;
 }

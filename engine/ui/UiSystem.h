@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/ui/ListenerOwners.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -39,8 +40,14 @@ public:
     GameObject* selectedGameObject() const { return pointers_.selectedGameObject(); }
     void SetSelectedGameObject(GameObject* object) { pointers_.SetSelectedGameObject(object); }
 
-    // A component is going: the UI drops every hold it had on it.
-    void ForgetOwner(const void* owner) { pointers_.ForgetOwner(owner); }
+    // A component is going: the UI drops every hold it had on it and every listener it owned.
+    void ForgetOwner(const void* owner) {
+        pointers_.ForgetOwner(owner);
+        listenerOwners.Forget(owner);
+    }
+
+    // Who owns which listeners of the UI's controls.
+    ListenerOwners listenerOwners;
 
 private:
     // Canvases in drawing order, each fitted to the screen as it is now.
@@ -49,6 +56,7 @@ private:
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> drawingOrder_;
+    std::vector<Canvas*> sortScratch_;
     PointerDispatcher pointers_;
     UiDrawList drawList_;
 };

@@ -1,6 +1,9 @@
 // The computer's aim and stroke: the pot lined up step by step until the object ball's line meets
 // the pocket, the direct hit, the one-cushion search, and the cue drawn back and pushed through.
 // Every test reads a cast made for the yaw just set, never a prediction left from an earlier frame.
+#include <utility>
+#include <vector>
+
 #include "engine/math/Angles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +21,8 @@ constexpr float kStrokeDelaySeconds = 1.1f;
 constexpr float kCastReach = 100.0f;
 // A direct hit is played this many degrees off the ball's centre, to one side by lot.
 constexpr float kDirectHitOffset = 0.3f;
+// The break-off looks for a line onto a red in steps this fine.
+constexpr float kBreakOffSearchStep = 0.05f;
 // A pocket this close along the cue ball's path after contact takes it in-off.
 constexpr float kInOffReach = 9.0f;
 constexpr float kDrawBackStep = 0.03f;
@@ -102,16 +107,9 @@ void MainScript::AIJustHitTargetBall(float f) {
     engine::CancelInvoke(this, &MainScript::AISetAngle);
     engine::CancelInvoke(this, &MainScript::AIReboundTurningInvoke);
     const engine::Vec3 cue = currentCueBallTrans->position();
-    engine::Vec3 ball = AIBallPosition(aiBallNum);
-    if (strikeCount == 0) {
-        std::vector<engine::Vec3> reds;
-        for (int i = 0; i < snookerRedCountVal; ++i) {
-            if (balls.at(static_cast<std::size_t>(i)).gObj->activeSelf()) reds.push_back(AIBallPosition(i));
-        }
-        ball = BreakOffAimPoint(ball, reds);
-    }
+    const engine::Vec3 ball = AIBallPosition(aiBallNum);
     const float side = engine::Rng().Range(0, 2) == 0 ? kDirectHitOffset : -kDirectHitOffset;
-    AISetYaw(YawTowards(cue, ball) + side);
+    AISetYaw(strikeCount == 0 ? AIBreakOffYaw(cue, side) : YawTowards(cue, ball) + side);
     float beyond = 1.0f;
     if (LooksPastContact(AILevel())) {
         const auto cushion =
@@ -120,6 +118,24 @@ void MainScript::AIJustHitTargetBall(float f) {
     }
     aiHitForce = f != 0.0f ? f : DirectHitPower(beyond, glm::distance(cue, ball));
     AICueAnimStart();
+}
+
+float MainScript::AIBreakOffYaw(const engine::Vec3& cue, float side) const {
+    std::vector<engine::Vec3> reds;
+    for (int i = 0; i < snookerRedCountVal; ++i) {
+        if (balls.at(static_cast<std::size_t>(i)).gObj->activeSelf()) reds.push_back(AIBallPosition(i));
+    }
+    // Red 14's place in the triangle, where a red stands only in a full rack.
+    const engine::Vec3 rackPoint = AIBallPosition(aiBallNum);
+    for (const engine::Vec3& red : BreakOffTargets(rackPoint, std::move(reds))) {
+        const float centre = YawTowards(cue, red) + side;
+        for (float yaw : YawsOutward(centre, BallHalfWidth(glm::distance(cue, red)), kBreakOffSearchStep)) {
+            const auto hit =
+                engine::SphereCast(cue, S_CAST_RADIUS_BIG, YawDirection(yaw), kCastReach, ballsLayerMask);
+            if (hit && AIBallIsOn(*hit->collider)) return yaw;
+        }
+    }
+    return YawTowards(cue, rackPoint) + side;
 }
 
 void MainScript::AIReboundShot() {

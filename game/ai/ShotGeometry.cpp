@@ -158,11 +158,25 @@ float StrokePower(float force) { return std::clamp(force, kMinStrokePower, kMaxS
 
 int CushionSearchSteps() { return static_cast<int>(std::ceil(360.0f / kCushionSearchStep)); }
 
-engine::Vec3 BreakOffAimPoint(const engine::Vec3& rackPoint, std::span<const engine::Vec3> reds) {
-    if (reds.empty()) return rackPoint;
-    return *std::min_element(reds.begin(), reds.end(), [&](const engine::Vec3& a, const engine::Vec3& b) {
+std::vector<engine::Vec3> BreakOffTargets(const engine::Vec3& rackPoint, std::vector<engine::Vec3> reds) {
+    std::stable_sort(reds.begin(), reds.end(), [&](const engine::Vec3& a, const engine::Vec3& b) {
         return glm::distance(a, rackPoint) < glm::distance(b, rackPoint);
     });
+    return reds;
+}
+
+std::vector<float> YawsOutward(float centre, float halfWidth, float step) {
+    std::vector<float> yaws{centre};
+    for (float off = step; off <= halfWidth; off += step) {
+        yaws.push_back(centre + off);
+        yaws.push_back(centre - off);
+    }
+    return yaws;
+}
+
+float BallHalfWidth(float distance) {
+    constexpr float kReach = SharedConstants::S_CAST_RADIUS_BIG + SharedConstants::S_CAST_RADIUS_FULL;
+    return distance <= kReach ? 90.0f : glm::degrees(std::asin(kReach / distance));
 }
 
 }  // namespace game

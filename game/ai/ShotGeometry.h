@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "game/core/Enums.h"
@@ -105,9 +106,14 @@ float StrokePower(float force);
 int CushionSearchSteps();
 inline constexpr float kCushionSearchStep = 0.8f;
 
-// The break-off's aim: the red on the table nearest red 14's rack point, which is that red itself
-// in a full rack. With fewer reds the point may be empty, and the apex red lies behind the pink
-// from the D: the nearest red still takes the side of the pack.
-engine::Vec3 BreakOffAimPoint(const engine::Vec3& rackPoint, std::span<const engine::Vec3> reds);
+// The reds in the order the break-off tries them: nearest red 14's rack point first, which is that
+// red itself in a full rack. With fewer reds the point may be empty, and from the D some reds lie
+// behind the pink: the computer takes the first whose line it finds clear.
+std::vector<engine::Vec3> BreakOffTargets(const engine::Vec3& rackPoint, std::vector<engine::Vec3> reds);
+// Yaws from `centre` outward, one step to each side in turn, as far as `halfWidth` degrees.
+std::vector<float> YawsOutward(float centre, float halfWidth, float step);
+// Half the angle in degrees over which a sphere of the ball's radius, swept from `distance` away,
+// meets a ball.
+float BallHalfWidth(float distance);
 
 }  // namespace game

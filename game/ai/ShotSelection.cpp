@@ -105,7 +105,7 @@ void MainScript::AINextStepPlaceBall() {
 }
 
 void MainScript::AIStepForBestBall(int arraySize) {
-    const std::vector<std::optional<engine::Vec3>> roster = AIRoster();
+    const std::vector<std::optional<engine::Vec3>> roster = RosterOnTable();
     const bool coloursOn = snookerTargetBall == kAnyColourOn;
     const int first = coloursOn ? kFirstColour : 0;
     const int last = coloursOn ? arraySize : snookerRedCountVal;
@@ -137,15 +137,6 @@ void MainScript::AIStepForTargetBallOnly() {
 
 engine::Vec3 MainScript::AIBallPosition(int index) const {
     return balls.at(static_cast<std::size_t>(index)).trans->position();
-}
-
-std::vector<std::optional<engine::Vec3>> MainScript::AIRoster() const {
-    std::vector<std::optional<engine::Vec3>> roster(kAiBallCount);
-    for (int i = 0; i < kAiBallCount; ++i) {
-        if (balls.at(static_cast<std::size_t>(i)).gObj->activeSelf())
-            roster[static_cast<std::size_t>(i)] = AIBallPosition(i);
-    }
-    return roster;
 }
 
 PocketPoints MainScript::AIPockets() const { return holesTriggerPos; }

@@ -37,11 +37,11 @@ void MainScript::BallInHandInit() {
     ballInHandUIObj = &engine::Find(paths::kBallInHandUI);
     ballInHandUICanvGrp = &ComponentAt<engine::CanvasGroup>(paths::kBallInHandUI, "opacity group");
     engine::GameObject& turnArea = engine::Find(paths::kBallInHandForCamRotate);
-    engine::AddEventTrigger(turnArea, engine::EventTriggerType::PointerDown,
+    engine::AddEventTrigger(turnArea, engine::EventTriggerType::PointerDown, this,
                             [this](const auto&) { bCamMovingInBallHand = true; });
-    engine::AddEventTrigger(turnArea, engine::EventTriggerType::PointerUp,
+    engine::AddEventTrigger(turnArea, engine::EventTriggerType::PointerUp, this,
                             [this](const auto&) { bCamMovingInBallHand = false; });
-    OnClickAt(paths::kPlaceCueBtn, [this] { GoToBallInHand(); });
+    OnClickAt(paths::kPlaceCueBtn, this, [this] { GoToBallInHand(); });
 }
 
 std::vector<engine::Vec3> MainScript::ObjectBallPositions() const {

@@ -34,13 +34,6 @@ constexpr float kRestFadeWithin = 3.0f;
 constexpr float kFadeStep = 0.05f;
 constexpr int kShadowPoints = 12;
 
-engine::Vec3 FollowAnglesToZero(const engine::Vec3& angles, engine::Vec3& velocity, float smoothTime,
-                                float dt) {
-    return {engine::FollowShortWay(angles.x, 0.0f, velocity.x, smoothTime, dt),
-            engine::FollowShortWay(angles.y, 0.0f, velocity.y, smoothTime, dt),
-            engine::FollowShortWay(angles.z, 0.0f, velocity.z, smoothTime, dt)};
-}
-
 engine::Material& MaterialOf(engine::GameObject& model) {
     return *ComponentAt<engine::MeshRenderer>(model.Path(), "mesh renderer").sharedMaterial;
 }
@@ -130,15 +123,15 @@ void MainScript::CueUpdate() {
     if (holder.parent() == cueGroupTransform) {
         holder.localPosition =
             engine::DampTowards(holder.localPosition, engine::Vec3(0.0f), cueSetPosAnimVel, 0.3f, dt);
-        holder.SetLocalEulerAngles(
-            FollowAnglesToZero(holder.localEulerAngles(), cueSetPosRotAnimVel, 0.15f, dt));
+        holder.SetLocalEulerAngles(engine::FollowShortWay(holder.localEulerAngles(), engine::Vec3(0.0f),
+                                                          cueSetPosRotAnimVel, 0.15f, dt));
     } else if (holder.parent() == cueSetPosHoldingRotatorTrans) {
         holder.localPosition =
             engine::DampTowards(holder.localPosition, kRestHolderPosition, cueSetPosAnimVel, 0.4f, dt);
         const float away = glm::distance(holder.localPosition, kRestHolderPosition);
         if (away < kRestTurnWithin)
-            holder.SetLocalEulerAngles(
-                FollowAnglesToZero(holder.localEulerAngles(), cueSetPosRotAnimVel, 0.3f, dt));
+            holder.SetLocalEulerAngles(engine::FollowShortWay(holder.localEulerAngles(), engine::Vec3(0.0f),
+                                                              cueSetPosRotAnimVel, 0.3f, dt));
         if (away < kRestFadeWithin && SelectedCue().activeSelf() && !cueFadeOutStarted) StartCueFade();
     }
     if (cueShadowTransform->gameObject().activeSelf()) CueShadowUpdate();

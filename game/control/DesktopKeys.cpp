@@ -2,17 +2,13 @@
 // pause button does, Tab changes the view as the camera button does, the left and right arrows nudge
 // the aim by a tenth of a degree (a whole degree with Shift) and Return strikes at the power the
 // set-power meter holds. Escape, the back key, is the panel system's.
+#include "game/control/DesktopKeys.h"
+
 #include "engine/input/Input.h"
 #include "engine/platform/Engine.h"
 #include "game/core/MainScript.h"
 
 namespace game {
-namespace {
-
-constexpr float kFineNudge = 0.1f;
-constexpr float kCoarseNudge = 1.0f;
-
-}  // namespace
 
 void MainScript::DesktopKeysUpdate() {
     const engine::Input& input = engine::GetInput();

@@ -44,8 +44,9 @@ constexpr float kHelpPeriod = 0.01f;
 
 float Now() { return static_cast<float>(engine::GetTime().timeSinceLevelLoad); }
 
-void OnPointer(const char* path, engine::EventTriggerType kind, std::function<void()> action) {
-    engine::AddEventTrigger(engine::Find(path), kind,
+void OnPointer(const char* path, engine::EventTriggerType kind, const MainScript* owner,
+               std::function<void()> action) {
+    engine::AddEventTrigger(engine::Find(path), kind, owner,
                             [action = std::move(action)](const auto&) { action(); });
 }
 
@@ -94,32 +95,34 @@ void MainScript::FindPowerMeters() {
 
 void MainScript::WirePowerMeters() {
     using Kind = engine::EventTriggerType;
-    setPowerSliderObj->onValueChanged.AddListener([this](float v) { SetStrikePowerVal_SetPower(v); });
-    OnPointer(paths::kSetPowerSlider, Kind::PointerDown, [this] {
+    setPowerSliderObj->onValueChanged.AddListener(this, [this](float v) { SetStrikePowerVal_SetPower(v); });
+    OnPointer(paths::kSetPowerSlider, Kind::PointerDown, this, [this] {
         if (!powerMeterActive) return;
         ShowPowerValDisplay(true);
         camCanRotate = false;
     });
-    OnPointer(paths::kSetPowerSlider, Kind::PointerUp, [this] {
+    OnPointer(paths::kSetPowerSlider, Kind::PointerUp, this, [this] {
         if (!powerMeterActive) return;
         ShowPowerValDisplay(false);
         camCanRotate = true;
     });
-    OnClickAt(paths::kSetPowerStrikeBtn, [this] {
+    OnClickAt(paths::kSetPowerStrikeBtn, this, [this] {
         if (powerMeterActive) HitTheBall(strikePowerVal);
     });
-    OnPointer(paths::kSetPowerStrikeBtn, Kind::PointerDown, [this] {
+    OnPointer(paths::kSetPowerStrikeBtn, Kind::PointerDown, this, [this] {
         if (powerMeterActive) camCanRotate = false;
     });
-    OnPointer(paths::kSetPowerStrikeBtn, Kind::PointerUp, [this] {
+    OnPointer(paths::kSetPowerStrikeBtn, Kind::PointerUp, this, [this] {
         if (powerMeterActive) camCanRotate = true;
     });
-    dragReleaseSliderObj->onValueChanged.AddListener([this](float v) { SetStrikePowerVal_DragRelease(v); });
-    OnPointer(paths::kDragReleaseSlider, Kind::PointerDown, [this] { DragReleaseOnPointerDown(); });
-    OnPointer(paths::kDragReleaseSlider, Kind::PointerUp, [this] { DragReleaseOnPointerUp(); });
-    powerFlickSliderObj->onValueChanged.AddListener([this](float v) { SetStrikePowerVal_PowerFlick(v); });
-    OnPointer(paths::kPowerFlickSlider, Kind::PointerDown, [this] { PowerFlickOnPointerDown(); });
-    OnPointer(paths::kPowerFlickSlider, Kind::PointerUp, [this] { PowerFlickOnPointerUp(); });
+    dragReleaseSliderObj->onValueChanged.AddListener(this,
+                                                     [this](float v) { SetStrikePowerVal_DragRelease(v); });
+    OnPointer(paths::kDragReleaseSlider, Kind::PointerDown, this, [this] { DragReleaseOnPointerDown(); });
+    OnPointer(paths::kDragReleaseSlider, Kind::PointerUp, this, [this] { DragReleaseOnPointerUp(); });
+    powerFlickSliderObj->onValueChanged.AddListener(this,
+                                                    [this](float v) { SetStrikePowerVal_PowerFlick(v); });
+    OnPointer(paths::kPowerFlickSlider, Kind::PointerDown, this, [this] { PowerFlickOnPointerDown(); });
+    OnPointer(paths::kPowerFlickSlider, Kind::PointerUp, this, [this] { PowerFlickOnPointerUp(); });
 }
 
 void MainScript::InputUpdate() {

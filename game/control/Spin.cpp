@@ -21,7 +21,7 @@ void MainScript::SpinControlInit() {
     spinControlGroupAnimScript =
         &ComponentAt<UIAnimatorSpinControl>(paths::kSpinControlGroup, "spin control animator");
     for (const char* button : {paths::kSpinBtn, paths::kSpinControlOkBtn})
-        ComponentAt<engine::Button>(button, "button").onClick.AddListener([this] { OnClickSpinBtn(); });
+        ComponentAt<engine::Button>(button, "button").onClick.AddListener(this, [this] { OnClickSpinBtn(); });
     placeCueBtnObj->SetActive(false);
     spinBtnObj->SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include "game/control/UIAnimatorPowerMeter.h"
 #include "game/core/MainScript.h"
 #include "game/online/GDPRScript.h"
+#include "game/online/NewGamePromo.h"
 #include "game/ui/NotificationScript.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void ResetClassWideState() {
     SaveSystem::saveData = SaveBlock{};
     SaveSystem::startupCounter = 0;
     GDPRScript::isApplicable = GDPRScript::State::Null;
+    NewGamePromo::a = false;
     NotificationScript::optionalTextPrefix.clear();
     UIAnimatorPowerMeter::animTarget = 1.0f;
     UIAnimatorPowerMeter::targetPosX = 0.0f;

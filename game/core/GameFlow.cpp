@@ -146,12 +146,14 @@ void MainScript::ClearFrameState() {
     firstBallTouched = foulInThisTurn = cueBallPotted = false;
     // Nothing of the last frame's shot may act on this one.
     static_cast<StrikeRecord&>(*this) = StrikeRecord{};
+    stalemateWatch = StalemateWatch{};
     spinRotationY = 0.0f;
 }
 
 void MainScript::DoToss() {
     const SaveBlock& save = SaveSystem::saveData;
-    const TossInput input{modeType,   racksPlayed,        racksSelected,   playingFirstMatch,
+    // A demo has no newcomer to let break first: its toss is drawn as a later match's is.
+    const TossInput input{modeType,   racksPlayed,        racksSelected,   playingFirstMatch && !demoMatch,
                           gameWinner, practiceCurRackNum, save.playerNames};
     const int draw = TossNeedsDraw(input) ? engine::Rng().Range(0, 100) : 0;
     TossResult toss = DecideToss(input, draw);

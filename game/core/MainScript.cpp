@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/core/SingleInstance.h"
 
 namespace game {
@@ -21,6 +23,14 @@ bool MainScript::IsHumanPlayer() const { return !IsAIPlaying(); }
 
 bool MainScript::IsAIPlaying() const {
     return modeType == MODE_TYPE::VS_CPU && (currentTurn == TURN::PLAYER_2 || demoMatch);
+}
+
+std::vector<std::optional<engine::Vec3>> MainScript::RosterOnTable() const {
+    std::vector<std::optional<engine::Vec3>> roster(balls.size());
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        if (balls[i].gObj->activeSelf()) roster[i] = balls[i].trans->position();
+    }
+    return roster;
 }
 
 void MainScript::LoadSavedData() {

@@ -28,6 +28,7 @@
 #include "game/rules/ScenarioState.h"
 #include "game/rules/SnookerRules.h"
 #include "game/rules/SnookerState.h"
+#include "game/ui/InfoPanelsState.h"
 #include "game/ui/UiState.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ class MainScript : public engine::Component,
                    public AiState,
                    public PresentationState,
                    public UiState,
+                   public InfoPanelsState,
                    public OnlineState {
 public:
     // The save file lives in `dataFolder`; an empty path keeps the record in memory only.
@@ -399,10 +401,16 @@ public:
     void FindUIObjects();
     void SelectCueInit();
     void SettingsInit();
+    // Makes the statistics rows from the first one (the back button is wired with the others).
     void StatsInit();
+    // Fills the statistics rows from the save record; GoToStats then shows the panel.
+    void SetTextsInStatsScreen();
+    void GoToStats();
     void AvatarsInit();
     void EnterNameInit();
     void RulesUIInit();
+    // Shows rules tab `v` alone, its button marked.
+    void SwitchRulesGroup(int v);
     void InGameUIInit();
     void GameOverInit();
     void MsgBoxInit();
@@ -424,6 +432,8 @@ public:
     void IGAvatarsUpdate();
     // The turn marker and the bigger panel go to the player to move.
     void SetTurnIndicator();
+    // The ball-on indicator shows the ball on, and in the final sequence the colour after it.
+    void ShowBallOnIndicator();
     // The hint line at the bottom of the table.
     void ShowBottomBlinkingText(const std::string& val);
     void HideBottomBlinkingText();
@@ -470,6 +480,8 @@ public:
 
     // Debug.
     void ConsoleInit();
+    // The console's command words that are this game's own; false when `word` is none of them.
+    bool GameSpecificConsyaParse(const std::string& word, bool value);
 
 private:
     // Presentation.
@@ -523,14 +535,18 @@ private:
     // Stops every scheduled step of the visit.
     void AICancelVisit();
     void AISetYaw(float yaw);
+    // The break-off's yaw, turned by `side` degrees off a red's centre, or as little further as
+    // gives a line that meets a red before any colour.
+    float AIBreakOffYaw(const engine::Vec3& cue, float side) const;
     void AIShowGuide();
     engine::Vec3 AIBallPosition(int index) const;
-    std::vector<std::optional<engine::Vec3>> AIRoster() const;
     PocketPoints AIPockets() const;
     PathClear AIPathClear() const;
     bool AIBallIsOn(const engine::Collider& ball) const;
 
     // Core.
+    // Where each object ball stands, by roster index; unset for a ball off the table.
+    std::vector<std::optional<engine::Vec3>> RosterOnTable() const;
     void ClearFrameState();
     void LogFrameStart() const;
     // The cue ball and every ball on the table stand still and the side spin has died out.
@@ -552,6 +568,8 @@ private:
     ColoursOff ColoursOffTable() const;
     // The colours worth `values` back on the table, in that order.
     void PutColoursBack(std::span<const int> values);
+    // The position the player to move faces now.
+    FacedPosition FacedPositionNow() const;
     // The centres of the object balls on the table, and of the cue ball if asked.
     std::vector<engine::Vec3> BallsOnTable(bool withCueBall) const;
     // The cue ball moved to the nearest point where it lies inside no other ball.

@@ -21,9 +21,10 @@ T& ComponentAt(std::string_view path, std::string_view what) {
     throw std::runtime_error(message);
 }
 
-// Runs `action` whenever the button at `path` is clicked.
-inline void OnClickAt(std::string_view path, std::function<void()> action) {
-    ComponentAt<engine::Button>(path, "button").onClick.AddListener(std::move(action));
+// Runs `action` whenever the button at `path` is clicked, for as long as `owner` lives.
+template <typename T>
+void OnClickAt(std::string_view path, const T* owner, std::function<void()> action) {
+    ComponentAt<engine::Button>(path, "button").onClick.AddListener(owner, std::move(action));
 }
 
 }  // namespace game

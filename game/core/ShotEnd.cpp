@@ -7,6 +7,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
+#include "game/ui/NotificationScript.h"
 
 namespace game {
 namespace {
@@ -64,14 +65,17 @@ void MainScript::OnBallStand() {
         ResetCueBallToStart();
         KeepCueBallClear();
     }
+    // The rules cannot end a frame whose players can no longer hit a ball on; it is re-racked.
+    bool stalemate = strikeCount >= kFrameShotLimit;
     if (modeType != MODE_TYPE::PRACTICE && strikeCount > 0) {
+        const bool repeated = StalemateAfterShot(stalemateWatch, currentTurn, snookerFirstTouchedBallNum);
+        stalemate = stalemate || repeated;
         bool frameEnded = false;
         SnookerOnBalStand(frameEnded);
         // The end of the frame is already on its way.
         if (frameEnded) return;
     }
-    // The rules cannot end a frame whose players can no longer hit a ball on; it is re-racked.
-    if (strikeCount >= kFrameShotLimit) {
+    if (stalemate) {
         engine::Invoke(this, &MainScript::ReRackStalemate, 0.0f);
         return;
     }
@@ -90,7 +94,16 @@ void MainScript::OnBallStand() {
     cueBallPotted = false;
 }
 
+FacedPosition MainScript::FacedPositionNow() const {
+    FacedPosition position{{currentCueBallTrans->position()}, snookerTargetBall, RedsLeft(*this)};
+    const std::vector<std::optional<engine::Vec3>> roster = RosterOnTable();
+    position.balls.insert(position.balls.end(), roster.begin(), roster.end());
+    return position;
+}
+
 void MainScript::ReRackStalemate() {
+    // The last shot's "Missed! " was meant for a turn message, not for the re-rack's.
+    NotificationScript::optionalTextPrefix.clear();
     reRackBreaker = frameBreaker;
     StartGameFunc();
 }

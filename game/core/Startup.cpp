@@ -65,8 +65,8 @@ void MainScript::FirstLoadingInit() {
         engine::KVUtils::DebugLog("Consent already saved");
     } else {
         engine::StartRoutine(this, GDPRScript::GetGDPRApplicable());
-        OnClickAt(FirstLoadingPath("ConsentGroup/StartBtn"), [this] { OnClickGDPRStartBtn(); });
-        OnClickAt(FirstLoadingPath("ConsentGroup/PrivacyPolicyBtn"),
+        OnClickAt(FirstLoadingPath("ConsentGroup/StartBtn"), this, [this] { OnClickGDPRStartBtn(); });
+        OnClickAt(FirstLoadingPath("ConsentGroup/PrivacyPolicyBtn"), this,
                   [] { engine::OpenURL(Config::URL_PRIVACY_POLICY); });
     }
     firstLoadingConsentGroup->SetActive(false);

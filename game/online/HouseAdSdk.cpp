@@ -25,7 +25,7 @@ private:
 
 void HouseAdPanel::Awake() {
     closeButton_ = &gameObject().Child("CloseBtn");
-    closeButton_->GetComponent<engine::Button>()->onClick.AddListener([this] { Close(); });
+    closeButton_->GetComponent<engine::Button>()->onClick.AddListener(this, [this] { Close(); });
     gameObject().SetActive(false);
 }
 

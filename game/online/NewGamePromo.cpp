@@ -15,10 +15,10 @@
 namespace game {
 namespace {
 
-void OnClick(engine::GameObject& object, std::function<void()> action) {
+void OnClick(engine::GameObject& object, const NewGamePromo* owner, std::function<void()> action) {
     engine::Button* button = object.GetComponent<engine::Button>();
     if (!button) engine::FailFast("the promotion's " + object.Path() + " is no button");
-    button->onClick.AddListener(std::move(action));
+    button->onClick.AddListener(owner, std::move(action));
 }
 
 }  // namespace
@@ -33,10 +33,10 @@ NewGamePromo::~NewGamePromo() {
 void NewGamePromo::Init() {
     if (!instance) instance = this;
     engine::GameObject& self = gameObject();
-    OnClick(self.Child("Loading/ErrorText/CloseBtn"), [this] { OnClickMoreGamesClose(); });
-    OnClick(self.Child("BGBlack/CloseBtn"), [this] { OnClickMoreGamesClose(); });
-    OnClick(self.Child("GoToStore"), [this] { OnClickMoreGamesStore(); });
-    OnClick(self.Child("BGBlack/ImagePlace/Image"), [this] { OnClickPromoImage(); });
+    OnClick(self.Child("Loading/ErrorText/CloseBtn"), this, [this] { OnClickMoreGamesClose(); });
+    OnClick(self.Child("BGBlack/CloseBtn"), this, [this] { OnClickMoreGamesClose(); });
+    OnClick(self.Child("GoToStore"), this, [this] { OnClickMoreGamesStore(); });
+    OnClick(self.Child("BGBlack/ImagePlace/Image"), this, [this] { OnClickPromoImage(); });
     mgLoadingParent = &self.Child("Loading");
     mgLoadingRound = &self.Child("Loading/Round");
     mgLoadingTABtn = &self.Child("Loading/TimeoutAbortBtn");

@@ -53,8 +53,8 @@ void MainScript::AMOnIntersFailedToLoad() {}
 void MainScript::RateGameInit() {
     ComponentAt<engine::Text>(online_paths::kRateMessage, "text").text =
         "LOVE TAVRIN?\nPLEASE RATE IT IN THE APP STORE!";
-    OnClickAt(online_paths::kRateLater, [this] { BackButtonFunctions(); });
-    OnClickAt(online_paths::kRateNow, [this] { CallbackRateGame(); });
+    OnClickAt(online_paths::kRateLater, this, [this] { BackButtonFunctions(); });
+    OnClickAt(online_paths::kRateNow, this, [this] { CallbackRateGame(); });
 }
 
 void MainScript::AskToRate() {

@@ -16,6 +16,7 @@
 #include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
 #include "game/core/SceneLookup.h"
+#include "game/online/NewGamePromo.h"
 #include "game/presentation/CameraRules.h"
 
 namespace game {
@@ -41,13 +42,6 @@ float NormalViewHeight(float pitch, bool dragCue) {
     return std::clamp((pitch - 30.0f) / 2.5f + 2.0f, 2.0f, 200.0f);
 }
 
-engine::Vec3 TurnedTowardZero(const engine::Vec3& angles, engine::Vec3& velocity, float smoothTime,
-                              float dt) {
-    return {engine::FollowShortWay(angles.x, 0.0f, velocity.x, smoothTime, dt),
-            engine::FollowShortWay(angles.y, 0.0f, velocity.y, smoothTime, dt),
-            engine::FollowShortWay(angles.z, 0.0f, velocity.z, smoothTime, dt)};
-}
-
 float RealDelta() { return engine::GetTime().unscaledDeltaTime; }
 
 engine::Transform& AnchorAt(const char* path) { return engine::Find(path).transform(); }
@@ -71,7 +65,7 @@ void MainScript::CameraInit() {
     camObjTrans->SetRotation(engine::kIdentityRotation);
     CameraMatrixInit();
     CameraSwitchMode(CAMERA_MODE::MAIN_MENU);
-    OnClickAt(control_paths::kCameraBtn, [this] { OnClickCameraBtn(); });
+    OnClickAt(control_paths::kCameraBtn, this, [this] { OnClickCameraBtn(); });
 }
 
 void MainScript::CameraMatrixInit() {
@@ -124,6 +118,7 @@ void MainScript::PoseAiRig() {
 }
 
 void MainScript::CameraUpdate() {
+    if (NewGamePromo::a) return;
     const engine::Transform* anchor = camObjTrans->parent();
     if (anchor == camParentObjMainMenuTransform) return GlideOntoMenuView();
     if (anchor == camParentObjAITransform) return GlideOnto(camAIDistIndentIPad, kGlideSmoothTime);
@@ -135,8 +130,8 @@ void MainScript::GlideOnto(const engine::Vec3& localTarget, float smoothTime) {
     const float dt = RealDelta();
     camObjTrans->localPosition =
         engine::DampTowards(camObjTrans->localPosition, localTarget, camLocalPosVel, smoothTime, dt);
-    camObjTrans->SetLocalEulerAngles(
-        TurnedTowardZero(camObjTrans->localEulerAngles(), camLocalRotVel, smoothTime, dt));
+    camObjTrans->SetLocalEulerAngles(engine::FollowShortWay(
+        camObjTrans->localEulerAngles(), engine::Vec3(0.0f), camLocalRotVel, smoothTime, dt));
 }
 
 void MainScript::FollowInGameView() {
@@ -170,8 +165,8 @@ void MainScript::GlideOntoMenuView() {
 }
 
 void MainScript::SetCameraLocalRotUnscaledSmooth(float t) {
-    camObjTrans->SetLocalEulerAngles(
-        TurnedTowardZero(camObjTrans->localEulerAngles(), camLocalRotVel, t, RealDelta()));
+    camObjTrans->SetLocalEulerAngles(engine::FollowShortWay(
+        camObjTrans->localEulerAngles(), engine::Vec3(0.0f), camLocalRotVel, t, RealDelta()));
 }
 
 void MainScript::OnClickCameraBtn() {

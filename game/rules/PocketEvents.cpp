@@ -33,6 +33,7 @@ void MainScript::ClearAllPottedBallsUI() {}
 void MainScript::SnookerOnCueBallHit(float s) {
     // The ball the strike's cast found in the cue's line is the one aimed at.
     StartShot(*this, checkFixedUpdateBallTouch ? BallNumberOf(*firstTargetBallToHit) : 0);
+    stalemateWatch.atStrike = FacedPositionNow();
     // Balls frozen for a colour put back must be free to move once the cue ball is on its way.
     if (engine::IsInvoking(this, &MainScript::SnookerNonKinematicAfterReSpot)) {
         engine::CancelInvoke(this, &MainScript::SnookerNonKinematicAfterReSpot);

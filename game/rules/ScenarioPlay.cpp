@@ -61,8 +61,12 @@ void MainScript::ApplyScenario() {
                                                  [](const auto& b) { return b.has_value(); }));
     snookerRedPottedCount = snookerRedCountVal - redsOnTable;
     ballsPottedCount = snookerRedCountVal + 6 - onTable;
-    snookerScoresVal = s.scores;
+    // Through the scoring, so that the player panels show them.
+    snookerScoresVal = {0, 0};
+    SnookerGiveScorePoints(TURN::PLAYER_1, s.scores[0]);
+    SnookerGiveScorePoints(TURN::PLAYER_2, s.scores[1]);
     snookerTargetBall = s.ballOn;
+    ShowBallOnIndicator();
     currentTurn = s.turn;
     SwitchControls();
     bTossDone = true;

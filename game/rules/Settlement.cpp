@@ -5,6 +5,7 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/rules/SnookerRules.h"
 #include "game/ui/NotificationScript.h"
@@ -31,6 +32,7 @@ void MainScript::SnookerOnBalStand(bool& sR) {
     if (r.end == FrameEnd::TiedBlack) TieOnTheBlack(r.winner);
     PutColoursBack(r.reSpot);
     snookerTargetBall = r.nextBallOn;
+    ShowBallOnIndicator();
 }
 
 void MainScript::AwardShot(const ShotSettlement& r) {
@@ -85,7 +87,11 @@ ColoursOff MainScript::ColoursOffTable() const {
     return off;
 }
 
-void MainScript::SnookerGiveScorePoints(TURN toPlayer, int val) { snookerScoresVal[Index(toPlayer)] += val; }
+void MainScript::SnookerGiveScorePoints(TURN toPlayer, int val) {
+    const std::size_t player = Index(toPlayer);
+    snookerScoresVal[player] += val;
+    igPlayerScoreTexts[player]->text = std::to_string(snookerScoresVal[player]);
+}
 
 void MainScript::SnookerGivePenaltyPoints(int val) {
     SnookerGiveScorePoints(Opponent(currentTurn), PenaltyPoints(val));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/Vector.h"
+#include "game/rules/Stalemate.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ struct SnookerState {
     int snkrCurrentBreak = 0;
     // The computer has offered to concede this frame.
     bool snookerAskedToConcedeCPU = false;
+    // The positions the frame's shots were struck from, to see a stalemate coming.
+    StalemateWatch stalemateWatch;
     // Practice option: put the colours back.
     bool bSnookerPracticeReSpot = false;
 

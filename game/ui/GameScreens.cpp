@@ -13,6 +13,7 @@
 #include "game/core/MainScript.h"
 #include "game/core/SceneLookup.h"
 #include "game/ui/NotificationScript.h"
+#include "game/ui/ScreenTexts.h"
 #include "game/ui/UiPaths.h"
 
 namespace game {
@@ -21,17 +22,13 @@ namespace {
 constexpr float kPlayerPanelSmoothTime = 0.2f;
 const std::string kNoPoints = "0";
 
-std::string PlayerPanelPath(std::size_t player) {
-    return ui_paths::kInGamePlayerPrefix + std::to_string(player + 1) + ui_paths::kInGamePlayerScaleParent;
-}
-
 }  // namespace
 
 void MainScript::InGameUIInit() {
     okBtnObj = &engine::Find(ui_paths::kInGameOkBtn);
     okBtnObj->SetActive(false);
-    OnClickAt(ui_paths::kInGameOkBtn, [this] { OnClickPlaceBallOkBtn(); });
-    OnClickAt(ui_paths::kInGamePauseBtn, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kInGameOkBtn, this, [this] { OnClickPlaceBallOkBtn(); });
+    OnClickAt(ui_paths::kInGamePauseBtn, this, [this] { BackButtonFunctions(); });
     pauseConcedeBtnObj = &engine::Find(ui_paths::kPauseConcedeBtn);
     pauseStatsText = &ComponentAt<engine::Text>(ui_paths::kPauseStatsText, "text");
     FindPlayerPanels();
@@ -46,7 +43,7 @@ void MainScript::FindPlayerPanels() {
     igPlayersParent = &engine::Find(ui_paths::kInGamePlayersParent);
     igPlayerTurnIndicator = &engine::Find(ui_paths::kInGameTurnIndicator).transform();
     for (std::size_t i = 0; i < igPlayerScaleParentTrans.size(); ++i) {
-        const std::string panel = PlayerPanelPath(i);
+        const std::string panel = ui_paths::PlayerPanelPath(i);
         igPlayerScaleParentTrans[i] = &engine::Find(panel).transform();
         igPlayerNameTexts[i] = &ComponentAt<engine::Text>(panel + "/Name", "text");
         igPlayerScoreTexts[i] = &ComponentAt<engine::Text>(panel + "/Score", "text");
@@ -108,8 +105,17 @@ void MainScript::InGameUIOnGameStart() {
     snookerScoresVal = {0, 0};
     snkrCurrentBreak = 0;
     snookerAskedToConcedeCPU = false;
-    guiBallDisplayImg->color = guiBallsTex[kRedBallIcon];
+    ShowBallOnIndicator();
     guiBallDisplay2ndImg->gameObject().SetActive(false);
+}
+
+void MainScript::ShowBallOnIndicator() {
+    const BallOnIcons icons = BallOnIconsFor(snookerTargetBall);
+    guiBallDisplayImg->color = guiBallsTex[icons.icon];
+    if (icons.next == BallOnIcons::Next::Unchanged) return;
+    const bool shown = icons.next == BallOnIcons::Next::Shown;
+    guiBallDisplay2ndImg->gameObject().SetActive(shown);
+    if (shown) guiBallDisplay2ndImg->color = guiBallsTex[icons.nextIcon];
 }
 
 void MainScript::NotificationShow(const std::string& msg, float timeout) {
@@ -132,19 +138,20 @@ void MainScript::GameOverInit() {
         gmOverBtnsText[i] = &ComponentAt<engine::Text>(std::string(buttons[i]) + "/Text", "text");
     gmOverNextAndAgainBtnImgs = {&engine::Find(std::string(buttons[0]) + "/ImageAgain"),
                                  &engine::Find(std::string(buttons[0]) + "/ImageNext")};
-    OnClickAt(ui_paths::kGameOverPlayAgainBtn, [this] { OnClickPlayAgainBtn(); });
-    OnClickAt(ui_paths::kGameOverMainMenuBtn, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kGameOverPlayAgainBtn, this, [this] { OnClickPlayAgainBtn(); });
+    OnClickAt(ui_paths::kGameOverMainMenuBtn, this, [this] { BackButtonFunctions(); });
 }
 
 void MainScript::MsgBoxInit() {
     msgBoxMessageText = &ComponentAt<engine::Text>(ui_paths::kMsgBoxMessage, "text");
     const std::array<const char*, 2> buttons{ui_paths::kMsgBoxBtn1, ui_paths::kMsgBoxBtn2};
+    const std::array<const char*, 2> captions{ui_paths::kMsgBoxBtn1Text, ui_paths::kMsgBoxBtn2Text};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         msgBoxBtnObjs[i] = &engine::Find(buttons[i]);
-        msgBoxBtnTexts[i] = &ComponentAt<engine::Text>(std::string(buttons[i]) + "/Label", "text");
+        msgBoxBtnTexts[i] = &ComponentAt<engine::Text>(captions[i], "text");
     }
-    OnClickAt(ui_paths::kMsgBoxBtn1, [this] { BackButtonFunctions(); });
-    OnClickAt(ui_paths::kMsgBoxBtn2, [this] { MessageBoxOnClickBtn(1); });
+    OnClickAt(ui_paths::kMsgBoxBtn1, this, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kMsgBoxBtn2, this, [this] { MessageBoxOnClickBtn(1); });
 }
 
 void MainScript::MessageBoxShow(int btnCount, const std::string& msg, MessageBoxCallbacks callbacks,

@@ -28,45 +28,45 @@ void MainScript::SetupUIFunctions() {
     WireAbout();
     WirePause();
     ComponentAt<engine::Toggle>(ui_paths::kHelpShowToggle, "toggle")
-        .onValueChanged.AddListener([this](bool on) { OnShowHelpToggle(on); });
-    for (const char* back : ui_paths::kBackButtons) OnClickAt(back, [this] { BackButtonFunctions(); });
+        .onValueChanged.AddListener(this, [this](bool on) { OnShowHelpToggle(on); });
+    for (const char* back : ui_paths::kBackButtons) OnClickAt(back, this, [this] { BackButtonFunctions(); });
 }
 
 void MainScript::WireMainMenu() {
     // The table's looks and the settings fill their panels themselves once they come; until then
     // the buttons open the panels.
-    OnClickAt(ui_paths::kMainCustomizeBtn, [this] {
+    OnClickAt(ui_paths::kMainCustomizeBtn, this, [this] {
         SwitchScreen(Parda::Customize);
         GameNameShow(false);
     });
-    OnClickAt(ui_paths::kMainSettingsBtn, [this] {
+    OnClickAt(ui_paths::kMainSettingsBtn, this, [this] {
         SwitchScreen(Parda::Settings);
         GameNameShow(false);
     });
-    OnClickAt(ui_paths::kMainAboutBtn, [this] { SwitchScreen(Parda::About); });
-    OnClickAt(ui_paths::kMainStatsBtn, [this] {
-        SwitchScreen(Parda::Stats);
+    OnClickAt(ui_paths::kMainAboutBtn, this, [this] { SwitchScreen(Parda::About); });
+    OnClickAt(ui_paths::kMainStatsBtn, this, [this] {
+        GoToStats();
         GameNameShow(false);
     });
-    OnClickAt(ui_paths::kMainSnookerBtn, [this] {
+    OnClickAt(ui_paths::kMainSnookerBtn, this, [this] {
         SwitchScreen(Parda::ModeTypeSelect);
         SetGameMode(GAME_MODE::SNOOKER);
     });
-    OnClickAt(ui_paths::kMainLeaderboardBtn, [this] { GoToHighScores(); });
-    OnClickAt(ui_paths::kMainMoreGamesBtn, [this] { OnClickGMGBtn(); });
-    OnClickAt(ui_paths::kMainPracticeBtn, [this] {
+    OnClickAt(ui_paths::kMainLeaderboardBtn, this, [this] { GoToHighScores(); });
+    OnClickAt(ui_paths::kMainMoreGamesBtn, this, [this] { OnClickGMGBtn(); });
+    OnClickAt(ui_paths::kMainPracticeBtn, this, [this] {
         SetGameMode(GAME_MODE::SNOOKER);
         ChoosePlayType(MODE_TYPE::PRACTICE);
     });
-    OnClickAt(ui_paths::kMainRulesBtn, [this] {
+    OnClickAt(ui_paths::kMainRulesBtn, this, [this] {
         SwitchScreen(Parda::Rules);
         GameNameShow(false);
     });
 }
 
 void MainScript::WireModeTypeSelect() {
-    OnClickAt(ui_paths::kModeType1PlayerBtn, [this] { ChoosePlayType(MODE_TYPE::VS_CPU); });
-    OnClickAt(ui_paths::kModeType2PlayerBtn, [this] { ChoosePlayType(MODE_TYPE::VS_HUMAN); });
+    OnClickAt(ui_paths::kModeType1PlayerBtn, this, [this] { ChoosePlayType(MODE_TYPE::VS_CPU); });
+    OnClickAt(ui_paths::kModeType2PlayerBtn, this, [this] { ChoosePlayType(MODE_TYPE::VS_HUMAN); });
 }
 
 void MainScript::ChoosePlayType(MODE_TYPE type) {
@@ -82,53 +82,52 @@ void MainScript::WireAbout() {
         {ui_paths::kAboutFacebookBtn, &Config::URL_FB_PAGE},
         {ui_paths::kAboutTwitterBtn, &Config::URL_TWITTER},
         {ui_paths::kAboutYouTubeBtn, &Config::URL_YOUTUBE}};
-    for (const auto& [button, link] : links) OnClickAt(button, [link] { engine::OpenURL(*link); });
+    for (const auto& [button, link] : links) OnClickAt(button, this, [link] { engine::OpenURL(*link); });
 }
 
 void MainScript::WirePause() {
-    OnClickAt(ui_paths::kPauseResumeBtn, [this] { BackButtonFunctions(); });
-    OnClickAt(ui_paths::kPauseRestartBtn, [this] {
+    OnClickAt(ui_paths::kPauseResumeBtn, this, [this] { BackButtonFunctions(); });
+    OnClickAt(ui_paths::kPauseRestartBtn, this, [this] {
         MessageBoxShow(2, "ARE YOU SURE YOU WANT TO RESTART THE GAME? GAME PROGRESS WILL BE LOST.",
                        {nullptr, [this] { CallbackRestart(); }});
     });
-    OnClickAt(ui_paths::kPauseSettingsBtn, [this] { SwitchScreen(Parda::Settings); });
-    OnClickAt(ui_paths::kPauseQuitBtn, [this] {
+    OnClickAt(ui_paths::kPauseSettingsBtn, this, [this] { SwitchScreen(Parda::Settings); });
+    OnClickAt(ui_paths::kPauseQuitBtn, this, [this] {
         MessageBoxShow(2, "ARE YOU SURE YOU WANT TO QUIT THE GAME?", {nullptr, [this] { CallbackQuit(); }});
     });
-    OnClickAt(ui_paths::kPauseConcedeBtn, [this] {
+    OnClickAt(ui_paths::kPauseConcedeBtn, this, [this] {
         static const std::array<std::string, 2> kButtons{"CANCEL", "YES! CONCEDE"};
         MessageBoxShow(2, "DO YOU WANT TO CONCEDE THE MATCH?\nTHE OPPONENT WILL WIN RIGHT AWAY.",
                        {nullptr, [this] { CallbackHumanConcede(); }}, kButtons);
     });
-    OnClickAt(ui_paths::kPauseSelectCueBtn, [this] { SwitchScreen(Parda::SelectCue); });
-    OnClickAt(ui_paths::kPauseCustomizeBtn, [this] { SwitchScreen(Parda::Customize); });
-    OnClickAt(ui_paths::kPauseRulesBtn, [this] { SwitchScreen(Parda::Rules); });
-    OnClickAt(ui_paths::kPauseHelpBtn, [this] { SwitchScreen(Parda::Help); });
+    OnClickAt(ui_paths::kPauseSelectCueBtn, this, [this] { SwitchScreen(Parda::SelectCue); });
+    OnClickAt(ui_paths::kPauseCustomizeBtn, this, [this] { SwitchScreen(Parda::Customize); });
+    OnClickAt(ui_paths::kPauseRulesBtn, this, [this] { SwitchScreen(Parda::Rules); });
+    OnClickAt(ui_paths::kPauseHelpBtn, this, [this] { SwitchScreen(Parda::Help); });
 }
 
 void MainScript::OnShowHelpToggle(bool on) { SaveSystem::saveData.bShowHelp = on; }
 
 void MainScript::FindUIObjects() {
     // The maker's other games are offered from the third launch on.
-    engine::Find("Canvas/A/MainMenu/IconsGroup/GMGBtn").SetActive(SaveSystem::startupCounter > 2);
+    engine::Find(ui_paths::kMainMoreGamesBtn).SetActive(SaveSystem::startupCounter > 2);
     ComponentAt<engine::Toggle>(ui_paths::kHelpShowToggle, "toggle")
         .SetIsOnWithoutNotify(SaveSystem::saveData.bShowHelp);
-    engine::Find("Canvas/A/Help/GroupPC").SetActive(false);
-    leaderboardBtnBadge = &engine::Find("Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge");
+    engine::Find(ui_paths::kHelpGroupPC).SetActive(false);
+    leaderboardBtnBadge = &engine::Find(ui_paths::kMainLeaderboardBadge);
     // A player with no name has no score on the board yet.
     if (SaveSystem::saveData.playerNames[0].empty()) leaderboardBtnBadge->SetActive(false);
     uiTouchParticleRectTrans = &ComponentAt<engine::RectTransform>(ui_paths::kTouchParticle, "UI rectangle");
     uiTouchParticleSystem =
-        &ComponentAt<engine::UiParticleSystem>("Canvas/A/TouchParticle/ParticleStarLoop", "particle effect");
+        &ComponentAt<engine::UiParticleSystem>(ui_paths::kTouchParticleSystem, "particle effect");
     modeTypeTitleText = &ComponentAt<engine::Text>(ui_paths::kModeTypeTitle, "text");
 }
 
 void MainScript::MenuSystemInit() {
-    ComponentAt<engine::Text>("Canvas/A/About/TextGroup/Version", "text").text =
-        std::string("v") + Config::APP_VERSION;
+    ComponentAt<engine::Text>(ui_paths::kAboutVersion, "text").text = std::string("v") + Config::APP_VERSION;
     gameNameObj = &engine::Find(ui_paths::kGameName);
-    engine::Find("Canvas/A/MainMenu/ExitBtn").SetActive(false);
-    engine::Find("Canvas/A/Settings/ResetGameBtn").SetActive(false);
+    engine::Find(ui_paths::kMainExitBtn).SetActive(false);
+    engine::Find(ui_paths::kSettingsResetBtn).SetActive(false);
     curScreen = prevScreen = Parda::MainMenu;
     for (std::size_t value = 0; value < screensObjArray.size(); ++value) {
         const auto panel = static_cast<Parda>(value);

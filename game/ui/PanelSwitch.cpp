@@ -50,7 +50,7 @@ void MainScript::MenuSystemUpdate() {
         UpdatePanelTransition();
     }
     const engine::Input& input = engine::GetInput();
-    if (input.GetMouseButtonDown(0)) OnPointerDownInMenus(input.mousePosition());
+    if (input.primaryPointerDown()) OnPointerDownInMenus(input.mousePosition());
     if (input.GetKeyUp(engine::Key::Escape)) BackButtonFunctions();
 }
 

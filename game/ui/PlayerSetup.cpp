@@ -20,7 +20,7 @@ void MainScript::EnterNameInit() {
         enterNamePlayerBtnTexts[player]->text = SaveSystem::saveData.playerNames[player];
     enterNameErrorObj = &engine::Find(ui_paths::kEnterNameError);
     enterNameErrorObj->SetActive(false);
-    OnClickAt(ui_paths::kEnterNameStartBtn, [this] { OnClickStartGameBtn(); });
+    OnClickAt(ui_paths::kEnterNameStartBtn, this, [this] { OnClickStartGameBtn(); });
     // The saved index was checked on loading, so it names one of the counts.
     snookerRedCountVal = snookerRedCountArray[static_cast<std::size_t>(SaveSystem::saveData.snkrRedSelected)];
 }

@@ -1,6 +1,8 @@
 #include "game/ui/ScreenTexts.h"
 
 #include "game/core/RackTables.h"
+#include "game/rules/SnookerRules.h"
+#include "game/ui/UiState.h"
 
 namespace game {
 namespace {
@@ -50,6 +52,15 @@ ResultTexts ResultPanelTexts(const ResultInput& input) {
         if (input.racksSelected > 0) texts.rackText = frames;
     }
     return texts;
+}
+
+BallOnIcons BallOnIconsFor(int ballOn) {
+    if (ballOn == kAnyColourOn) return {UiState::kAnyColourIcon};
+    // A red is entry 16 and the colours follow it, yellow (value 2) to black.
+    const auto icon = static_cast<std::size_t>(ballOn) + UiState::kRedBallIcon - kRedOn;
+    if (ballOn == kRedOn) return {icon};
+    if (ballOn == kBlackValue) return {icon, BallOnIcons::Next::Hidden};
+    return {icon, BallOnIcons::Next::Shown, icon + 1};
 }
 
 }  // namespace game

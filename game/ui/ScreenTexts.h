@@ -1,6 +1,7 @@
 #pragma once
-// What the pause panel and the result panel say, and whether the pause panel offers a concession,
-// decided from the match's counters alone so that every case can be checked without a scene.
+// What the pause panel and the result panel say, whether the pause panel offers a concession, and
+// which ball icons the in-game panel shows for the ball on, decided from the match's counters alone
+// so that every case can be checked without a scene.
 #include <array>
 #include <optional>
 #include <string>
@@ -42,5 +43,15 @@ struct ResultTexts {
     bool nextRack = false;
 };
 ResultTexts ResultPanelTexts(const ResultInput& input);
+
+// The ball-on indicator's icons (entries of the ball icon list): the ball on, and in the final
+// sequence the colour after it.
+struct BallOnIcons {
+    enum class Next { Unchanged, Shown, Hidden };
+    std::size_t icon = 0;
+    Next next = Next::Unchanged;
+    std::size_t nextIcon = 0;
+};
+BallOnIcons BallOnIconsFor(int ballOn);
 
 }  // namespace game

@@ -1,12 +1,8 @@
-// Settings, statistics and rules. Only the music's level is set up yet.
+// Settings. Only the music's level is set up yet.
 #include "game/core/MainScript.h"
 
 namespace game {
 
 void MainScript::SettingsInit() { SetMusicVol(MUSIC_VOL_MULTIPLIER_MENU); }
-
-void MainScript::StatsInit() {}
-
-void MainScript::RulesUIInit() {}
 
 }  // namespace game

@@ -87,6 +87,7 @@ struct UiState {
     // 17-22 yellow to black, 23 any colour.
     static constexpr std::size_t kBallIconCount = 24;
     static constexpr std::size_t kRedBallIcon = 16;
+    static constexpr std::size_t kAnyColourIcon = 23;
     std::array<engine::Vec4, kBallIconCount> guiBallsTex{};
     // The ball-on indicator and the colour after it.
     engine::GameObject* guiBallDisplayObj = nullptr;

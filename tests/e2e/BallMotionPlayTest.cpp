@@ -202,6 +202,28 @@ TEST(BallMotionPlayTest, AFullPowerBreakFromAnywhereInTheDKeepsEveryBallOnTheTab
     }
 }
 
+// Balls drawn between two steps are for the eye only: a break played while they are plays out to the
+// bit as one played without.
+TEST(BallMotionPlayTest, BallsDrawnBetweenStepsPlayABreakExactlyAsBallsDrawnAtTheSteps) {
+    std::array<support::GameHarness::TablePosition, 2> after;
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "drawn between steps" : "drawn at the steps");
+        TableInPlay table;
+        ASSERT_TRUE(table.started);
+        table.game.app.drawBodiesBetweenSteps = between;
+        const Vec3 from = OnCloth(3.7f, -20.108f);
+        table.Roll(kCueBall, from, glm::normalize(table.game.BallPosition(1) - from) * 100.0f);
+        ASSERT_TRUE(table.game.RunUntilRest());
+        after[between ? 1 : 0] = table.game.SaveTable();
+    }
+    for (std::size_t number = 0; number < after[0].balls.size(); ++number) {
+        ASSERT_EQ(after[0].balls[number].has_value(), after[1].balls[number].has_value()) << number;
+        if (after[0].balls[number]) {
+            EXPECT_EQ(*after[0].balls[number], *after[1].balls[number]) << number;
+        }
+    }
+}
+
 TEST(BallMotionPlayTest, TheRackedBallsTouchWithoutPushingEachOtherApart) {
     TableInPlay table;
     ASSERT_TRUE(table.started);

@@ -1,11 +1,16 @@
 // The computer's visits in the real game, from table positions in tests/scenarios: its pot, its
-// ball in hand, its cushion escape, and a visit frozen by the pause or cut off by the menu.
+// ball in hand, its cushion escape, its foul, its break-off, and a visit frozen by the pause or cut
+// off by the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/core/MainScript.h"
 #include "game/rules/ReSpotSearch.h"
+#include "game/ui/NotificationScript.h"
 #include "tests/e2e/TableInPlay.h"
 #include "tests/support/GameHarness.h"
 
@@ -17,8 +22,10 @@ using support::GameHarness;
 
 std::string Scenario(const std::string& name) { return std::string(TAVRIN_SCENARIOS) + "/" + name + ".json"; }
 
+std::string Toast() { return game::NotificationScript::instance->textVal; }
+
 struct ComputerToMove {
-    explicit ComputerToMove(const std::string& name) : game(e2e::AtMenu()) {
+    explicit ComputerToMove(const std::string& name) : game(support::AtMenu()) {
         started = game.StartScenario(Scenario(name));
     }
     MainScript& main() const { return game.Main(); }
@@ -80,6 +87,57 @@ TEST(ComputerPlay, EscapesASnookerOffOneCushion) {
     ASSERT_TRUE(table.started);
     ASSERT_TRUE(table.RunItsShot());
     EXPECT_TRUE(table.main().aiReboundTargetFound);
+}
+
+TEST(ComputerPlay, AFoulHandsTheTurnBackToThePlayerWithItsNotifications) {
+    // Its one red is walled in by the colours: no path, no cushion, so it strikes at the red and
+    // meets a colour first.
+    ComputerToMove table("computer-red-walled-in");
+    ASSERT_TRUE(table.started);
+    MainScript& main = table.main();
+    std::vector<std::string> toasts;
+    ASSERT_TRUE(table.game.RunUntil(
+        [&] {
+            if (toasts.empty() || toasts.back() != Toast()) toasts.push_back(Toast());
+            return main.strikeCount > 1 && main.bBallIsStanding;
+        },
+        30 * GameHarness::kFramesPerSecond, "the computer's shot"));
+    table.game.RunFrames(1);
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Foul! Illegal Ball Hit!"), toasts.end());
+    const std::string player = game::SaveSystem::saveData.playerNames[0];
+    EXPECT_EQ(Toast(), player + " to Play");
+    EXPECT_EQ(main.currentTurn, TURN::PLAYER_1);
+    EXPECT_FALSE(main.dmgKhelatHai);
+    EXPECT_GE(main.snookerScoresVal[0], 10 + 4) << "the penalty goes to the player";
+    EXPECT_FALSE(table.AnyVisitStepScheduled());
+}
+
+TEST(ComputerPlay, TheBreakOffMeetsARedFirstWhateverTheReds) {
+    for (int redIndex = 0; redIndex < 4; ++redIndex) {
+        GameHarness game(support::AtMenu());
+        game::MatchChoice demo(game::MODE_TYPE::VS_CPU, redIndex, 0, game::AI_DIFFICULTY::EASY);
+        demo.demo = true;
+        ASSERT_TRUE(game.StartMatch(demo));
+        MainScript& main = game.Main();
+        ASSERT_TRUE(game.RunUntil([&main] { return main.strikeCount == 1 && main.bBallIsStanding; },
+                                  60 * GameHarness::kFramesPerSecond, "the break-off"));
+        EXPECT_EQ(main.snookerFirstTouchedBallNum, 1) << main.snookerRedCountVal << " reds";
+    }
+}
+
+TEST(ComputerPlay, EitherSideMayBreakADemoMatchAsTheTossFalls) {
+    bool broke[2] = {false, false};
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        support::GameOptions options = support::AtMenu();
+        options.seed = seed;
+        GameHarness game(options);
+        game::MatchChoice demo(game::MODE_TYPE::VS_CPU, 3, 0, game::AI_DIFFICULTY::EASY);
+        demo.demo = true;
+        ASSERT_TRUE(game.StartMatch(demo));
+        broke[static_cast<int>(game.Main().frameBreaker)] = true;
+    }
+    EXPECT_TRUE(broke[0]);
+    EXPECT_TRUE(broke[1]);
 }
 
 TEST(ComputerPlay, PausingFreezesTheVisitAndResumingContinuesIt) {

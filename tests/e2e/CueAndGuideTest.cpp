@@ -38,10 +38,8 @@ constexpr float kApart = 10.0f;
 class CueAndGuideTest : public ::testing::Test {
 protected:
     void Start(MODE_TYPE mode, std::initializer_list<int> numbers) {
-        support::GameOptions options;
-        options.start = support::StartAt::Menu;
         harness.reset();
-        harness.emplace(options);
+        harness.emplace(support::AtMenu());
         ASSERT_TRUE(game().StartMatch(game::MatchChoice(mode, 0, 0)));
         game().ClearTableBut(numbers);
         game().PlaceBall(*numbers.begin(), {0.0f, 0.0f});

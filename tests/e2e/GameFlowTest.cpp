@@ -20,15 +20,8 @@ using game::MatchChoice;
 using game::MODE_TYPE;
 using game::Parda;
 using game::TURN;
+using support::AtMenu;
 using support::GameHarness;
-using support::GameOptions;
-using support::StartAt;
-
-GameOptions AtMenu() {
-    GameOptions options;
-    options.start = StartAt::Menu;
-    return options;
-}
 
 std::string Toast() {
     return game::NotificationScript::instance ? game::NotificationScript::instance->textVal : "";

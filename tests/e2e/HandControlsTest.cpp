@@ -22,6 +22,7 @@
 #include "game/control/ControlPaths.h"
 #include "game/control/InputRules.h"
 #include "game/core/MainScript.h"
+#include "game/online/NewGamePromo.h"
 #include "game/presentation/CameraRules.h"
 #include "game/ui/UiPaths.h"
 #include "tests/support/GameHarness.h"
@@ -47,9 +48,7 @@ constexpr float kHandleSize = 62.0f;
 class HandControlsTest : public ::testing::Test {
 protected:
     void Start(MODE_TYPE mode, CONTROLS scheme = CONTROLS::DRAG_N_RELEASE) {
-        support::GameOptions options;
-        options.start = support::StartAt::Menu;
-        harness.emplace(options);
+        harness.emplace(support::AtMenu());
         game::SaveSystem::saveData.controlMode = {scheme, scheme};
         ASSERT_TRUE(game().StartMatch(game::MatchChoice(mode, 0, 0)));
         // The camera settles behind the cue ball and the meters slide in.
@@ -423,7 +422,7 @@ TEST_F(HandControlsTest, ACueBallInHandAtAPocketsMouthStaysOnTheCloth) {
     EXPECT_NEAR(game().BallPosition(0).z, 33.35f, 1e-4f);
 }
 
-TEST_F(HandControlsTest, TheCameraReachesEachViewAndBlendsItsProjection) {
+TEST_F(HandControlsTest, TheCameraReachesEachViewBlendsItsProjectionAndHoldsBehindThePromotion) {
     Start(MODE_TYPE::VS_HUMAN);
     ASSERT_EQ(main().camObjTrans->parent(), main().camParentObjInGameTransform);
     EXPECT_LT(glm::distance(main().camObjTrans->localPosition, Vec3{0.0f, 2.0f, -31.0f}), 0.05f);
@@ -444,6 +443,12 @@ TEST_F(HandControlsTest, TheCameraReachesEachViewAndBlendsItsProjection) {
     EXPECT_EQ(main().camObjCam->projectionMatrix(), main().mtrP);
     EXPECT_LT(glm::distance(main().camObjTrans->localPosition, Vec3{0.0f, 2.0f, -31.0f}), 0.05f);
     main().CameraSwitchMode(CAMERA_MODE::AI);
+    // Behind the promotion popup the camera holds still; once it closes the flight goes on.
+    game::NewGamePromo::a = true;
+    const Vec3 held = main().camObjTrans->localPosition;
+    game().RunFrames(GameHarness::kFramesPerSecond);
+    EXPECT_EQ(main().camObjTrans->localPosition, held);
+    game::NewGamePromo::a = false;
     game().RunFrames(2 * GameHarness::kFramesPerSecond);
     EXPECT_EQ(main().camObjTrans->parent(), main().camParentObjAITransform);
     EXPECT_LT(glm::length(main().camObjTrans->localPosition), 0.01f);

@@ -20,12 +20,12 @@
 
 namespace {
 
-using e2e::AtMenu;
 using engine::Vec3;
 using game::MainScript;
 using game::MODE_TYPE;
 using game::Parda;
 using game::TURN;
+using support::AtMenu;
 using support::GameHarness;
 
 constexpr int kRed = 1, kPink = 20, kBlack = 21;

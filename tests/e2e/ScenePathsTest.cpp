@@ -117,15 +117,15 @@ std::vector<Lookup> MainLookups() {
         {"Canvas", Kind::Canvas},
         {"Canvas/A/GameName"},
         {"Canvas/A/TouchParticle"},
-        {"Canvas/A/TouchParticle/ParticleStarLoop", Kind::Particles},
+        {game::ui_paths::kTouchParticleSystem, Kind::Particles},
         {"Canvas/A/Keyboard"},
         {"Canvas/A/HighScores/HighScoresParent"},
         {"Canvas/A/MessageBox/Box"},
         {"Canvas/A/Help/ShowHelpEnabled", Kind::Toggle},
-        {"Canvas/A/Help/GroupPC"},
+        {game::ui_paths::kHelpGroupPC},
         {"Canvas/A/ModeTypeSelect/ButtonsParent/Title", Kind::Text},
-        {"Canvas/A/About/TextGroup/Version", Kind::Text},
-        {"Canvas/A/MainMenu/ButtonsParent/Contents/LeaderboardBtn/Badge"},
+        {game::ui_paths::kAboutVersion, Kind::Text},
+        {game::ui_paths::kMainLeaderboardBadge},
         {game::ui_paths::kInGameOkBtn, Kind::Button},
         {game::ui_paths::kEnterNamePlayer0Text, Kind::Text},
         {game::ui_paths::kEnterNamePlayer1Text, Kind::Text},
@@ -137,8 +137,8 @@ std::vector<Lookup> MainLookups() {
         {game::ui_paths::kMsgBoxMessage, Kind::Text},
         {game::ui_paths::kMsgBoxBtn1, Kind::Button},
         {game::ui_paths::kMsgBoxBtn2, Kind::Button},
-        {std::string(game::ui_paths::kMsgBoxBtn1) + "/Label", Kind::Text},
-        {std::string(game::ui_paths::kMsgBoxBtn2) + "/Label", Kind::Text},
+        {game::ui_paths::kMsgBoxBtn1Text, Kind::Text},
+        {game::ui_paths::kMsgBoxBtn2Text, Kind::Text},
         {game::ui_paths::kInGamePlayersParent},
         {game::ui_paths::kInGameTurnIndicator},
         {game::ui_paths::kInGameBallOn, Kind::Image},
@@ -147,7 +147,7 @@ std::vector<Lookup> MainLookups() {
         {game::ui_paths::kPauseStatsText, Kind::Text},
         {game::ui_paths::kGameOverTitle, Kind::Text},
         {game::ui_paths::kGameOverWinner},
-        {game::ui_paths::kGameOverParticles},
+        {game::ui_paths::kGameOverParticles, Kind::Particles},
         {game::ui_paths::kGameOverRackText, Kind::Text},
         {game::ui_paths::kGameOverPlayAgainBtn, Kind::Button},
         {game::ui_paths::kGameOverMainMenuBtn, Kind::Button},
@@ -171,6 +171,21 @@ std::vector<Lookup> MainLookups() {
         lookups.push_back({path + "/ScoreText", Kind::Text});
     }
     for (const char* back : game::ui_paths::kBackButtons) lookups.push_back({back, Kind::Button});
+    for (int i = 0; i < game::InfoPanelsState::T_RULES_SCR; ++i) {
+        lookups.push_back({game::ui_paths::kRulesGroupPrefix + std::to_string(i)});
+        lookups.push_back({game::ui_paths::kRulesTabBtnPrefix + std::to_string(i), Kind::Button});
+    }
+    for (const std::string row : {"0", "5"}) {
+        const std::string title =
+            std::string(game::ui_paths::kStatsContent) + "/" + game::ui_paths::kStatsRowPrefix + row;
+        lookups.push_back({title, Kind::Text});
+        lookups.push_back({title + "/" + game::ui_paths::kStatsRowValue, Kind::Text});
+    }
+    lookups.push_back({game::ui_paths::kConsoleInputCmdField});
+    lookups.push_back({game::ui_paths::kConsoleDebugDataField});
+    lookups.push_back({game::ui_paths::kConsoleEnterBtn, Kind::Button});
+    lookups.push_back({game::ui_paths::kConsoleBackBtn, Kind::Button});
+    lookups.push_back({game::ui_paths::kFps, Kind::Text});
     for (const char* button : {"MainMenu/CustomizeBtn",
                                "MainMenu/SettingsBtn",
                                "MainMenu/ExitBtn",
@@ -303,7 +318,7 @@ TEST(ScenePathsTest, EveryButtonTheMainMenuShowsAnswersATap) {
         const std::string path = button->gameObject().Path();
         SCOPED_TRACE(path);
         int taps = 0;
-        button->onClick.AddListener([&] { ++taps; });
+        button->onClick.AddListener(button, [&] { ++taps; });
         game.Click(path);
         EXPECT_EQ(taps, 1);
         button->onClick.RemoveAllListeners();

@@ -9,8 +9,13 @@
 #include <string>
 
 #include "engine/platform/Engine.h"
+#include "engine/render/BlurEffect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/image/Image.h"
+#include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/ui/NotificationScript.h"
@@ -21,12 +26,12 @@
 
 namespace {
 
-using e2e::AtMenu;
 using game::MainScript;
 using game::MatchChoice;
 using game::MODE_TYPE;
 using game::Parda;
 using game::TURN;
+using support::AtMenu;
 using support::GameHarness;
 
 // The back key as a person presses it: down one frame, up the next.
@@ -61,7 +66,8 @@ TEST(ScreensTest, FromTheMainMenuIntoAFrameAndBackByTouchAndByTheBackKey) {
     PressBack(game);
     ASSERT_TRUE(game.RunUntilShowing(Parda::ModeTypeSelect));
     EXPECT_EQ(main.gameNameTargetPos, 0.0f);
-    game.Click("Canvas/A/ModeTypeSelect/BackBtn");
+    // The play-type choice's own back button.
+    game.Click(game::ui_paths::kBackButtons[0]);
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
 
     game.Click(game::ui_paths::kMainSnookerBtn);
@@ -113,6 +119,8 @@ TEST(ScreensTest, TheBackKeyLeadsFromEachPanelWhereItsActionSays) {
         {Parda::SelectCue, true, MODE_TYPE::VS_CPU, Parda::Pause},
         {Parda::Help, true, MODE_TYPE::VS_CPU, Parda::Pause},
         {Parda::MainMenu, false, MODE_TYPE::VS_CPU, Parda::MessageBox},
+        {Parda::GameOver, false, MODE_TYPE::VS_CPU, Parda::MainMenu},
+        {Parda::Loading, false, MODE_TYPE::VS_CPU, Parda::Loading},
     };
     GameHarness game(AtMenu());
     MainScript& main = game.Main();
@@ -148,6 +156,67 @@ TEST(ScreensTest, APanelTransitionRunsOnRealTimeWhileTheGameIsPaused) {
     // A switch takes about 0.3 s each way of smoothing: well within a second of real frames.
     ASSERT_TRUE(game.RunUntilShowing(Parda::About));
     EXPECT_LT(game::MainScript::btnAnimValue, 0.01f);
+}
+
+TEST(ScreensTest, ThePanelsElementsFollowTheTransitionOutAndBackIn) {
+    GameHarness game(AtMenu());
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
+    const auto& buttons = *game.Find("Canvas/A/MainMenu/ButtonsParent").GetComponent<engine::CanvasGroup>();
+    const auto& scale = game.Find("Canvas/A/MainMenu/ButtonsParent").transform().localScale;
+    EXPECT_NEAR(buttons.alpha, 1.0f, 0.01f);
+    game.Main().SwitchScreen(Parda::About);
+    // Part way out, the menu's buttons have shrunk and faded as far as the transition had gone a
+    // frame before (they move before the controller does).
+    game.RunFrames(5);
+    const float out = MainScript::btnAnimValue;
+    EXPECT_GT(out, 0.2f);
+    EXPECT_LT(out, 0.9f);
+    EXPECT_NEAR(buttons.alpha, 1.0f - out, 0.12f);
+    EXPECT_NEAR(scale.x, buttons.alpha, 1e-5f);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::About));
+    const auto& card = game.Find("Canvas/A/About/Card").transform().localScale;
+    EXPECT_NEAR(card.x, 1.0f, 0.01f);
+}
+
+TEST(ScreensTest, TheTitleSlidesAwayForAPanelThatHidesItAndBackForTheMenu) {
+    GameHarness game(AtMenu());
+    MainScript& main = game.Main();
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
+    engine::GameObject& title = game.Find(game::ui_paths::kGameName);
+    const float shownY = title.GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    game.Click(game::ui_paths::kMainStatsBtn);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::Stats));
+    EXPECT_FALSE(title.activeSelf());
+    EXPECT_GT(MainScript::gameNamePos, 0.95f);
+    PressBack(game);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
+    EXPECT_TRUE(title.activeSelf());
+    EXPECT_LT(MainScript::gameNamePos, 0.01f);
+    EXPECT_NEAR(title.GetComponent<engine::RectTransform>()->anchoredPosition.y, shownY, 1.0f);
+    EXPECT_FALSE(main.bGameNameHidden);
+}
+
+TEST(ScreensTest, ATouchSparklesWhereItLandsInTheMenusButNotOverTheTable) {
+    GameHarness game(AtMenu());
+    MainScript& main = game.Main();
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
+    const auto touch = [&game](engine::Vec2 at) {
+        game.input.Press(0, at);
+        game.RunFrames(1);
+        game.input.Release(0);
+        game.RunFrames(1);
+    };
+    main.uiTouchParticleSystem->Stop();
+    // The window is the canvas's own size, so a pixel is a canvas unit.
+    touch({200.0f, 150.0f});
+    EXPECT_TRUE(main.uiTouchParticleSystem->isPlaying());
+    EXPECT_EQ(main.uiTouchParticleRectTrans->anchoredPosition, engine::Vec2(200.0f, 150.0f));
+
+    ASSERT_TRUE(game.StartMatch(MatchChoice(MODE_TYPE::VS_HUMAN, 0, 0)));
+    ASSERT_TRUE(game.RunUntilShowing(Parda::InGame));
+    main.uiTouchParticleSystem->Stop();
+    touch({640.0f, 300.0f});
+    EXPECT_FALSE(main.uiTouchParticleSystem->isPlaying());
 }
 
 TEST(ScreensTest, TheMessageBoxRunsTheChosenCallbackOnceEvenOnADoubleTap) {
@@ -231,6 +300,30 @@ TEST_F(ScreensInFrameTest, AFrameDecidedWhilePausedWaitsForItsResultWithoutTheCu
     EXPECT_FALSE(main.powerMeterActive);
 }
 
+TEST_F(ScreensInFrameTest, AConcessionByTouchEndsTheFrameBehindThePausesBlurWithoutTheMeterComingBack) {
+    Pause();
+    const TURN conceding = main.currentTurn;
+    game.Click(game::ui_paths::kPauseConcedeBtn);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::MessageBox));
+    EXPECT_EQ(main.msgBoxBtnTexts[1]->text, "YES! CONCEDE");
+    game.Click(game::ui_paths::kMsgBoxBtn2);
+    ASSERT_TRUE(
+        game.RunUntil([this] { return !main.bGamePaused; }, GameHarness::kFramesPerSecond, "resuming"));
+    // Through the wait for the result the table stays as the pause left it: blurred, no meter.
+    bool aimingAgain = false;
+    bool clearedBlur = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            aimingAgain |= main.powerMeterActive;
+            clearedBlur |= !main.camBlurComp->enabled();
+            return main.curScreen == Parda::GameOver;
+        },
+        10 * GameHarness::kFramesPerSecond, "the result"));
+    EXPECT_FALSE(aimingAgain);
+    EXPECT_FALSE(clearedBlur);
+    EXPECT_EQ(main.gameWinner, conceding == TURN::PLAYER_1 ? TURN::PLAYER_2 : TURN::PLAYER_1);
+}
+
 TEST_F(ScreensInFrameTest, TheToastShowsItsPrefixOnceAndTheNextMessageWithout) {
     game::NotificationScript::optionalTextPrefix = "Missed! ";
     main.NotificationShow("Bob to Play", 3.0f);
@@ -245,10 +338,10 @@ TEST_F(ScreensInFrameTest, TheToastShowsItsPrefixOnceAndTheNextMessageWithout) {
 TEST_F(ScreensInFrameTest, ThePlayerPanelsNameBothPlayersAndGrowTheOneToMoveAfterEachShot) {
     const auto scaleOf = [this](int player) { return main.igPlayerScaleParentTrans[player]->localScale.x; };
     const auto& names = game::SaveSystem::saveData.playerNames;
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P1/ScaleParent/Name"), names[0]);
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P2/ScaleParent/Name"), names[1]);
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P1/ScaleParent/Score"), "0");
-    EXPECT_EQ(game.Text("Canvas/A/InGame/PlayersParent/P2/ScaleParent/Score"), "0");
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(0) + "/Name"), names[0]);
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(1) + "/Name"), names[1]);
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(0) + "/Score"), "0");
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(1) + "/Score"), "0");
     const int toMove = static_cast<int>(main.currentTurn);
     game.RunFrames(60);
     EXPECT_NEAR(scaleOf(toMove), 1.3f, 0.01f);
@@ -273,6 +366,27 @@ TEST_F(ScreensInFrameTest, ThePauseTextNamesThePlayerToMoveAndHisBreak) {
                   "</color>\nCurrent Break: <color=#FFE000>0</color>\nPoints Remaining: "
                   "<color=#FFE000>147</color>");
     EXPECT_TRUE(game.Find(game::ui_paths::kPauseConcedeBtn).activeSelf());
+}
+
+TEST(ScreensScenarioTest, AfterAPottedRedTheHudShowsThePointAndAnyColourOnAndThePauseTheBreak) {
+    GameHarness game(AtMenu());
+    MainScript& main = game.Main();
+    ASSERT_TRUE(game.StartScenario(std::string(TAVRIN_SCENARIOS) + "/red-into-the-top-right-corner.json"));
+    ASSERT_TRUE(game.RunUntil([&main] { return main.scenarioShotsPlayed == 1 && main.bBallIsStanding; },
+                              30 * GameHarness::kFramesPerSecond, "the pot"));
+    ASSERT_TRUE(game.RunUntilShowing(Parda::InGame));
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(0) + "/Score"), "1");
+    EXPECT_EQ(game.Text(game::ui_paths::PlayerPanelPath(1) + "/Score"), "0");
+    EXPECT_EQ(main.guiBallDisplayImg->color, main.guiBallsTex[game::UiState::kAnyColourIcon]);
+    EXPECT_FALSE(main.guiBallDisplay2ndImg->gameObject().activeSelf());
+
+    game.Click(game::ui_paths::kInGamePauseBtn);
+    ASSERT_TRUE(game.RunUntilShowing(Parda::Pause));
+    // One red left: it and a black, and the six colours.
+    EXPECT_EQ(game.Text(game::ui_paths::kPauseStatsText),
+              "Player: <color=#FFE000>" + game::SaveSystem::saveData.playerNames[0] +
+                  "</color>\nCurrent Break: <color=#FFE000>1</color>\nPoints Remaining: "
+                  "<color=#FFE000>35</color>");
 }
 
 struct ResultCase {
@@ -324,14 +438,21 @@ TEST(ScreensResultTest, TheResultPanelSaysWhoWonTheFrameAndWhatComesNext) {
         EXPECT_EQ(game.Text(game::ui_paths::kGameOverTitle), c.title);
         EXPECT_EQ(game.Text(game::ui_paths::kGameOverRackText), c.rackText);
         EXPECT_EQ(game.Text(std::string(game::ui_paths::kGameOverPlayAgainBtn) + "/Text"), c.firstButton);
-        EXPECT_EQ(game.Text("Canvas/A/GameOver/BG/Group/0/ScoreText"),
+        EXPECT_EQ(game.Text(std::string(game::ui_paths::kGameOverPlayer) + "0/ScoreText"),
                   std::to_string(c.scores[0]) + " Points");
-        EXPECT_EQ(game.Text("Canvas/A/GameOver/BG/Group/1/ScoreText"),
+        EXPECT_EQ(game.Text(std::string(game::ui_paths::kGameOverPlayer) + "1/ScoreText"),
                   std::to_string(c.scores[1]) + " Points");
         EXPECT_EQ(main.gmOverWinnerParentTrans->parent(),
                   &main.gmOverAvatarObjs[static_cast<std::size_t>(c.winner)]->transform());
         EXPECT_TRUE(main.gmOverParticleParentObj->activeInHierarchy());
+        // The confetti leaves with the panel: what is born on the way out is born fainter.
+        const engine::Vec4& confetti =
+            main.gmOverParticleParentObj->GetComponent<engine::UiParticleSystem>()->settings.startColor;
+        EXPECT_NEAR(confetti.a, 1.0f, 0.01f);
         game.Click(game::ui_paths::kGameOverMainMenuBtn);
+        game.RunFrames(6);
+        EXPECT_LT(confetti.a, 0.9f);
+        EXPECT_NEAR(confetti.a, 1.0f - MainScript::btnAnimValue, 0.1f);
         ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     }
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-using e2e::AtMenu;
 using game::MainScript;
+using support::AtMenu;
 using support::GameHarness;
 
 TEST(ShotSettlement, AShotWhoseBallNeverComesToRestIsSettledAfterAMinuteWhereTheBallsAre) {

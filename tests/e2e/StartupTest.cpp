@@ -18,6 +18,7 @@
 #include "game/persistence/PreferenceKeys.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/ui/PardaNames.h"
+#include "game/ui/UiPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -79,10 +80,10 @@ TEST(StartupTest, TheMainMenuShowsAloneOverAnEmptyTableOnceTheWaitsAreOver) {
     }
     EXPECT_EQ(main.curScreen, Parda::MainMenu);
     EXPECT_FALSE(game.Find("FirstLoadingParent").activeSelf());
-    EXPECT_TRUE(game.Find("Canvas/A/GameName").activeInHierarchy());
-    EXPECT_FALSE(game.Find("Canvas/A/MainMenu/ExitBtn").activeSelf());
-    EXPECT_FALSE(game.Find("Canvas/A/Settings/ResetGameBtn").activeSelf());
-    EXPECT_EQ(game.Text("Canvas/A/About/TextGroup/Version"), "v1.24");
+    EXPECT_TRUE(game.Find(game::ui_paths::kGameName).activeInHierarchy());
+    EXPECT_FALSE(game.Find(game::ui_paths::kMainExitBtn).activeSelf());
+    EXPECT_FALSE(game.Find(game::ui_paths::kSettingsResetBtn).activeSelf());
+    EXPECT_EQ(game.Text(game::ui_paths::kAboutVersion), "v1.24");
     // The table is the active scene, so its lighting applies.
     EXPECT_EQ(game.engine.scenes.activeScene()->name(), "tavrin");
 }
@@ -191,7 +192,7 @@ TEST(StartupTest, TheFirstLaunchWritesTheSaveAndEachLaunchIsCounted) {
         EXPECT_EQ(game::SaveSystem::startupCounter, launch);
         EXPECT_EQ(game.engine.prefs.GetInt(game::PreferenceKeys::STARTUP_COUNTER), launch);
         // The maker's other games are offered from the third launch on.
-        EXPECT_EQ(game.Find("Canvas/A/MainMenu/IconsGroup/GMGBtn").activeSelf(), launch >= 3);
+        EXPECT_EQ(game.Find(game::ui_paths::kMainMoreGamesBtn).activeSelf(), launch >= 3);
     }
 }
 
@@ -240,7 +241,7 @@ TEST(StartupTest, AClickIsARealTouchThatReachesTheButtonUnderIt) {
     int clicks = 0;
     game.Find("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn")
         .GetComponent<engine::Button>()
-        ->onClick.AddListener([&] { ++clicks; });
+        ->onClick.AddListener(this, [&] { ++clicks; });
     game.Click("Canvas/A/MainMenu/ButtonsParent/Contents/SnookerBtn");
     game.Click("Canvas/A/MainMenu/ButtonsParent/Contents/PracticeBtn");
     EXPECT_EQ(clicks, 1);

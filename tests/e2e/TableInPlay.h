@@ -24,15 +24,9 @@ inline constexpr float kCentreHalfLength = 33.35f - 0.5f;
 
 inline Vec3 OnCloth(float x, float z) { return {x, kBallY, z}; }
 
-inline support::GameOptions AtMenu() {
-    support::GameOptions options;
-    options.start = support::StartAt::Menu;
-    return options;
-}
-
 struct TableInPlay {
     explicit TableInPlay(const game::MatchChoice& choice = game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))
-        : game(AtMenu()) {
+        : game(support::AtMenu()) {
         started = game.StartMatch(choice);
     }
 

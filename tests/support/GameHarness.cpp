@@ -49,6 +49,7 @@ GameHarness::GameHarness(const GameOptions& options)
       window(options.screen),
       engine(Settings(options, dataFolder_)),
       app(engine, window) {
+    app.drawBodiesBetweenSteps = false;
     game::ResetClassWideState();
     game::ApplyGameSettings(options.settings);
     content::RegisterScenes(engine.scenes);

@@ -54,6 +54,13 @@ struct GameOptions {
     }
 };
 
+// The options of a game handed over at the main menu, otherwise as they come.
+inline GameOptions AtMenu() {
+    GameOptions options;
+    options.start = StartAt::Menu;
+    return options;
+}
+
 class GameHarness {
 public:
     explicit GameHarness(const GameOptions& options = {});
@@ -141,6 +148,8 @@ private:
 public:
     engine::HeadlessWindow window;
     engine::Engine engine;
+    // Headless, nothing is seen: the balls are drawn where the steps left them, as tests read them,
+    // unless a test switches `app.drawBodiesBetweenSteps` back on to draw them as a window does.
     engine::App app;
     engine::ScriptedInput input{engine.input};
 };

@@ -4,16 +4,6 @@
 // visibly moves the pack.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <memory>
-
-#include "content/Scenes.h"
-#include "content/logo/LogoScene.h"
-#include "engine/platform/App.h"
-#include "engine/render/Camera.h"
-#include "engine/render/PngFile.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
 #include "tests/windowed/GameWindowTest.h"
@@ -25,20 +15,11 @@ constexpr engine::PixelSize kSize{1280, 720};
 class BreakScreenTest : public GameWindowTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin break test")); }
-    static int Brightness(const engine::ImageData& image, const engine::Vec3& world) {
-        const engine::Vec3 screen = game::MainScript::instance->camObjCam->WorldToScreenPoint(world);
-        const engine::Rgba8 pixel = PixelAt(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
-        return pixel.r + pixel.g + pixel.b;
-    }
 };
 
 TEST_F(BreakScreenTest, TheAimWithTheGuideThenThePackSpreadingAfterAFullPowerBreak) {
-    ASSERT_TRUE(
-        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+    ASSERT_NO_FATAL_FAILURE(StartFrame(game::MatchChoice(game::MODE_TYPE::VS_HUMAN)));
     game::MainScript& main = *game::MainScript::instance;
-    game::SaveSystem::saveData.bShowHelp = false;
-    main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::VS_HUMAN));
-    ASSERT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding; }));
     main.OnClickPlaceBallOkBtn();
     // Long enough for the cue to glide in and the camera to settle behind the cue ball.
     RunFrames(90);
@@ -47,7 +28,7 @@ TEST_F(BreakScreenTest, TheAimWithTheGuideThenThePackSpreadingAfterAFullPowerBre
     const engine::Vec3 cueBall = main.currentCueBallTrans->position();
     const engine::Vec3 onLine = cueBall + main.cueParentObjTransform->forward() * 6.0f;
     const engine::Vec3 beside = onLine + main.cueParentObjTransform->right() * 0.8f;
-    EXPECT_GT(Brightness(aim, onLine), Brightness(aim, beside) + 60) << "the guide's line over the cloth";
+    EXPECT_GT(BrightnessAt(aim, onLine), BrightnessAt(aim, beside) + 60) << "the guide's line over the cloth";
 
     const engine::Vec3 apex = main.balls[0].trans->position();
     main.HitTheBall(1.0f);

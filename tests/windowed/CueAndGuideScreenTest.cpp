@@ -3,17 +3,6 @@
 // line shows lighter than the cloth beside it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <memory>
-
-#include "content/Scenes.h"
-#include "content/logo/LogoScene.h"
-#include "engine/platform/App.h"
-#include "engine/render/Camera.h"
-#include "engine/render/PngFile.h"
-#include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
 #include "tests/windowed/GameWindowTest.h"
 
@@ -24,20 +13,11 @@ constexpr engine::PixelSize kSize{1280, 720};
 class CueAndGuideScreenTest : public GameWindowTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin cue test")); }
-    int BrightnessAt(const engine::ImageData& image, const engine::Vec3& world) const {
-        const engine::Vec3 screen = game::MainScript::instance->camObjCam->WorldToScreenPoint(world);
-        const engine::Rgba8 pixel = PixelAt(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
-        return pixel.r + pixel.g + pixel.b;
-    }
 };
 
 TEST_F(CueAndGuideScreenTest, TheCueTheGuideAndTheSpinBallBeforeAPracticeShot) {
-    ASSERT_TRUE(
-        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+    ASSERT_NO_FATAL_FAILURE(StartFrame(game::MatchChoice(game::MODE_TYPE::PRACTICE, 0, 0)));
     game::MainScript& main = *game::MainScript::instance;
-    game::SaveSystem::saveData.bShowHelp = false;
-    main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::PRACTICE, 0, 0));
-    ASSERT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding; }));
     if (main.bBallInHand) main.OnClickPlaceBallOkBtn();
     // The normal view's place behind the cue ball, which the camera modes will fly it to.
     main.camObjTrans->SetParent(main.camParentObjInGameTransform, false);
@@ -48,7 +28,7 @@ TEST_F(CueAndGuideScreenTest, TheCueTheGuideAndTheSpinBallBeforeAPracticeShot) {
     main.inputToRotTarget.x += 1.5f;
     main.inputToRotValue.y = 50.0f;
     main.gameNameTargetPos = 1.0f;
-    for (int frame = 0; frame < 60; ++frame) app->RunFrame();
+    RunFrames(60);
     const engine::ImageData aim = Picture("tavrin_cue_and_guide.png");
     const engine::Vec3 cueBall = main.currentCueBallTrans->position();
     const engine::Vec3 along = main.cueParentObjTransform->forward();
@@ -69,14 +49,14 @@ TEST_F(CueAndGuideScreenTest, TheCueTheGuideAndTheSpinBallBeforeAPracticeShot) {
 
     main.OnClickSpinBtn();
     main.inputValues = {-6.0f, 10.0f};
-    for (int frame = 0; frame < 40; ++frame) app->RunFrame();
+    RunFrames(40);
     main.inputValues = engine::Vec2(0.0f);
     Picture("tavrin_spin_control.png");
     main.OnClickSpinBtn();
-    for (int frame = 0; frame < 30; ++frame) app->RunFrame();
+    RunFrames(30);
 
     main.HitTheBall(0.35f);
-    for (int frame = 0; frame < 20; ++frame) app->RunFrame();
+    RunFrames(20);
     Picture("tavrin_cue_put_away.png");
 }
 

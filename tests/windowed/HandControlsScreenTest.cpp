@@ -4,87 +4,38 @@
 // navy where it stands and the hidden one is nowhere.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <memory>
-
-#include "content/Scenes.h"
-#include "content/logo/LogoScene.h"
-#include "engine/platform/App.h"
-#include "engine/render/Camera.h"
-#include "engine/render/PngFile.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
-#include "tests/windowed/GlWindowTest.h"
+#include "tests/windowed/GameWindowTest.h"
 
 namespace {
 
 using game::CONTROLS;
 
 constexpr engine::PixelSize kSize{1280, 720};
-constexpr int kMaxFrames = 3000;
 
-class HandControlsScreenTest : public GlWindowTest {
+class HandControlsScreenTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OpenWindow(kSize, "Tavrin hand controls test"));
-        content::RegisterScenes(engine->scenes);
-        ASSERT_TRUE(engine->scenes.LoadScene(content::kLogoSceneName));
-        app = std::make_unique<engine::App>(*engine, *window);
-    }
-    void TearDown() override {
-        app.reset();
-        GlWindowTest::TearDown();
-    }
-    bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < kMaxFrames; ++frame) {
-            if (condition()) return true;
-            app->RunFrame();
-        }
-        return false;
-    }
-    void RunFrames(int frames) {
-        for (int frame = 0; frame < frames; ++frame) app->RunFrame();
-    }
-    engine::ImageData Picture(const char* name) {
-        app->Redraw();
-        engine::ImageData image = device->ReadScreen();
-        const std::filesystem::path picture = std::filesystem::path(::testing::TempDir()) / name;
-        std::string error;
-        EXPECT_TRUE(engine::WritePng(image, picture, error)) << error;
-        std::printf("picture: %s\n", picture.c_str());
-        return image;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin hand controls test")); }
     // The pixel `offset` pixels from the centre of the UI element at `path`.
     engine::Rgba8 PixelOf(const engine::ImageData& image, const char* path, engine::Vec2 offset = {}) const {
-        engine::GameObject& element = engine->scenes.Find(path);
-        engine::Vec2 sum(0.0f);
-        for (const engine::Vec2& corner : element.GetComponent<engine::RectTransform>()->GetCanvasCorners())
-            sum += corner;
-        const engine::Vec2 pixel = engine::CanvasOf(element)->CanvasToPixels(sum / 4.0f) + offset;
+        const engine::Vec2 pixel = ScreenCentre(path) + offset;
         return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
     }
-    // A practice frame with the player's scheme and hand, the cue ball confirmed where it was racked.
-    game::MainScript& StartPractice(CONTROLS scheme, game::HAND_MODE hand) {
-        EXPECT_TRUE(RunUntil(
-            [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
-        game::MainScript& main = *game::MainScript::instance;
-        game::SaveSystem::saveData.bShowHelp = false;
+    // A practice frame with the player's scheme and hand, the cue ball in hand where it was racked.
+    void StartPractice(CONTROLS scheme, game::HAND_MODE hand) {
+        ASSERT_NO_FATAL_FAILURE(RunUntilLoaded());
         game::SaveSystem::saveData.controlMode = {scheme, scheme};
         game::SaveSystem::saveData.handMode = {hand, hand};
-        main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::PRACTICE, 0, 0));
-        EXPECT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding && main.bBallInHand; }));
-        return main;
+        ASSERT_NO_FATAL_FAILURE(StartFrame(game::MatchChoice(game::MODE_TYPE::PRACTICE, 0, 0)));
+        ASSERT_TRUE(RunUntil([] { return game::MainScript::instance->bBallInHand; }));
     }
-
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(HandControlsScreenTest, BallInHandTheMetersTheTopViewAndALeftHand) {
-    game::MainScript& main = StartPractice(CONTROLS::DRAG_N_RELEASE, game::HAND_MODE::RIGHT);
+    ASSERT_NO_FATAL_FAILURE(StartPractice(CONTROLS::DRAG_N_RELEASE, game::HAND_MODE::RIGHT));
+    game::MainScript& main = *game::MainScript::instance;
     main.gameNameTargetPos = 1.0f;
     RunFrames(90);
     Picture("tavrin_ball_in_hand.png");

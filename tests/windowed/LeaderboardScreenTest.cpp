@@ -12,6 +12,7 @@
 #include "game/online/NewGamePromo.h"
 #include "game/online/OnlinePaths.h"
 #include "game/persistence/SaveSystem.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/windowed/GameWindowTest.h"
 
@@ -21,6 +22,11 @@ using game::Parda;
 
 class LeaderboardScreenTest : public GameWindowTest {
 protected:
+    // The tests after this one in the program find no server and show no advert.
+    void TearDown() override {
+        if (engine) game::ApplyGameSettings(support::GameOptions::OfflineSettings());
+        GameWindowTest::TearDown();
+    }
     bool RunUntilBoardShown() {
         return RunUntil([this] {
             const game::MainScript& main = *game::MainScript::instance;

@@ -45,4 +45,21 @@ TEST(ShortWay, FollowHeadsForTheNearEquivalentOfTheTarget) {
     EXPECT_NEAR(angle, 370.0f, 1e-3f);
 }
 
+TEST(ShortWay, EulerAnglesFollowEachTheShortWayAtTheirOwnPace) {
+    Vec3 angles{350.0f, -170.0f, 200.0f};
+    Vec3 velocity(0.0f);
+    const Vec3 once = engine::FollowShortWay(angles, Vec3(0.0f), velocity, 0.3f, 1.0f / 60.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        float alone = 0.0f;
+        EXPECT_FLOAT_EQ(once[axis], engine::FollowShortWay(angles[axis], 0.0f, alone, 0.3f, 1.0f / 60.0f));
+        EXPECT_FLOAT_EQ(velocity[axis], alone);
+    }
+    for (int frame = 0; frame < 600; ++frame)
+        angles = engine::FollowShortWay(angles, Vec3(0.0f), velocity, 0.3f, 1.0f / 60.0f);
+    // Each to its own nearest equivalent of zero.
+    EXPECT_NEAR(angles.x, 360.0f, 1e-2f);
+    EXPECT_NEAR(angles.y, 0.0f, 1e-2f);
+    EXPECT_NEAR(angles.z, 360.0f, 1e-2f);
+}
+
 }  // namespace

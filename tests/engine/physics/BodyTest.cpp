@@ -72,4 +72,39 @@ TEST_F(BodyTest, AStillWorldWakesWhenABodyIsSetGoing) {
     EXPECT_NEAR(ball.transform().position().x, 0.02f, 1e-6f);
 }
 
+// Drawn between two steps, a body the last step moved stands part of the way along that step, its
+// children with it; afterwards the exact pose is back to the bit, so the next step carries on from
+// there rather than from a jump. A body put somewhere by code, or one standing still, is drawn where
+// it is.
+TEST_F(BodyTest, DrawnBetweenStepsABodyIsPartOfTheWayAlongTheLastStep) {
+    engine::GameObject& parent = loop.engine.scenes.CreateObject("BallsParent");
+    parent.transform().SetPosition({0.3f, 0.0f, -0.7f});
+    engine::GameObject& rolling = Ball("rolling", OnCloth(0.0f, 0.0f), {0.0f, 0.0f, 5.0f});
+    rolling.SetParent(&parent);
+    engine::GameObject& look = rolling.AddChild("look");
+    engine::GameObject& placed = Ball("placed", OnCloth(6.0f, 0.0f), {0.0f, 0.0f, 5.0f});
+    engine::GameObject& still = Ball("still", OnCloth(-6.0f, 0.0f));
+    Steps(1);
+    const Vec3 exact = rolling.transform().position();
+    const Vec3 exactLocal = rolling.transform().localPosition;
+    placed.transform().SetPosition(OnCloth(6.0f, 3.0f));
+
+    world().ShowPosesBetweenSteps(0.25f);
+    EXPECT_NEAR(rolling.transform().position().z, exact.z - 0.75f * 0.1f, 1e-5f);
+    EXPECT_NEAR(look.transform().position().z, exact.z - 0.75f * 0.1f, 1e-5f);
+    EXPECT_EQ(placed.transform().position(), OnCloth(6.0f, 3.0f));
+    EXPECT_EQ(still.transform().position(), OnCloth(-6.0f, 0.0f));
+    world().RestorePoses();
+
+    EXPECT_EQ(rolling.transform().localPosition, exactLocal);
+    EXPECT_EQ(rolling.transform().position(), exact);
+    Steps(1);
+    EXPECT_NEAR(rolling.transform().position().z, exact.z + 0.1f, 1e-5f);
+    EXPECT_EQ(Body(rolling).velocity(), Vec3(0.0f, 0.0f, 5.0f));
+    // The jump by code is not drawn as a glide either, once the body has stepped on from there.
+    world().ShowPosesBetweenSteps(0.0f);
+    EXPECT_NEAR(placed.transform().position().z, 3.0f, 1e-5f);
+    world().RestorePoses();
+}
+
 }  // namespace

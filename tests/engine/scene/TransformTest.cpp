@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
 #include "engine/math/Rotation.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/HeadlessLoop.h"
@@ -9,7 +13,39 @@ namespace {
 
 using support::ExpectNear;
 
+using engine::Mat4;
+using engine::Quat;
 using engine::Vec3;
+
+// The world pose worked out afresh from the local values up the chain, the way the transform kept
+// it before it kept it.
+struct Fresh {
+    Mat4 matrix{1.0f};
+    Vec3 position{0.0f};
+    Quat rotation = engine::kIdentityRotation;
+    Vec3 scale{1.0f};
+};
+
+Fresh FreshPose(const engine::Transform& t) {
+    Mat4 local = glm::translate(Mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation);
+    local = glm::scale(local, t.localScale);
+    Fresh pose{local, t.localPosition, t.localRotation, t.localScale};
+    if (const engine::Transform* p = t.parent()) {
+        const Fresh above = FreshPose(*p);
+        pose = {above.matrix * local, Vec3(above.matrix * engine::Vec4(t.localPosition, 1.0f)),
+                above.rotation * t.localRotation, above.scale * t.localScale};
+    }
+    return pose;
+}
+
+void ExpectWorldAsFresh(const engine::Transform& t) {
+    const Fresh fresh = FreshPose(t);
+    EXPECT_EQ(t.localToWorldMatrix(), fresh.matrix);
+    EXPECT_EQ(t.position(), fresh.position);
+    EXPECT_EQ(t.rotation(), fresh.rotation);
+    EXPECT_EQ(t.lossyScale(), fresh.scale);
+    EXPECT_EQ(t.worldToLocalMatrix(), glm::inverse(fresh.matrix));
+}
 
 class TransformTest : public ::testing::Test {
 protected:
@@ -83,6 +119,102 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
     ExpectNear(child.transform().eulerAngles(), {0, 90, 0});
     child.transform().LookAt({0, 3.95f, 0});
     ExpectNear(child.transform().forward(), {0, -1, 0});
+}
+
+TEST_F(TransformTest, TheKeptWorldPoseFollowsEveryEditUpTheChainHoweverMade) {
+    engine::GameObject& grandchild = child.AddChild("grandchild");
+    engine::Transform& top = parent.transform();
+    engine::Transform& middle = child.transform();
+    engine::Transform& leaf = grandchild.transform();
+    leaf.localPosition = {0, 0, 1};
+    Vec3& heldScale = middle.localScale;
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+    } edits[] = {
+        {"the top's position",
+         [&] {
+             top.localPosition = {10, 0, 0};
+         }},
+        {"the top's rotation",
+         [&] {
+             top.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"the top's scale", [&] { top.localScale = Vec3{2.0f}; }},
+        {"one axis of the middle's position", [&] { middle.localPosition.y += 3.0f; }},
+        {"the middle's scale through a held reference", [&] { heldScale.x = 0.5f; }},
+        {"the middle's world rotation",
+         [&] {
+             middle.SetRotation(engine::EulerToQuat({30, 0, 0}));
+         }},
+        {"the leaf's world position",
+         [&] {
+             leaf.SetPosition({1, 2, 3});
+         }},
+        {"the top turned about a point",
+         [&] {
+             top.RotateAround({0, 0, 0}, {0, 1, 0}, 45.0f);
+         }},
+        {"the same value written again", [&] { top.localPosition = top.localPosition; }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.edit);
+        // Read first, so that each edit meets a kept pose.
+        const std::uint64_t before = leaf.worldVersion();
+        ExpectWorldAsFresh(leaf);
+        const engine::Mat4 was = leaf.localToWorldMatrix();
+        edit.make();
+        ExpectWorldAsFresh(leaf);
+        ExpectWorldAsFresh(middle);
+        EXPECT_EQ(leaf.worldVersion() != before, leaf.localToWorldMatrix() != was);
+    }
+}
+
+TEST_F(TransformTest, AReparentedObjectFollowsItsNewParentAndNoLongerTheOld) {
+    engine::GameObject& other = loop.engine.scenes.CreateObject("other");
+    other.transform().localPosition = {0, 5, 0};
+    parent.transform().localPosition = {1, 2, 3};
+    child.transform().localPosition = {0, 0, 1};
+    ExpectWorldAsFresh(child.transform());
+
+    child.transform().SetParent(&other.transform(), false);
+    ExpectNear(child.transform().position(), {0, 5, 1});
+    parent.transform().localPosition = {100, 0, 0};
+    other.transform().localPosition = {0, 6, 0};
+    ExpectNear(child.transform().position(), {0, 6, 1});
+
+    child.transform().SetParent(nullptr, false);
+    ExpectNear(child.transform().position(), {0, 0, 1});
+    child.transform().SetParent(&parent.transform(), true);
+    ExpectNear(child.transform().position(), {0, 0, 1});
+    ExpectWorldAsFresh(child.transform());
+}
+
+TEST_F(TransformTest, AnObjectOutlivingItsParentsFollowsTheOnesItMovesTo) {
+    // Parents made and destroyed in turn may come back at one address; the child must still see each
+    // one's own pose.
+    engine::GameObject& wanderer = loop.engine.scenes.CreateObject("wanderer");
+    wanderer.transform().localPosition = {0, 0, 1};
+    for (int round = 1; round <= 4; ++round) {
+        engine::GameObject& host = loop.engine.scenes.CreateObject("host");
+        host.transform().localPosition = {static_cast<float>(round), 0, 0};
+        wanderer.transform().SetParent(&host.transform(), false);
+        ExpectNear(wanderer.transform().position(), {static_cast<float>(round), 0, 1});
+        wanderer.transform().SetParent(nullptr, false);
+        loop.engine.scenes.Destroy(host);
+        loop.RunFrames(1);
+        ExpectNear(wanderer.transform().position(), {0, 0, 1});
+    }
+}
+
+TEST_F(TransformTest, TheWorldVersionStaysWhileNothingMovesAndIsNeverAnotherTransformsToo) {
+    std::vector<std::uint64_t> seen{parent.transform().worldVersion(), child.transform().worldVersion()};
+    EXPECT_EQ(parent.transform().worldVersion(), seen[0]);
+    EXPECT_EQ(child.transform().worldVersion(), seen[1]);
+    EXPECT_NE(seen[0], seen[1]);
+    parent.transform().localPosition.x = 1.0f;
+    EXPECT_NE(child.transform().worldVersion(), seen[1]);
+    EXPECT_NE(child.transform().worldVersion(), seen[0]);
 }
 
 }  // namespace

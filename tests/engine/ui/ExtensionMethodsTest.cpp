@@ -102,11 +102,12 @@ TEST_F(ExtensionMethodsTest, EventTriggersCallTheirHandlersForTheirKindOnly) {
         return [&heard, what](const engine::PointerEventData&) { heard.push_back(what); };
     };
     engine::EventTrigger& trigger =
-        engine::AddEventTrigger(slider, engine::EventTriggerType::PointerDown, note("down"));
+        engine::AddEventTrigger(slider, engine::EventTriggerType::PointerDown, this, note("down"));
     // A second handler on the same object joins the same trigger.
-    EXPECT_EQ(&engine::AddEventTrigger(slider, engine::EventTriggerType::PointerUp, note("up")), &trigger);
-    engine::AddEventTrigger(slider, engine::EventTriggerType::Drag, note("drag"));
-    engine::AddEventTrigger(slider, engine::EventTriggerType::PointerClick, note("click"));
+    EXPECT_EQ(&engine::AddEventTrigger(slider, engine::EventTriggerType::PointerUp, this, note("up")),
+              &trigger);
+    engine::AddEventTrigger(slider, engine::EventTriggerType::Drag, this, note("drag"));
+    engine::AddEventTrigger(slider, engine::EventTriggerType::PointerClick, this, note("click"));
     EXPECT_EQ(trigger.triggers.size(), 4u);
 
     script.Press(0, {10, 10});

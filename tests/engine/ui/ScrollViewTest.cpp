@@ -25,7 +25,7 @@ protected:
         rect.anchoredPosition = Vec2(0.0f);
         rect.sizeDelta = {600, 1000};
         view.content = &rect;
-        view.onValueChanged.AddListener([this](Vec2 position) { heard.push_back(position); });
+        view.onValueChanged.AddListener(this, [this](Vec2 position) { heard.push_back(position); });
     }
 
     engine::RectTransform& contentRect() { return *content.GetComponent<engine::RectTransform>(); }

@@ -184,12 +184,15 @@ TEST(ShotGeometry, YawsFaceTheirPoints) {
     EXPECT_FALSE(game::OnThePocketLine(game::YawDirection(2.1f), Vec3{0, 0, 3}, 2.0f));
 }
 
-TEST(ShotGeometry, TheBreakOffAimsAtTheRedNearestRed14sPlace) {
+TEST(ShotGeometry, TheBreakOffTriesTheRedsNearestRed14sPlaceFirst) {
     const Vec3 rack{1.0f, 0.0f, 20.0f};
     const std::vector<Vec3> full{{0, 0, 18}, {1.0f, 0, 20.0f}, {-1, 0, 21}};
-    EXPECT_EQ(game::BreakOffAimPoint(rack, full), rack);
+    EXPECT_EQ(game::BreakOffTargets(rack, full),
+              (std::vector<Vec3>{{1.0f, 0, 20.0f}, {0, 0, 18}, {-1, 0, 21}}));
     const std::vector<Vec3> three{{0, 0, 18}, {-0.5f, 0, 19}, {0.5f, 0, 19}};
-    EXPECT_EQ(game::BreakOffAimPoint(rack, three), (Vec3{0.5f, 0, 19}));
+    EXPECT_EQ(game::BreakOffTargets(rack, three),
+              (std::vector<Vec3>{{0.5f, 0, 19}, {-0.5f, 0, 19}, {0, 0, 18}}));
+    EXPECT_TRUE(game::BreakOffTargets(rack, {}).empty());
 }
 
 TEST(ShotGeometry, ThePerfectContactLiesTwoRadiiBehindTheBallOnThePocketLine) {

@@ -71,6 +71,29 @@ TEST(ResultPanelTexts, TitleScoresFrameCountAndButtonsFollowTheMatch) {
     }
 }
 
+TEST(BallOnIcons, TheBallOnAndInTheFinalSequenceTheColourAfterIt) {
+    using Next = BallOnIcons::Next;
+    const struct {
+        const char* what;
+        int ballOn;
+        std::size_t icon;
+        Next next;
+        std::size_t nextIcon;
+    } cases[] = {
+        {"a red", 1, 16, Next::Unchanged, 0},   {"any colour", 99, 23, Next::Unchanged, 0},
+        {"the yellow", 2, 17, Next::Shown, 18}, {"the pink", 6, 21, Next::Shown, 22},
+        {"the black", 7, 22, Next::Hidden, 0},
+    };
+    for (const auto& c : cases) {
+        const BallOnIcons icons = BallOnIconsFor(c.ballOn);
+        EXPECT_EQ(icons.icon, c.icon) << c.what;
+        EXPECT_EQ(icons.next, c.next) << c.what;
+        if (c.next == Next::Shown) {
+            EXPECT_EQ(icons.nextIcon, c.nextIcon) << c.what;
+        }
+    }
+}
+
 TEST(UIBlinkingText, PulsesBetweenHalfAndFullTwiceASecond) {
     const struct {
         double seconds;

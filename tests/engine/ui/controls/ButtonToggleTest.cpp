@@ -19,7 +19,7 @@ class ButtonTest : public ui_test::ControlsFixture {
 protected:
     ButtonTest() {
         button.targetGraphic = button.gameObject().GetComponent<engine::Graphic>();
-        button.onClick.AddListener([this] { ++clicks; });
+        button.onClick.AddListener(this, [this] { ++clicks; });
     }
 
     static constexpr Vec4 kFace{0.9f, 0.7f, 0.3f, 1.0f};
@@ -104,7 +104,7 @@ TEST_F(ToggleTest, FlipsOnEachTapAndTellsItsListeners) {
     auto& toggle = object.AddComponent<Toggle>();
     toggle.graphic = mark.GetComponent<engine::Graphic>();
     std::vector<bool> heard;
-    toggle.onValueChanged.AddListener([&heard](bool on) { heard.push_back(on); });
+    toggle.onValueChanged.AddListener(&toggle, [&heard](bool on) { heard.push_back(on); });
     loop.RunFrames(1);
     EXPECT_FALSE(toggle.graphic->enabled());
 

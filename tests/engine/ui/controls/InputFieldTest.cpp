@@ -25,9 +25,11 @@ protected:
         hint.text = "Enter a name";
         field.placeholder = &hint;
         field.onValueChanged.AddListener(
-            [this](const std::string& text) { heard.push_back("value " + text); });
-        field.onSubmit.AddListener([this](const std::string& text) { heard.push_back("submit " + text); });
-        field.onEndEdit.AddListener([this](const std::string& text) { heard.push_back("end " + text); });
+            this, [this](const std::string& text) { heard.push_back("value " + text); });
+        field.onSubmit.AddListener(this,
+                                   [this](const std::string& text) { heard.push_back("submit " + text); });
+        field.onEndEdit.AddListener(this,
+                                    [this](const std::string& text) { heard.push_back("end " + text); });
         loop.RunFrames(1);
     }
 

@@ -111,7 +111,7 @@ TEST_F(SliderTest, ARangeFromBelowZeroRestsEmptyAndFillsToTheEnd) {
 TEST_F(SliderTest, TellsItsListenersOfChangesOnly) {
     Slider& slider = AddSlider({{100, 100}, {500, 140}}, SliderDirection::LeftToRight);
     std::vector<float> heard;
-    slider.onValueChanged.AddListener([&heard](float value) { heard.push_back(value); });
+    slider.onValueChanged.AddListener(&slider, [&heard](float value) { heard.push_back(value); });
     slider.SetValue(0.5f);
     slider.SetValue(0.5f);
     slider.SetValue(2.0f);
@@ -132,7 +132,7 @@ TEST_F(SliderTest, APressJumpsToThePointerAndADragFollowsItInEachDirection) {
             direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
         Slider& slider = AddSlider({{200, 200}, {600, 600}}, direction);
         std::vector<float> heard;
-        slider.onValueChanged.AddListener([&heard](float value) { heard.push_back(value); });
+        slider.onValueChanged.AddListener(&slider, [&heard](float value) { heard.push_back(value); });
         // A point `along` of the way up the track from its bottom left, in pixels.
         const auto at = [vertical](float along) {
             const float offset = 200.0f + 400.0f * along;
@@ -166,14 +166,14 @@ TEST_F(SliderTest, PointerTriggersOnASliderFireWithItsOwnHandling) {
     slider.SetMinValue(-0.1f);
     slider.SetValue(-0.1f);
     std::vector<std::string> heard;
-    slider.onValueChanged.AddListener([&heard](float) { heard.push_back("value"); });
-    engine::AddEventTrigger(slider.gameObject(), engine::EventTriggerType::PointerDown,
+    slider.onValueChanged.AddListener(&slider, [&heard](float) { heard.push_back("value"); });
+    engine::AddEventTrigger(slider.gameObject(), engine::EventTriggerType::PointerDown, &slider,
                             [&](const engine::PointerEventData&) {
                                 heard.push_back("down");
                                 EXPECT_TRUE(slider.isPressed());
                             });
     float valueAtRelease = 0.0f;
-    engine::AddEventTrigger(slider.gameObject(), engine::EventTriggerType::PointerUp,
+    engine::AddEventTrigger(slider.gameObject(), engine::EventTriggerType::PointerUp, &slider,
                             [&](const engine::PointerEventData&) {
                                 heard.push_back("up");
                                 valueAtRelease = slider.value();

@@ -1,0 +1,104 @@
+// A stalemate over plain positions: the same position faced again and again while neither player
+// hits a ball on from it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/rules/SnookerRules.h"
+#include "game/rules/Stalemate.h"
+
+namespace {
+
+using engine::Vec3;
+using game::FacedPosition;
+using game::TURN;
+
+constexpr TURN kFirst = TURN::PLAYER_1, kSecond = TURN::PLAYER_2;
+constexpr int kNothing = 0, kRed = 1, kYellow = 2, kGreen = 3, kBrown = 4;
+
+// The cue ball at `cueX` on the centre line, one red and the yellow on the table, the red on.
+FacedPosition Position(float cueX, bool redOnTable = true) {
+    FacedPosition p;
+    p.balls = {Vec3{cueX, 0, 0}, std::nullopt, Vec3{2, 0, 8}};
+    if (redOnTable) p.balls[1] = Vec3{0, 0, 10};
+    p.ballOn = game::kRedOn;
+    p.redsLeft = redOnTable ? 1 : 0;
+    return p;
+}
+
+struct Shot {
+    FacedPosition from;
+    TURN striker;
+    int firstTouched;
+};
+
+// Books the shots in order; whether the last one made the frame a stalemate.
+bool StalematedBy(const std::vector<Shot>& shots) {
+    game::StalemateWatch watch;
+    bool stalemate = false;
+    for (const Shot& shot : shots) {
+        watch.atStrike = shot.from;
+        stalemate = game::StalemateAfterShot(watch, shot.striker, shot.firstTouched);
+    }
+    return stalemate;
+}
+
+TEST(Stalemate, APositionFacedThreeTimesByBothPlayersWithoutABallOnHitIsAStalemate) {
+    const FacedPosition p = Position(0.0f);
+    const struct {
+        const char* what;
+        std::vector<Shot> shots;
+        bool stalemate;
+    } cases[] = {
+        {"three misses from it in turn",
+         {{p, kFirst, kNothing}, {p, kSecond, kNothing}, {p, kFirst, kYellow}},
+         true},
+        {"only twice", {{p, kFirst, kNothing}, {p, kSecond, kNothing}}, false},
+        {"three times, all by one player",
+         {{p, kFirst, kNothing}, {p, kFirst, kNothing}, {p, kFirst, kNothing}},
+         false},
+        {"a ball on hit in between starts the count again",
+         {{p, kFirst, kNothing}, {p, kSecond, kRed}, {p, kFirst, kNothing}, {p, kSecond, kNothing}},
+         false},
+        {"a ball on hit from it the third time",
+         {{p, kFirst, kNothing}, {p, kSecond, kNothing}, {p, kFirst, kRed}},
+         false},
+        {"other positions faced in between still count",
+         {{p, kFirst, kNothing},
+          {Position(5.0f), kSecond, kNothing},
+          {p, kFirst, kNothing},
+          {Position(-5.0f), kSecond, kNothing},
+          {p, kSecond, kNothing}},
+         true},
+        {"the cue ball a little off its place is the same position",
+         {{p, kFirst, kNothing}, {Position(0.03f), kSecond, kNothing}, {Position(-0.01f), kFirst, kNothing}},
+         true},
+        {"the cue ball a tenth of a ball away is another",
+         {{p, kFirst, kNothing}, {Position(0.1f), kSecond, kNothing}, {p, kFirst, kNothing}},
+         false},
+        {"a ball off the table is another",
+         {{p, kFirst, kNothing}, {Position(0.0f, false), kSecond, kNothing}, {p, kFirst, kNothing}},
+         false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StalematedBy(c.shots), c.stalemate) << c.what;
+}
+
+TEST(Stalemate, AShotHitsABallOnWhenItsFirstContactIsOneFromWhereItWasStruck) {
+    FacedPosition coloursOn = Position(0.0f);
+    coloursOn.ballOn = game::kAnyColourOn;
+    FacedPosition greenOn = Position(0.0f, false);
+    greenOn.ballOn = kGreen;
+    const struct {
+        FacedPosition from;
+        int firstTouched;
+        bool hit;
+    } cases[] = {
+        {Position(0.0f), kNothing, false}, {Position(0.0f), kRed, true}, {Position(0.0f), kYellow, false},
+        {coloursOn, kYellow, true},        {coloursOn, kRed, false},     {greenOn, kGreen, true},
+        {greenOn, kBrown, false},          {greenOn, kNothing, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game::HitABallOn(c.from, c.firstTouched), c.hit) << c.from.ballOn << " " << c.firstTouched;
+}
+
+}  // namespace
