@@ -27,7 +27,7 @@ constexpr const char* kKey = support::ServerSettings::kKey;
 // 26 players: P01 with 100 wins down to P26 with 75, so the board's last score is 76.
 void SeedBoard(const support::ServerProcess& server) {
     for (int i = 1; i <= 26; ++i) {
-        char uid[8];
+        char uid[16];
         std::snprintf(uid, sizeof uid, "P%02d", i);
         std::string name = "Name";
         ASSERT_EQ(server.Submit(uid, name.append(uid), 101 - i), 200);
