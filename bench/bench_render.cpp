@@ -14,10 +14,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/FrameTiming.h"
 #include "bench/TableScene.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/App.h"
@@ -29,18 +29,6 @@
 namespace {
 
 constexpr engine::PixelSize kSize{1280, 720};
-
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[index];
-}
 
 struct Rig {
     std::unique_ptr<engine::SdlWindow> window;
@@ -100,7 +88,7 @@ void MeasureFrames(benchmark::State& state, Rig& rig, Motion motion = Motion::St
     const std::uint64_t shownBefore = rig.app->framesShown();
 
     std::vector<double> frameMs;
-    const double cpuStart = ProcessCpuSeconds();
+    const double cpuStart = bench::ProcessCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         Step(rig, motion, frame++);
@@ -108,10 +96,10 @@ void MeasureFrames(benchmark::State& state, Rig& rig, Motion motion = Motion::St
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const double cpuMsPerFrame =
-        (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frameMs.size());
-    state.counters["median_ms"] = Percentile(frameMs, 0.5);
-    state.counters["p95_ms"] = Percentile(frameMs, 0.95);
-    state.counters["max_ms"] = Percentile(frameMs, 1.0);
+        (bench::ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frameMs.size());
+    state.counters["median_ms"] = bench::Percentile(frameMs, 0.5);
+    state.counters["p95_ms"] = bench::Percentile(frameMs, 0.95);
+    state.counters["max_ms"] = bench::Percentile(frameMs, 1.0);
     state.counters["drawn"] =
         static_cast<double>(rig.app->framesShown() - shownBefore) / static_cast<double>(frameMs.size());
     state.counters["cpu_ms_per_frame"] = cpuMsPerFrame;

@@ -19,7 +19,7 @@ using engine::Vec2;
 
 constexpr Vec2 kColumnSize{402.0f, 304.0f};
 constexpr float kColumnsY = kCardBodyTop - 18.0f - kColumnSize.y / 2;
-constexpr float kColumnX = 207.0f;
+constexpr float kHelpColumnX = 207.0f;
 constexpr float kLineTop = 48.0f;
 constexpr float kLineStep = 48.0f;
 constexpr float kCapWidth = 108.0f;
@@ -51,10 +51,12 @@ void AddLines(engine::GameObject& column, std::span<const game::KeyHelp> lines) 
 }  // namespace
 
 void AddHelp(engine::GameObject& panel) {
-    engine::GameObject& touch = AddCard(panel, "TOUCH", Place::Centre({-kColumnX, kColumnsY}, kColumnSize));
+    engine::GameObject& touch =
+        AddCard(panel, "TOUCH", Place::Centre({-kHelpColumnX, kColumnsY}, kColumnSize));
     AddLines(touch, kTouchHelp);
     Pop(touch);
-    engine::GameObject& keys = AddCard(panel, "KEYBOARD", Place::Centre({kColumnX, kColumnsY}, kColumnSize));
+    engine::GameObject& keys =
+        AddCard(panel, "KEYBOARD", Place::Centre({kHelpColumnX, kColumnsY}, kColumnSize));
     const auto keyHelp = game::DesktopKeysHelp();
     AddLines(keys, keyHelp);
     Pop(keys);

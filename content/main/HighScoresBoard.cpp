@@ -16,17 +16,19 @@ namespace {
 using engine::Vec2;
 using engine::Vec4;
 
-constexpr float kRowHeight = game::HighScoresScript::R_H;
-constexpr Vec4 kSilver{0.80f, 0.84f, 0.90f, 1.0f};
-constexpr Vec4 kBronze{0.80f, 0.50f, 0.25f, 1.0f};
+constexpr float kBoardRowHeight = game::HighScoresScript::R_H;
+constexpr Vec4 kMedalSilver{0.80f, 0.84f, 0.90f, 1.0f};
+constexpr Vec4 kMedalBronze{0.80f, 0.50f, 0.25f, 1.0f};
 
 // A band across the top of its parent, `height` tall.
-Place TopBand(float height) { return {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, Vec2(0.0f), {0.0f, height}}; }
+Place BoardTopBand(float height) {
+    return {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, Vec2(0.0f), {0.0f, height}};
+}
 
 // A row's rank, name and score; `medal` adds the medal with its sparkle.
-void BuildRowParts(engine::GameObject& row, bool medal) {
+void BuildBoardRowParts(engine::GameObject& row, bool medal) {
     engine::GameObject& rank =
-        AddElement(row, "Rank", Place::At({0.0f, 0.5f}, {50.0f, 0.0f}, {80.0f, kRowHeight}));
+        AddElement(row, "Rank", Place::At({0.0f, 0.5f}, {50.0f, 0.0f}, {80.0f, kBoardRowHeight}));
     AddLabel(rank, "Text", Place::Fill(), "1", 30.0f, palette::kGold);
     if (medal) {
         engine::Image& icon = AddIcon(rank, "Medal", Place::Centre(Vec2(0.0f), Vec2(54.0f)),
@@ -41,23 +43,23 @@ void BuildRowParts(engine::GameObject& row, bool medal) {
               {game::HighScoresScript::kNameInset, 0.0f},
               {420.0f, 0.0f}},
              "", 28.0f, palette::kWhite, engine::TextAnchor::MiddleLeft, false);
-    AddLabel(row, "Score", Place::At({1.0f, 0.5f}, {-80.0f, 0.0f}, {140.0f, kRowHeight}), "", 30.0f,
+    AddLabel(row, "Score", Place::At({1.0f, 0.5f}, {-80.0f, 0.0f}, {140.0f, kBoardRowHeight}), "", 30.0f,
              palette::kGold, engine::TextAnchor::MiddleRight);
 }
 
-void BuildRow(engine::GameObject& row) {
+void BuildBoardRow(engine::GameObject& row) {
     row.AddComponent<engine::RoundedPanel>().color = game::HighScoresScript::kRowColour;
-    BuildRowParts(row, true);
+    BuildBoardRowParts(row, true);
 }
 
-void AddList(engine::GameObject& panel) {
+void AddBoardList(engine::GameObject& panel) {
     engine::Image& area = AddSolid(panel, "ScrollArea", Place::Fill(), Vec4(0.0f));
     area.gameObject().AddComponent<engine::RectMask>();
-    engine::GameObject& contents = AddElement(area.gameObject(), "Contents", TopBand(2048.0f));
+    engine::GameObject& contents = AddElement(area.gameObject(), "Contents", BoardTopBand(2048.0f));
     auto& scroll = area.gameObject().AddComponent<engine::ScrollView>();
     scroll.content = contents.GetComponent<engine::RectTransform>();
-    scroll.wheelStep = kRowHeight;
-    engine::MakePrototype(AddElement(contents, "Row0", TopBand(kRowHeight)), BuildRow);
+    scroll.wheelStep = kBoardRowHeight;
+    engine::MakePrototype(AddElement(contents, "Row0", BoardTopBand(kBoardRowHeight)), BuildBoardRow);
     engine::RoundedPanel& you =
         AddPanel(contents, "YouLabel", Place::At({1.0f, 0.5f}, {-230.0f, 0.0f}, {90.0f, 40.0f}),
                  palette::kGold, 20.0f);
@@ -65,12 +67,13 @@ void AddList(engine::GameObject& panel) {
     you.gameObject().SetActive(false);
 }
 
-void AddOutPlace(engine::GameObject& panel) {
-    engine::GameObject& outPlace = AddElement(
-        panel, "OutPlace", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, -2.0f}, {0.0f, kRowHeight}});
+void AddBoardOutPlace(engine::GameObject& panel) {
+    engine::GameObject& outPlace =
+        AddElement(panel, "OutPlace",
+                   {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, -2.0f}, {0.0f, kBoardRowHeight}});
     engine::RoundedPanel& row =
         AddPanel(outPlace, "Row", Place::Fill(), Vec4(0.96f, 0.76f, 0.29f, 0.30f), 16.0f);
-    BuildRowParts(row.gameObject(), false);
+    BuildBoardRowParts(row.gameObject(), false);
     outPlace.SetActive(false);
 }
 
@@ -78,18 +81,18 @@ void AddOutPlace(engine::GameObject& panel) {
 
 void AddHighScoresBoard(engine::GameObject& parent) {
     engine::GameObject& panel = AddElement(parent, "Panel", Place::Fill());
-    AddList(panel);
+    AddBoardList(panel);
     engine::Text& error = AddLabel(
         panel, "ErrorText", Place::Fill(20.0f),
         "THE LEADERBOARD COULD NOT BE LOADED.\nCHECK YOUR CONNECTION AND TRY AGAIN.", 26.0f, palette::kMuted);
     error.gameObject().SetActive(false);
-    AddOutPlace(panel);
+    AddBoardOutPlace(panel);
     AddLabel(parent, "LoadingRound", Place::Fill(), "LOADING...", 28.0f, palette::kGold);
 }
 
 std::array<game::MedalImage, 3> MedalImages() {
     const engine::Sprite* trophy = &engine::SpriteLibrary::Get().IconSprite(engine::Icon::Trophy);
-    return {{{trophy, palette::kGold}, {trophy, kSilver}, {trophy, kBronze}}};
+    return {{{trophy, palette::kGold}, {trophy, kMedalSilver}, {trophy, kMedalBronze}}};
 }
 
 }  // namespace content

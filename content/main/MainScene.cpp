@@ -46,6 +46,7 @@ void BuildMainScene(engine::Scene& scene) {
     main.tableSideLayerMask = masks.tableSide;
     main.boundingBoxLayerMask = masks.boundingBox;
     main.guiBallsTex = BallIconTints();
+    main.avatarTexArray = AvatarPictures();
 }
 
 }  // namespace content

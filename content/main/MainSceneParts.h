@@ -7,7 +7,10 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/sprites/Sprite.h"
+#include "engine/ui/text/Text.h"
 #include "game/core/Enums.h"
+#include "game/core/SharedConstants.h"
 #include "game/online/HighScoresScript.h"
 #include "game/online/HouseAdSdk.h"
 #include "game/ui/UIAnimator.h"
@@ -20,6 +23,21 @@ void AddGameName(engine::GameObject& root);
 void AddMainMenu(engine::GameObject& root);
 // Every panel but the main menu.
 void AddPanels(engine::GameObject& root);
+// A title the game writes, over the card's title bar: "Title" under `parent`.
+engine::Text& AddTitleOverBar(engine::GameObject& parent, const std::string& text);
+// The options screen: each player's avatar, name and cue, the game's options and the start.
+void AddEnterName(engine::GameObject& panel);
+void AddSelectAvatar(engine::GameObject& panel);
+// The cue choice: six buttons over the picture of the cues turning.
+void AddSelectCue(engine::GameObject& panel);
+// The settings' three tabs, with the steps between them.
+void AddSettings(engine::GameObject& panel);
+// The on-screen keyboard, over every panel, closed.
+void AddKeyboard(engine::GameObject& root);
+// The avatars' pictures, by avatar.
+std::array<engine::Sprite, game::SharedConstants::TOTAL_AVATARS> AvatarPictures();
+// The table's looks: a title and a dock of the three choices, leaving the table to be seen.
+void AddCustomize(engine::GameObject& panel);
 // The in-game panel's controls and toast, over the table.
 void AddInGameHud(engine::GameObject& panel);
 // The ball icons' tints the in-game panel shows the ball on with.
@@ -35,7 +53,7 @@ game::HouseAdPanel& AddHouseAd(engine::GameObject& root);
 void AddAds(engine::Scene& scene, game::HouseAdPanel& houseAd);
 // The promotion popup, over every panel.
 void AddPromoOverlay(engine::GameObject& root);
-// The touch sparkle and the holders that later screens fill: the on-screen keyboard.
+// The touch sparkle and the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
 // The frame-rate display the console switches, over everything.
 void AddFrameRateDisplay(engine::GameObject& root);

@@ -15,5 +15,7 @@ inline constexpr engine::Vec2 kBackButtonCentre{kCardCentre.x - kCardSize.x / 2 
 // The card below its title bar: its top edge and its height.
 inline constexpr float kCardBodyTop = kCardCentre.y + kCardSize.y / 2 - kTitleBarHeight;
 inline constexpr float kCardBodyHeight = kCardSize.y - kTitleBarHeight;
+// An avatar's picture, on the options screen and in the choice of avatars alike.
+inline constexpr float kAvatarSize = 104.0f;
 
 }  // namespace content

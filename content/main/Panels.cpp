@@ -1,11 +1,12 @@
 // The panels besides the main menu: each a navy card with a gold-edged title bar that pops in and
-// out with the transition, holding the objects the game looks up in it. The panels whose screens
-// come later (settings, the table's looks, the avatar and cue choices) stand as their card and back
-// button until then; the statistics, rules, help and console have files of their own.
+// out with the transition, holding the objects the game looks up in it. The table's looks, the
+// statistics, rules, help, console, player setup, avatar and cue choices and settings have files of
+// their own.
 #include <string>
 
 #include "content/main/MainSceneParts.h"
 #include "content/main/PanelLayout.h"
+#include "content/ui/UiControls.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -13,8 +14,10 @@
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/sprites/SpriteLibrary.h"
 #include "game/ui/PardaNames.h"
+#include "game/ui/RotateObject.h"
 #include "game/ui/UIAnimator.h"
 #include "game/ui/UIAnimatorParticle.h"
+#include "game/ui/UIBobAnim.h"
 
 namespace content {
 namespace {
@@ -23,8 +26,9 @@ using engine::Vec2;
 using game::Parda;
 
 constexpr Vec2 kWideButton{360.0f, 62.0f};
-// The message box is a smaller card of its own, over menus and table alike.
+// The message box and the loading panel hold little: smaller cards.
 constexpr Vec2 kMessageBoxSize{720.0f, 400.0f};
+constexpr Vec2 kLoadingSize{440.0f, 300.0f};
 // A player's block on the result panel, and how far into its corner the winner's mark stands.
 constexpr Vec2 kResultBlockSize{260.0f, 240.0f};
 constexpr Vec2 kWinnerMarkInset{28.0f, 28.0f};
@@ -36,26 +40,26 @@ struct PanelLook {
     bool backButton;
     // Shown over a frame, where the title banner is away: the card stands in the middle.
     bool overTable = false;
+    Vec2 cardSize = kCardSize;
 };
 
 // What the title bar says on each panel; an empty one leaves the bar to a title the game writes.
-constexpr PanelLook kPanelTitles[] = {{Parda::Customize, "CUSTOMIZE", true},
-                                      {Parda::ModeTypeSelect, "", true},
-                                      {Parda::EnterName, "PLAYERS", true},
-                                      {Parda::SelectAvatar, "AVATAR", true},
+constexpr PanelLook kPanelTitles[] = {{Parda::ModeTypeSelect, "", true},
+                                      {Parda::EnterName, "", true},
+                                      {Parda::SelectAvatar, "", true},
                                       {Parda::About, "ABOUT", true},
                                       {Parda::Settings, "SETTINGS", true},
                                       {Parda::Stats, "STATISTICS", true},
                                       {Parda::Pause, "PAUSED", false, true},
                                       {Parda::GameOver, "", false, true},
                                       {Parda::GameOverSolo, "GAME OVER", false},
-                                      {Parda::MessageBox, "PLEASE CONFIRM", false},
+                                      {Parda::MessageBox, "PLEASE CONFIRM", false, false, kMessageBoxSize},
                                       {Parda::Help, "HELP", true},
                                       {Parda::Rules, "RULES", true},
                                       {Parda::HighScores, "LEADERBOARD", true},
-                                      {Parda::SelectCue, "CHOOSE YOUR CUE", true},
+                                      {Parda::SelectCue, "", true},
                                       {Parda::RateGameMsg, "RATE THE GAME", false},
-                                      {Parda::Loading, "LOADING", false},
+                                      {Parda::Loading, "LOADING", false, false, kLoadingSize},
                                       {Parda::Console, "CONSOLE", false}};
 
 // The card with its title bar; the message box's card is its "Box".
@@ -75,15 +79,6 @@ engine::GameObject& AddCard(engine::GameObject& panel, const char* title, const 
         engine::TextShadow{};
     Pop(cardObject);
     return cardObject;
-}
-
-// A title the game writes, over the card's title bar.
-engine::Text& AddTitleOverBar(engine::GameObject& parent, const std::string& text) {
-    engine::Text& title = AddLabel(parent, "Title", Place::Centre(kTitleCentre, {600.0f, kTitleBarHeight}),
-                                   text, 34.0f, palette::kGold);
-    title.shadow = engine::TextShadow{};
-    Pop(title.gameObject());
-    return title;
 }
 
 // A button whose caption the game writes: its text is "Text".
@@ -208,10 +203,13 @@ void AddResultBlock(engine::GameObject& group, int player) {
 void AddWinnerMark(engine::GameObject& block) {
     engine::GameObject& mark =
         AddElement(block, "WinnerParent", Place::At({1.0f, 1.0f}, -kWinnerMarkInset, Vec2(70.0f)));
-    engine::Image& disc = AddSolid(mark, "Badge", Place::Fill(), palette::kGold);
+    // The cup pulses gently; the confetti beside it keeps its own size.
+    engine::GameObject& cup = AddElement(mark, "Cup", Place::Fill());
+    cup.AddComponent<game::UIBobAnim>(game::UIBobSettings{.animScale = true}).scaleAmount = 0.08f;
+    engine::Image& disc = AddSolid(cup, "Badge", Place::Fill(), palette::kGold);
     disc.sprite = &engine::SpriteLibrary::Get().Circle();
     disc.raycastTarget = false;
-    AddIcon(mark, "Trophy", Place::Fill(14.0f), engine::Icon::Trophy, palette::kNavy).raycastTarget = false;
+    AddIcon(cup, "Trophy", Place::Fill(14.0f), engine::Icon::Trophy, palette::kNavy).raycastTarget = false;
     engine::UiParticleSettings confetti = engine::UiParticleSettings::Confetti();
     confetti.speedMin = 120.0f;
     confetti.speedMax = 260.0f;
@@ -245,48 +243,18 @@ void AddGameOver(engine::GameObject& panel) {
     Pop(menu.gameObject());
 }
 
-// Each player's name on a button of its own, and the start button with its missing-name mark.
-void AddEnterName(engine::GameObject& panel) {
-    for (int player = 0; player < 2; ++player) {
-        engine::GameObject& row = AddElement(panel, "Player" + std::to_string(player),
-                                             Place::Centre({0.0f, 90.0f - 100.0f * player}, {560.0f, 70.0f}));
-        engine::Button& name =
-            AddButton(row, "NameBtn", Place::Centre(Vec2(0.0f), {560.0f, 70.0f}), "", ButtonStyle::Quiet);
-        AddLabel(name.gameObject(), "Text", Place::Fill(Vec2(36.0f, 0.0f)), "", 28.0f, palette::kWhite,
-                 engine::TextAnchor::MiddleLeft);
-    }
-    engine::Button& start = AddButton(panel, "StartGameBtn", Place::Centre({0.0f, -180.0f}, kWideButton),
-                                      "PLAY", ButtonStyle::Primary);
-    AddLabel(start.gameObject(), "NameError", Place::At({0.5f, 1.0f}, {0.0f, 24.0f}, {560.0f, 30.0f}),
-             "ENTER A NAME FOR EVERY PLAYER", 20.0f, palette::kCoral);
-}
-
-// Three choices side by side, each a caption over a button showing the current choice.
-void AddCustomize(engine::GameObject& panel) {
-    const struct {
-        const char* name;
-        const char* caption;
-        float x;
-    } choices[] = {
-        {"TableBtn", "CLOTH", -270.0f}, {"PatternBtn", "PATTERN", 0.0f}, {"BorderBtn", "FRAME", 270.0f}};
-    for (const auto& choice : choices) {
-        AddLabel(panel, std::string(choice.name) + "Caption",
-                 Place::Centre({choice.x, -150.0f}, {240.0f, 40.0f}), choice.caption, 26.0f, palette::kGold);
-        engine::Button& button = AddButton(
-            panel, choice.name, Place::Centre({choice.x, -210.0f}, {240.0f, 62.0f}), "", ButtonStyle::Quiet);
-        AddLabel(button.gameObject(), "TextDyna", Place::Fill(), "", 26.0f);
-    }
-    AddBackButton(panel);
+// A gold arc turning in a ring, in the card under its title.
+void AddLoading(engine::GameObject& panel) {
+    const float underTitle = kCardCentre.y - kTitleBarHeight / 2;
+    engine::Image& arc =
+        AddFilled(panel, "Spinner", Place::Centre({0.0f, underTitle}, Vec2(110.0f)),
+                  engine::FillMethod::Radial360, 0.7f, palette::kGold, &engine::SpriteLibrary::Get().Ring());
+    arc.gameObject().AddComponent<game::RotateObject>(engine::Vec3(0.0f, 0.0f, -300.0f), false);
 }
 
 void AddHighScores(engine::GameObject& panel) {
     AddHighScoresBoard(
         AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f})));
-}
-
-void AddSettings(engine::GameObject& panel) {
-    AddButton(panel, "ResetGameBtn", Place::Centre({0.0f, -220.0f}, kWideButton), "RESET GAME",
-              ButtonStyle::Quiet);
 }
 
 // The objects the game looks up on each panel, beyond its card.
@@ -310,22 +278,34 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddPause(panel);
         case Parda::HighScores:
             return AddHighScores(panel);
+        case Parda::Loading:
+            return AddLoading(panel);
         case Parda::Settings:
             return AddSettings(panel);
+        case Parda::SelectAvatar:
+            return AddSelectAvatar(panel);
+        case Parda::SelectCue:
+            return AddSelectCue(panel);
         case Parda::GameOver:
             return AddGameOver(panel);
         case Parda::MessageBox:
             return AddMessageBoxContents(panel.Child("Box"));
         case Parda::RateGameMsg:
             return AddRateGameContents(panel.Child("Box"));
-        case Parda::Customize:
-            return AddCustomize(panel);
         default:
             return;
     }
 }
 
 }  // namespace
+
+engine::Text& AddTitleOverBar(engine::GameObject& parent, const std::string& text) {
+    engine::Text& title = AddLabel(parent, "Title", Place::Centre(kTitleCentre, {600.0f, kTitleBarHeight}),
+                                   text, 34.0f, palette::kGold);
+    title.shadow = engine::TextShadow{};
+    Pop(title.gameObject());
+    return title;
+}
 
 void AddBackButton(engine::GameObject& panel) {
     engine::Button& back =
@@ -355,14 +335,13 @@ void AddPanels(engine::GameObject& root) {
     for (const PanelLook& look : kPanelTitles) {
         engine::GameObject& panel = AddPanelObject(root, look.panel);
         if (look.overTable) panel.GetComponent<engine::RectTransform>()->anchoredPosition.y = -kCardCentre.y;
-        if (look.panel == Parda::MessageBox) {
-            AddCard(panel, look.title, "Box", kMessageBoxSize);
-        } else {
-            AddCard(panel, look.title, look.panel == Parda::RateGameMsg ? "Box" : "Card");
-        }
+        AddCard(panel, look.title,
+                (look.panel == Parda::MessageBox || look.panel == Parda::RateGameMsg) ? "Box" : "Card",
+                look.cardSize);
         AddContents(panel, look.panel);
         if (look.backButton) AddBackButton(panel);
     }
+    AddCustomize(AddPanelObject(root, Parda::Customize));
     engine::GameObject& inGame = AddPanelObject(root, Parda::InGame);
     AddInGameHud(inGame);
     AddSpinControl(inGame);
@@ -377,7 +356,7 @@ void AddOverlays(engine::GameObject& root) {
     auto& particles = AddElement(touch, "ParticleStarLoop", Place::Centre(Vec2(0.0f), Vec2(10.0f)))
                           .AddComponent<engine::UiParticleSystem>(sparkle);
     particles.raycastTarget = false;
-    AddElement(root, "Keyboard", {Vec2(0.0f), {1.0f, 0.0f}, {0.5f, 0.0f}, Vec2(0.0f), {0.0f, 300.0f}});
+    AddKeyboard(root);
 }
 
 }  // namespace content

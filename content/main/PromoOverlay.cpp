@@ -11,10 +11,10 @@ namespace {
 using engine::Vec2;
 using engine::Vec4;
 
-constexpr Vec2 kPictureSize{640.0f, 400.0f};
-constexpr float kFrame = 8.0f;
+constexpr Vec2 kPromoPictureSize{640.0f, 400.0f};
+constexpr float kPromoFrame = 8.0f;
 
-void AddLoading(engine::GameObject& overlay) {
+void AddPromoLoading(engine::GameObject& overlay) {
     engine::GameObject& loading =
         AddSolid(overlay, "Loading", Place::Fill(), Vec4(0.0f, 0.0f, 0.0f, 0.7f)).gameObject();
     AddLabel(loading, "Round", Place::Centre(Vec2(0.0f), {400.0f, 60.0f}), "LOADING...", 30.0f,
@@ -27,27 +27,29 @@ void AddLoading(engine::GameObject& overlay) {
               ButtonStyle::Primary);
 }
 
-void AddPicture(engine::GameObject& overlay) {
+void AddPromoPicture(engine::GameObject& overlay) {
     engine::GameObject& back =
         AddSolid(overlay, "BGBlack", Place::Fill(), Vec4(0.0f, 0.0f, 0.0f, 0.8f)).gameObject();
     engine::RoundedPanel& frame =
-        AddPanel(back, "ImagePlace", Place::Centre(Vec2(0.0f), kPictureSize + Vec2(2.0f * kFrame)),
+        AddPanel(back, "ImagePlace", Place::Centre(Vec2(0.0f), kPromoPictureSize + Vec2(2.0f * kPromoFrame)),
                  palette::kGold, 14.0f);
-    engine::GameObject& image = AddElement(frame.gameObject(), "Image", Place::Fill(kFrame));
+    engine::GameObject& image = AddElement(frame.gameObject(), "Image", Place::Fill(kPromoFrame));
     image.AddComponent<engine::RawImage>();
     image.AddComponent<engine::Button>();
     const engine::Icon close = engine::Icon::Close;
-    AddButton(back, "CloseBtn",
-              Place::Centre({kPictureSize.x / 2.0f + kFrame, kPictureSize.y / 2.0f + kFrame}, Vec2(64.0f)),
-              "", ButtonStyle::Quiet, &close);
+    AddButton(
+        back, "CloseBtn",
+        Place::Centre({kPromoPictureSize.x / 2.0f + kPromoFrame, kPromoPictureSize.y / 2.0f + kPromoFrame},
+                      Vec2(64.0f)),
+        "", ButtonStyle::Quiet, &close);
 }
 
 }  // namespace
 
 void AddPromoOverlay(engine::GameObject& root) {
     engine::GameObject& overlay = AddElement(root, "NewGamePromo", Place::Fill());
-    AddLoading(overlay);
-    AddPicture(overlay);
+    AddPromoLoading(overlay);
+    AddPromoPicture(overlay);
     AddButton(overlay, "GoToStore", Place::At({0.5f, 0.0f}, {0.0f, 70.0f}, {300.0f, 70.0f}), "MORE GAMES",
               ButtonStyle::Primary);
     overlay.AddComponent<game::NewGamePromo>();

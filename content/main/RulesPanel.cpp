@@ -18,7 +18,7 @@ using engine::Vec2;
 constexpr float kTabWidth = 124.0f;
 constexpr float kTabHeight = 46.0f;
 constexpr float kTabStep = 132.0f;
-constexpr float kTabsY = kCardBodyTop - 42.0f;
+constexpr float kRulesTabsY = kCardBodyTop - 42.0f;
 constexpr Vec2 kPageSize{780.0f, 326.0f};
 constexpr float kPageY = kCardBodyTop - 84.0f - kPageSize.y / 2;
 constexpr float kPageTextSize = 21.0f;
@@ -126,9 +126,9 @@ void AddRules(engine::GameObject& panel) {
     engine::GameObject& tabs = AddElement(parent, "TabGroup", Place::Fill());
     for (int i = 0; i < kPageCount; ++i) {
         const float x = (static_cast<float>(i) - (kPageCount - 1) / 2.0f) * kTabStep;
-        engine::Button& tab =
-            AddButton(tabs, "TabBtn" + std::to_string(i), Place::Centre({x, kTabsY}, {kTabWidth, kTabHeight}),
-                      kPages[i].tab, ButtonStyle::Quiet);
+        engine::Button& tab = AddButton(tabs, "TabBtn" + std::to_string(i),
+                                        Place::Centre({x, kRulesTabsY}, {kTabWidth, kTabHeight}),
+                                        kPages[i].tab, ButtonStyle::Quiet);
         if (i == 0) AddSelectedArrow(tab.gameObject());
     }
     Pop(box);

@@ -46,7 +46,7 @@ void AddSticks(engine::GameObject& setPos, const TableKit& kit) {
 
 // The volume a pull on the cue starts on: the whole stick and a little round it, riding with it, only
 // ever cast at.
-void AddTouchVolume(engine::GameObject& setPos) {
+void AddCueTouchVolume(engine::GameObject& setPos) {
     engine::GameObject& touch = setPos.AddChild(game::control_paths::kCueTouchName);
     touch.layer = CastOnlyLayer(kCueLayer);
     touch.transform().localPosition = {0.0f, 0.0f, -0.5f * kCueLength};
@@ -74,7 +74,7 @@ void AddCue(engine::Scene& scene, const TableKit& kit) {
     group.transform().localPosition = {0.0f, 0.0f, -0.6f};
     engine::GameObject& setPos = group.AddChild("setPos");
     AddSticks(setPos, kit);
-    AddTouchVolume(setPos);
+    AddCueTouchVolume(setPos);
     AddShadow(pivot);
 
     engine::GameObject& resting = scene.CreateObject("cueSetPosHoldingParent");

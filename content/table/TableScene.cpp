@@ -1,5 +1,6 @@
 #include "content/table/TableScene.h"
 
+#include "content/table/CueDisplay.h"
 #include "content/table/TableDimensions.h"
 #include "content/table/TableLayers.h"
 #include "content/table/TableParts.h"
@@ -25,6 +26,8 @@ void BuildTableScene(engine::Scene& scene) {
     AddRackMarkers(scene);
     AddTableAudio(scene);
     AddCue(scene, kit);
+    AddCueDisplay(scene, kit);
+    AddGuidePictures(scene);
     AddAimGuide(scene);
     AddTableLooks(scene, kit);
     AddClothReflection(table);

@@ -119,6 +119,13 @@ engine::TextArea& AddTextArea(GameObject& parent, const std::string& name, const
     text.lineSpacing = 1.1f;
     auto& scroll = view.AddComponent<engine::ScrollView>();
     scroll.content = text.gameObject().GetComponent<engine::RectTransform>();
+    // A slim track in the well's right margin, its handle a gold pill.
+    GameObject& track =
+        AddElement(well.gameObject(), "ScrollTrack",
+                   {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {4.0f, -28.0f}});
+    engine::RoundedPanel& handle = AddFlat(track, "Handle", Place::Fill(), palette::kGold, 2.0f);
+    handle.color.a = 0.6f;
+    scroll.verticalHandle = handle.gameObject().GetComponent<engine::RectTransform>();
     auto& area = well.gameObject().AddComponent<engine::TextArea>();
     area.scrollView = &scroll;
     area.textComponent = &text;

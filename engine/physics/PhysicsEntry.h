@@ -24,6 +24,8 @@ struct PhysicsEntry {
     // The transform's pose as last read or written, to see when code has moved it.
     Vec3 position{0.0f};
     Quat rotation = kIdentityRotation;
+    // The transform's world version when that pose was read: while it stands, nothing has moved.
+    std::uint64_t worldVersion = 0;
     // Bullet's pose as last pushed or written out, to see when the simulation has moved it.
     Vec3 simulatedPosition{0.0f};
     Quat simulatedRotation = kIdentityRotation;

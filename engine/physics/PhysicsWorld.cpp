@@ -323,8 +323,13 @@ void PhysicsWorld::SyncTransforms() {
             impl_->RefreshPairs(entry);
             impl_->changed = true;
         }
-        const Vec3 position = object.transform().position();
-        const Quat rotation = object.transform().rotation();
+        const Transform& transform = object.transform();
+        // Most colliders stand still between two looks: one version check spares reading the pose.
+        const std::uint64_t version = transform.worldVersion();
+        if (version == entry.worldVersion) continue;
+        entry.worldVersion = version;
+        const Vec3 position = transform.position();
+        const Quat rotation = transform.rotation();
         if (position == entry.position && rotation == entry.rotation) continue;
         // Moved by code: the body jumps there, with no velocity made up from the jump.
         entry.position = entry.simulatedPosition = entry.previousPosition = position;
@@ -385,7 +390,6 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::ShowPosesBetweenSteps(float fraction) {
     RestorePoses();
-    const float t = std::clamp(fraction, 0.0f, 1.0f);
     for (auto& owned : impl_->entries) {
         const PhysicsEntry& entry = *owned;
         if (!entry.dynamic()) continue;
@@ -396,8 +400,8 @@ void PhysicsWorld::ShowPosesBetweenSteps(float fraction) {
         // Put somewhere by code since the step: it is drawn where it was put.
         if (transform.position() != entry.position || transform.rotation() != entry.rotation) continue;
         impl_->held.push_back({&transform, transform.localPosition, transform.localRotation});
-        transform.SetPosition(glm::mix(entry.previousPosition, entry.simulatedPosition, t));
-        transform.SetRotation(glm::slerp(entry.previousRotation, entry.simulatedRotation, t));
+        transform.SetPosition(glm::mix(entry.previousPosition, entry.simulatedPosition, fraction));
+        transform.SetRotation(glm::slerp(entry.previousRotation, entry.simulatedRotation, fraction));
     }
 }
 

@@ -19,10 +19,8 @@ std::string QuotedPath(const std::filesystem::path& path) { return QuotedForLog(
 
 namespace {
 
-std::string Reason(int err) { return std::generic_category().message(err); }
-
 FileResult WriteFailure(const std::filesystem::path& path, std::string_view step, int err) {
-    return {false, "cannot write " + QuotedPath(path) + " (" + std::string(step) + "): " + Reason(err)};
+    return {false, "cannot write " + QuotedPath(path) + " (" + std::string(step) + "): " + ErrnoReason(err)};
 }
 
 // Returns 0 or the errno of the failed write.
@@ -60,7 +58,7 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd >= 0) ::close(fd);
     // Some filesystems cannot sync a folder at all; that is not worth a line in the log.
     if (err != 0 && err != EINVAL && err != ENOTSUP) {
-        LogWarning("AtomicFile: cannot flush folder " + QuotedPath(folder) + ": " + Reason(err));
+        LogWarning("AtomicFile: cannot flush folder " + QuotedPath(folder) + ": " + ErrnoReason(err));
     }
 }
 
@@ -91,6 +89,8 @@ bool IsTemporaryOfCopy(std::string_view name, std::string_view target) {
 
 }  // namespace
 
+std::string ErrnoReason(int err) { return std::generic_category().message(err); }
+
 void RemoveStaleTemporaries(const std::filesystem::path& path) {
     const std::string target = path.filename().native();
     if (target.empty()) return;
@@ -109,7 +109,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
         if (::unlink(file.c_str()) == 0) {
             LogInfo("AtomicFile: removed " + QuotedPath(file) + ", left by an interrupted write");
         } else {
-            LogWarning("AtomicFile: cannot remove " + QuotedPath(file) + ": " + Reason(errno));
+            LogWarning("AtomicFile: cannot remove " + QuotedPath(file) + ": " + ErrnoReason(errno));
         }
     }
 }
@@ -182,7 +182,7 @@ SmallFile TooLarge(std::uintmax_t size, std::size_t limit) {
 
 SmallFile CannotRead(int err) {
     return Unusable(err == ENOENT ? SmallFile::Status::Missing : SmallFile::Status::Failed,
-                    "cannot be read: " + Reason(err), err);
+                    "cannot be read: " + ErrnoReason(err), err);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct FileResult {
     std::string error;  // Names the path and the operating system's reason; empty when ok.
 };
 
+// The operating system's words for an errno value, for the end of a message.
+std::string ErrnoReason(int err);
+
 // Replaces `path` with `content`. The folder must exist. On failure the old file is untouched and no
 // temporary is left. An existing file keeps its permission bits; a symlink at `path` is replaced,
 // not followed. The temporary is named `path` + ".tmp-" + six letters or digits.

@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-std::string Reason(int err) { return std::generic_category().message(err); }
-
 struct Outcome {
     std::filesystem::path where;
     bool already = false;
@@ -82,7 +80,7 @@ bool DamagedOriginal::Settle(bool firstAttempt) {
         } else if (::rename(file_.c_str(), free->c_str()) == 0) {
             outcome.where = *free;
         } else {
-            outcome.error = "cannot move it to " + QuotedPath(*free) + ": " + Reason(errno);
+            outcome.error = "cannot move it to " + QuotedPath(*free) + ": " + ErrnoReason(errno);
         }
     }
 

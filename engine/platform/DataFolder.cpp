@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -21,8 +22,6 @@ std::filesystem::path HomeFolder() {
     }
     return {};
 }
-
-std::string Reason(int err) { return std::generic_category().message(err); }
 
 DataFolderResult Failure(const std::filesystem::path& folder, const std::string& reason) {
     return {folder, "cannot use data folder " + QuotedForLog(folder.native()) + ": " + reason};
@@ -70,9 +69,9 @@ DataFolderResult OpenDataFolder(const std::optional<std::filesystem::path>& over
     if (ec) return Failure(folder, ec.message());
     // create_directories is content with an existing non-folder on some standard libraries.
     if (!std::filesystem::is_directory(folder, ec)) {
-        return Failure(folder, ec ? ec.message() : Reason(ENOTDIR));
+        return Failure(folder, ec ? ec.message() : ErrnoReason(ENOTDIR));
     }
-    if (int err = ProbeWritable(folder); err != 0) return Failure(folder, Reason(err));
+    if (int err = ProbeWritable(folder); err != 0) return Failure(folder, ErrnoReason(err));
     return {folder, {}};
 }
 

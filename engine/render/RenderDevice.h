@@ -69,6 +69,8 @@ struct CameraPass {
     std::vector<LineVertex> lineVertices;
     std::vector<std::uint32_t> lineIndices;
     std::vector<LineDraw> lines;
+    // A digest of the points and styles the lines were built from.
+    std::uint64_t lineSourceDigest = 0;
     std::optional<BlurSettings> blur;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/math/StableSort.h"
 #include "engine/render/BlurEffect.h"
@@ -68,12 +70,20 @@ bool RenderSystem::RenderFrame(PixelSize screen, const Vec4& background, bool fo
     // Without a GPU nothing is ever seen: what matters is that the passes were collected.
     if (!device_->draws()) return false;
 
-    const std::uint64_t digest = FrameDigest(screen);
-    const bool same = drewBefore_ && digest == lastDigest_;
-    unchangedFrames_ = same ? unchangedFrames_ + 1 : 0;
+    const std::uint64_t scene = SceneDigest(screen);
+    const std::uint64_t views = ViewDigest();
+    // Settling is judged frame to frame, what to draw against the picture on screen: a camera
+    // creeping to rest by less than the tolerance is not drawn, and once it stops, the picture is
+    // drawn again at full quality where it stopped.
+    const bool steady = drewBefore_ && scene == lastSceneDigest_ && views == lastViewDigest_;
+    lastSceneDigest_ = scene;
+    lastViewDigest_ = views;
+    unchangedFrames_ = steady ? unchangedFrames_ + 1 : 0;
+    const bool exact = drewBefore_ && scene == drawnSceneDigest_ && views == drawnViewDigest_;
+    const bool same = exact || (drewBefore_ && scene == drawnSceneDigest_ && CamerasNearlyAsDrawn());
+    const bool settled = unchangedFrames_ >= kSettleFrames;
     // The frame on screen is this one: it is drawn again only to make a moving picture a still one,
     // once it has kept still long enough.
-    const bool settled = unchangedFrames_ >= kSettleFrames;
     if (same && !force && (lastQuality_ == PictureQuality::Still || !settled)) {
         ++framesSkipped_;
         return false;
@@ -85,11 +95,17 @@ bool RenderSystem::RenderFrame(PixelSize screen, const Vec4& background, bool fo
         std::any_of(passes_.begin(), passes_.begin() + static_cast<std::ptrdiff_t>(passCount_),
                     [](const auto& pass) { return !pass->target && !pass->blur; });
     const bool stillIsBetter = sharpOnScreen && device_->drawsStillBetter();
-    const PictureQuality quality = same || !stillIsBetter ? PictureQuality::Still : PictureQuality::Moving;
+    const bool still = (same && settled) || (exact && force);
+    const PictureQuality quality = still || !stillIsBetter ? PictureQuality::Still : PictureQuality::Moving;
     device_->BeginFrame(screen, quality);
-    for (std::size_t i = 0; i < passCount_; ++i) device_->DrawCamera(*passes_[i]);
+    drawnViewProjections_.resize(passCount_);
+    for (std::size_t i = 0; i < passCount_; ++i) {
+        device_->DrawCamera(*passes_[i]);
+        drawnViewProjections_[i] = passes_[i]->projection * passes_[i]->view;
+    }
     device_->EndFrame(background);
-    lastDigest_ = digest;
+    drawnSceneDigest_ = scene;
+    drawnViewDigest_ = views;
     lastQuality_ = quality;
     drewBefore_ = true;
     ++framesDrawn_;
@@ -127,16 +143,71 @@ void AddDraws(FrameHash& hash, const std::vector<MeshDraw>& draws) {
     }
 }
 
+// Where a world point lands on a target of `size`, in pixels; nothing behind the eye.
+std::optional<Vec2> OnTarget(const Mat4& viewProjection, const Vec3& world, PixelSize size) {
+    const Vec4 clip = viewProjection * Vec4(world, 1.0f);
+    if (clip.w <= 1e-4f) return std::nullopt;
+    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size.width, size.height);
+}
+
+// How far a world point moved on a target of `size` from one view to the other, in pixels; a point
+// crossing the eye's plane moved as far as can be.
+float Shift(const Vec3& world, const Mat4& drawn, const Mat4& now, PixelSize size) {
+    const std::optional<Vec2> before = OnTarget(drawn, world, size);
+    const std::optional<Vec2> after = OnTarget(now, world, size);
+    if (before.has_value() != after.has_value()) return std::numeric_limits<float>::infinity();
+    return before ? glm::length(*after - *before) : 0.0f;
+}
+
+// The largest shift of the corners of the draws' bounds and of the lines' vertices, from where the
+// picture on screen showed them to now.
+float LargestShift(const CameraPass& pass, const Mat4& drawn, const Mat4& now) {
+    float largest = 0.0f;
+    for (const auto* draws : {&pass.opaque, &pass.transparent}) {
+        for (const MeshDraw& draw : *draws) {
+            const Vec3 low = draw.mesh->boundsMin();
+            const Vec3 high = draw.mesh->boundsMax();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                 corner & 4 ? high.z : low.z};
+                const Vec3 world(draw.model * Vec4(local, 1.0f));
+                largest = std::max(largest, Shift(world, drawn, now, pass.targetSize));
+            }
+        }
+    }
+    for (const LineVertex& vertex : pass.lineVertices)
+        largest = std::max(largest, Shift(vertex.position, drawn, now, pass.targetSize));
+    return largest;
+}
+
 }  // namespace
 
-// Everything a pass hands the device that can change what it draws.
-std::uint64_t RenderSystem::FrameDigest(PixelSize screen) const {
+bool RenderSystem::CamerasNearlyAsDrawn() const {
+    if (drawnViewProjections_.size() != passCount_) return false;
+    for (std::size_t i = 0; i < passCount_; ++i) {
+        const CameraPass& pass = *passes_[i];
+        const Mat4 now = pass.projection * pass.view;
+        const Mat4& drawn = drawnViewProjections_[i];
+        if (now != drawn && !(LargestShift(pass, drawn, now) < kShownTolerance)) return false;
+    }
+    return true;
+}
+
+std::uint64_t RenderSystem::ViewDigest() const {
+    FrameHash hash;
+    for (std::size_t i = 0; i < passCount_; ++i) {
+        hash.Add(passes_[i]->view);
+        hash.Add(passes_[i]->projection);
+    }
+    return hash.value();
+}
+
+// Everything a pass hands the device that can change what it draws, but for its camera's place.
+std::uint64_t RenderSystem::SceneDigest(PixelSize screen) const {
     FrameHash hash;
     hash.Add(screen);
     for (std::size_t i = 0; i < passCount_; ++i) {
         const CameraPass& pass = *passes_[i];
-        hash.Add(pass.view);
-        hash.Add(pass.projection);
         hash.Add(pass.target);
         hash.Add(pass.targetSize);
         hash.Add(pass.clearFlags);
@@ -148,8 +219,8 @@ std::uint64_t RenderSystem::FrameDigest(PixelSize screen) const {
         hash.Add(pass.lighting.settings);
         AddDraws(hash, pass.opaque);
         AddDraws(hash, pass.transparent);
-        hash.AddAll(std::span<const LineVertex>(pass.lineVertices));
-        hash.AddAll(std::span<const std::uint32_t>(pass.lineIndices));
+        // The ribbons turn to face the camera: what they are built from is what counts.
+        hash.Add(pass.lineSourceDigest);
         for (const LineDraw& line : pass.lines) {
             AddMaterial(hash, *line.material);
             hash.Add(line.firstIndex);
@@ -250,9 +321,12 @@ void RenderSystem::CollectLines(const Camera& camera, CameraPass& pass) {
     const Vec3 forward(glm::inverse(pass.view) * Vec4(0.0f, 0.0f, -1.0f, 0.0f));
     const bool orthographic = std::abs(pass.projection[2][3]) < 1e-6f;
     const LineViewer viewer{pass.eye, glm::normalize(forward), orthographic};
+    FrameHash sources;
     for (const LineRenderer* line : lines_) {
         if (!InMask(camera.cullingMask, line->gameObject().layer) || line->positionCount() < 2) continue;
         line->WorldPoints(linePoints_);
+        sources.AddAll(std::span<const Vec3>(linePoints_));
+        sources.Add(line->style());
         const auto firstIndex = static_cast<std::uint32_t>(pass.lineIndices.size());
         AppendLineRibbon(linePoints_, line->style(), viewer, pass.lineVertices, pass.lineIndices);
         const Material* material =
@@ -261,6 +335,7 @@ void RenderSystem::CollectLines(const Camera& camera, CameraPass& pass) {
                               static_cast<std::uint32_t>(pass.lineIndices.size()) - firstIndex,
                               ViewDepth(pass.view, linePoints_.front())});
     }
+    pass.lineSourceDigest = sources.value();
     StableSort(pass.lines, lineScratch_,
                [](const LineDraw& a, const LineDraw& b) { return a.viewDepth > b.viewDepth; });
 }

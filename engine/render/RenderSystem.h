@@ -5,7 +5,9 @@
 // lets through and whose bounds touch its view volume are collected, their objects' WillRenderObjectListeners
 // hear of the camera, and the pass goes to the device. Without a GPU the null device takes the passes, so all
 // of this still runs. A frame's passes are collected first and digested: a frame that would draw what
-// the last one drew is not drawn again, and the device keeps the picture it made.
+// the last one drew is not drawn again, and the device keeps the picture it made. Nor is one whose
+// cameras have moved less than a fraction of a pixel since the picture on screen was drawn, with
+// everything else as it was: a slow drift costs a picture every few frames, not every frame.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -73,7 +75,12 @@ public:
 
 private:
     CameraPass& NextPass();
-    std::uint64_t FrameDigest(PixelSize screen) const;
+    // What the frame draws but for where its cameras stand, and where they stand.
+    std::uint64_t SceneDigest(PixelSize screen) const;
+    std::uint64_t ViewDigest() const;
+    // Whether every pass would show its draws within kShownTolerance pixels of where the picture on
+    // screen shows them.
+    bool CamerasNearlyAsDrawn() const;
     // The renderers the camera's mask lets through and its view volume touches, into `visible`.
     void CollectVisible(const Camera& camera, std::vector<MeshRenderer*>& visible) const;
     void AnnounceToListeners(const std::vector<MeshRenderer*>& renderers, Camera& camera);
@@ -96,8 +103,14 @@ private:
     // quality: a tenth of a second at 60 frames a second, where a frame without a physics step (50
     // steps a second under 60 frames) is one frame alone.
     static constexpr int kSettleFrames = 6;
+    // A shift no eye follows; under half a pixel the picture is not drawn again.
+    static constexpr float kShownTolerance = 0.4f;
     int unchangedFrames_ = 0;
-    std::uint64_t lastDigest_ = 0;
+    // This frame's digests, the last frame's, and those of the picture drawn last.
+    std::uint64_t lastSceneDigest_ = 0, lastViewDigest_ = 0;
+    std::uint64_t drawnSceneDigest_ = 0, drawnViewDigest_ = 0;
+    // Each pass's projection times view, as the picture drawn last had them.
+    std::vector<Mat4> drawnViewProjections_;
     PictureQuality lastQuality_ = PictureQuality::Moving;
     bool drewBefore_ = false;
     std::uint64_t framesDrawn_ = 0;

@@ -62,7 +62,22 @@ void ScrollView::KeepContentInView() {
     const Vec2 offset = Offset();
     const Vec2 kept = glm::clamp(offset, Vec2(0.0f), range);
     Move({horizontal ? offset.x - kept.x : 0.0f, vertical ? kept.y - offset.y : 0.0f});
+    LayOutHandle();
     TellIfMoved();
+}
+
+void ScrollView::LayOutHandle() const {
+    if (!verticalHandle) return;
+    const float range = scrollRange().y;
+    verticalHandle->gameObject().SetActive(range > 0.0f);
+    if (range <= 0.0f) return;
+    const float window = view().rect().height();
+    const float shown = window / (window + range);
+    const float bottom = (1.0f - shown) * verticalNormalizedPosition();
+    verticalHandle->anchorMin = {0.0f, bottom};
+    verticalHandle->anchorMax = {1.0f, bottom + shown};
+    verticalHandle->sizeDelta = Vec2(0.0f);
+    verticalHandle->anchoredPosition = Vec2(0.0f);
 }
 
 void ScrollView::Move(Vec2 by) { Content().anchoredPosition += by; }

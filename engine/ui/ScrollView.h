@@ -6,7 +6,7 @@
 // never further than its edges: content taller than the window stops with its top at the window's
 // top or its bottom at the window's bottom, content that fits stays at the top (wide content
 // likewise, from the left). Content that grows or shrinks is brought back within those bounds
-// each frame.
+// each frame. An optional handle shows where the window is along the content's height.
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
@@ -24,6 +24,10 @@ public:
     bool vertical = true;
     // Canvas units the content moves for one notch of the wheel.
     float wheelStep = 60.0f;
+    // Laid out along its parent (a track beside the window) as the window lies along the content:
+    // as long a share of the track as the window shows of the content, as far down it as the window
+    // has scrolled. Shown only while there is something to scroll up and down.
+    RectTransform* verticalHandle = nullptr;
     // Every change of normalizedPosition, by the player or by code.
     UiEvent<Vec2> onValueChanged;
 
@@ -55,6 +59,7 @@ private:
     Vec2 Offset() const;
     void Move(Vec2 by);
     void TellIfMoved();
+    void LayOutHandle() const;
 
     Vec2 reported_{0.0f, 1.0f};
 };

@@ -14,6 +14,8 @@ enum class MODE_TYPE { VS_CPU = 0, VS_HUMAN = 1, PRACTICE = 2, TIME_TRIAL = 3, M
 
 // Indexes every per-player pair; in VS_CPU, PLAYER_2 is the computer.
 enum class TURN { PLAYER_1 = 0, PLAYER_2 = 1 };
+// The player's place in the arrays kept per player.
+inline constexpr std::size_t PlayerIndex(TURN player) { return static_cast<std::size_t>(player); }
 
 enum class CAMERA_MODE { MAIN_MENU = 0, NORMAL = 1, TOP = 2, AI = 3, FREE = 4, CUSTOMIZE = 5 };
 

@@ -14,6 +14,7 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
 #include "game/core/Toss.h"
+#include "game/ui/PlayerSetupRules.h"
 
 namespace game {
 namespace {
@@ -42,8 +43,10 @@ engine::Routine LoadingThen(std::function<void()> action) {
 }  // namespace
 
 void MainScript::OnClickStartGameBtn() {
+    // Only the names the screen shows are asked for: practice hides the second.
+    const auto shown = static_cast<std::ptrdiff_t>(NamedPlayers(modeType));
     const bool nameMissing =
-        std::any_of(enterNamePlayerBtnTexts.begin(), enterNamePlayerBtnTexts.end(),
+        std::any_of(enterNamePlayerBtnTexts.begin(), enterNamePlayerBtnTexts.begin() + shown,
                     [](const engine::Text* name) { return Trimmed(name->text).empty(); });
     if (curScreen == Parda::EnterName && nameMissing) {
         enterNameErrorObj->SetActive(true);
@@ -78,14 +81,15 @@ void MainScript::DoLoadingThen(std::function<void()> action) {
 void MainScript::ResetRacks() {
     racksPlayed = 0;
     playersRackWonArray = {0, 0};
-    if (modeType == MODE_TYPE::PRACTICE) racksSelected = 0;
 }
+
+int MainScript::RacksIndexInPlay() const { return modeType == MODE_TYPE::PRACTICE ? 0 : racksSelected; }
 
 void MainScript::CalculateRacks() {
     const auto winner = static_cast<std::size_t>(gameWinner);
     racksPlayed += 1;
     playersRackWonArray[winner] += 1;
-    const int frames = racksToPlay[static_cast<std::size_t>(racksSelected)];
+    const int frames = racksToPlay[static_cast<std::size_t>(RacksIndexInPlay())];
     if (playersRackWonArray[winner] > frames / 2) racksPlayed = frames;
 }
 
@@ -130,7 +134,7 @@ void MainScript::LogFrameStart() const {
     static constexpr std::array<std::string_view, 3> kPlayTypes{"against the computer", "two players",
                                                                 "practice"};
     engine::LogInfo("Game: frame " + std::to_string(racksPlayed + 1) + " of a match of " +
-                    std::to_string(racksToPlay[static_cast<std::size_t>(racksSelected)]) + ", " +
+                    std::to_string(racksToPlay[static_cast<std::size_t>(RacksIndexInPlay())]) + ", " +
                     std::to_string(snookerRedCountVal) + " reds, " +
                     std::string(kPlayTypes[static_cast<std::size_t>(modeType)]));
 }
@@ -205,7 +209,7 @@ void MainScript::PauseUnpauseGame() {
 }
 
 void MainScript::OnClickPlayAgainBtn() {
-    if (racksPlayed < racksToPlay[static_cast<std::size_t>(racksSelected)]) {
+    if (racksPlayed < racksToPlay[static_cast<std::size_t>(RacksIndexInPlay())]) {
         StartGameFunc();
         return;
     }

@@ -51,7 +51,7 @@ void MainScript::ShowResultPanel() {
     gmOverWinnerParentTrans->SetParent(&gmOverAvatarObjs[static_cast<std::size_t>(gameWinner)]->transform(),
                                        false);
     const ResultTexts texts =
-        ResultPanelTexts({racksSelected, racksPlayed, playersRackWonArray, snookerScoresVal});
+        ResultPanelTexts({RacksIndexInPlay(), racksPlayed, playersRackWonArray, snookerScoresVal});
     gmOverTitleText->text = texts.title;
     for (std::size_t i = 0; i < texts.scores.size(); ++i) {
         gmOverScoreTexts[i]->text = texts.scores[i];

@@ -29,6 +29,7 @@
 #include "game/rules/SnookerRules.h"
 #include "game/rules/SnookerState.h"
 #include "game/ui/InfoPanelsState.h"
+#include "game/ui/PlayerSetupState.h"
 #include "game/ui/UiState.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ struct Touch;
 }  // namespace engine
 
 namespace game {
+
+class AnimatorCueSelected;
 
 class MainScript : public engine::Component,
                    public SharedConstants,
@@ -52,6 +55,7 @@ class MainScript : public engine::Component,
                    public AiState,
                    public PresentationState,
                    public UiState,
+                   public PlayerSetupState,
                    public InfoPanelsState,
                    public OnlineState {
 public:
@@ -126,6 +130,8 @@ public:
     // Runs `action` once the current panel transition has completed.
     void DoThisAfterAnim(std::function<void()> action);
     void SetGameMode(GAME_MODE mode);
+    // The match length being played: practice is one frame, whatever the options hold.
+    int RacksIndexInPlay() const;
     // What the options screen sets before a match, then its start: the way in for quick starts.
     void StartMatchWith(const MatchChoice& choice);
 
@@ -368,8 +374,11 @@ public:
     // Blurs the game behind a panel (true), or clears it.
     void BlurGameView(bool val);
     engine::Routine CamBlurInOut(bool val);
-    // Finds the Customize panel's labels and the table's parts, and applies the saved look.
+    // Wires the Customize panel's buttons, finds its labels and the table's parts, and applies the
+    // saved look.
     void CustomizeInit();
+    // Opens the Customize panel with the camera on the table's customisation view, sharp.
+    void GoToCustomize();
     // Each steps its saved choice on by one, wrapping round, and applies it.
     void OnClickTableSelection();
     void OnClickPatternSelection();
@@ -447,6 +456,35 @@ public:
     void MessageBoxOnClickBtn(int id);
     // The on-screen keyboard on "Canvas/A/Keyboard".
     void KeyboardInit();
+
+    // Menus: player setup. The options screen shows what fits the play type, with the options the
+    // next game will be played with.
+    void EnterNameOnModeTypeSel();
+    void OnSnookerRedSliderValueChange(float v);
+    void OnRackSelectSliderValueChange(float v);
+    void OnAILevelSliderValueChange(float v);
+    void OnSnookerPracticeReSpotToggle(bool v);
+    // The avatar and cue choices of player v (0 or 1).
+    void GoToSelectAvatar(int v);
+    void OnAvatarSelected(int v);
+    void GoToSelectCue(int v);
+    void OnCueSelected(int v);
+
+    // Menus: settings.
+    void GoToSettings();
+    void SwitchSettingsGroup(int v);
+    // Steps the tab by v, wrapping round.
+    void SettingsGroupNextPrev(int v);
+    void OnClickGuideSelection();
+    void OnAutoAimToggle(bool val);
+    void OnTapToAimToggle(bool val);
+    void OnSoundEnabledToggle(bool val);
+    // Both players change to the other side of player val's.
+    void OnClickHandModeSelect(int val);
+    void OnSensitivitySliderValueChange(float val);
+    void OnMusicSliderValueChange(float val);
+    // Steps player `player`'s control scheme on to the next.
+    void OnClickControlsSelect(int player);
 
     // Online.
     // The advertising component, with the music volume.
@@ -593,6 +631,10 @@ private:
     void WirePause();
     // The options screen for a play type, the title hidden.
     void ChoosePlayType(MODE_TYPE type);
+    void ShowEnterNameOptions();
+    AnimatorCueSelected& CueDisplayAnimator(int cue) const;
+    void ShowGuideSelection();
+    void ShowControls(int player);
 
     std::filesystem::path dataFolder_;
     int sceneLoadedListener_ = 0;

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/sprites/Sprite.h"
+#include "game/core/Enums.h"
 #include "game/core/SharedConstants.h"
 
 namespace game {
@@ -36,6 +38,8 @@ public:
     std::array<std::shared_ptr<engine::Texture>, 2> borderTextures;
     std::array<std::shared_ptr<engine::Texture>, 2> borderCubemaps;
     std::array<std::shared_ptr<engine::Texture>, 2> legsCubemaps;
+    // What each guide type draws, by GUIDE_TYPE, for the settings.
+    std::array<engine::Sprite, EnumCount<GUIDE_TYPE>> guideSelectionTex;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/SceneLookup.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/presentation/ResourcesTavrin.h"
+#include "game/ui/UiPaths.h"
 
 namespace game {
 namespace {
@@ -23,12 +24,20 @@ constexpr const char* kBorderNames[] = {"DARK", "LIGHT"};
 
 int Next(int value, int count) { return value + 1 >= count ? 0 : value + 1; }
 
+engine::Text& ValueTextOf(const char* button) {
+    return ComponentAt<engine::Text>(std::string(button) + ui_paths::kCustomizeValueText, "text");
+}
+
 }  // namespace
 
 void MainScript::CustomizeInit() {
-    customizeBorderText = &ComponentAt<engine::Text>("Canvas/A/Customize/BorderBtn/TextDyna", "text");
-    customizeTableText = &ComponentAt<engine::Text>("Canvas/A/Customize/TableBtn/TextDyna", "text");
-    customizePatternText = &ComponentAt<engine::Text>("Canvas/A/Customize/PatternBtn/TextDyna", "text");
+    // The back button leaves through the panel system's back action, which saves.
+    OnClickAt(ui_paths::kCustomizeBorderBtn, this, [this] { OnClickBorderSelection(); });
+    OnClickAt(ui_paths::kCustomizeTableBtn, this, [this] { OnClickTableSelection(); });
+    OnClickAt(ui_paths::kCustomizePatternBtn, this, [this] { OnClickPatternSelection(); });
+    customizeBorderText = &ValueTextOf(ui_paths::kCustomizeBorderBtn);
+    customizeTableText = &ValueTextOf(ui_paths::kCustomizeTableBtn);
+    customizePatternText = &ValueTextOf(ui_paths::kCustomizePatternBtn);
     tableTopBoardRenderer = &ComponentAt<engine::MeshRenderer>("LevelParent/Table/tableTop", "mesh renderer");
     tableBorder1Rend = &ComponentAt<engine::MeshRenderer>("LevelParent/Table/tableP1", "mesh renderer");
     tableBorder2Rend = &ComponentAt<engine::MeshRenderer>("LevelParent/Table/tableP2", "mesh renderer");
@@ -36,6 +45,12 @@ void MainScript::CustomizeInit() {
     ChangeTableTexture();
     ChangeTablePattern();
     ChangeTableBorder();
+}
+
+void MainScript::GoToCustomize() {
+    SwitchScreen(Parda::Customize);
+    CameraSwitchMode(CAMERA_MODE::CUSTOMIZE);
+    if (bGamePaused) BlurGameView(false);
 }
 
 void MainScript::OnClickTableSelection() {

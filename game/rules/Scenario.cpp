@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = nlohmann::json;
 
 // What is wrong with one field; the reading stops at the first.
 struct BadField {
@@ -29,30 +29,31 @@ constexpr std::array<std::string_view, 4> kShotKeys{"yaw", "power", "spin", "pla
 // Spin's length may reach 1 give or take the rounding of the numbers written.
 constexpr float kSpinSlack = 1e-4f;
 
-void KnownKeysOnly(const Json& object, std::span<const std::string_view> keys, const std::string& prefix) {
+void KnownKeysOnly(const JsonValue& object, std::span<const std::string_view> keys,
+                   const std::string& prefix) {
     for (const auto& [key, value] : object.items()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
             throw BadField{prefix + key, "unknown key"};
     }
 }
 
-float Number(const Json& j, const std::string& field) {
+float Number(const JsonValue& j, const std::string& field) {
     if (!j.is_number()) throw BadField{field, "expected a number"};
     return j.get<float>();
 }
 
-int Whole(const Json& j, const std::string& field) {
+int Whole(const JsonValue& j, const std::string& field) {
     if (!j.is_number_integer()) throw BadField{field, "expected a whole number"};
     return j.get<int>();
 }
 
-engine::Vec2 Pair(const Json& j, const std::string& field) {
+engine::Vec2 Pair(const JsonValue& j, const std::string& field) {
     if (!j.is_array() || j.size() != 2) throw BadField{field, "expected two numbers"};
     return {Number(j[0], field + "[0]"), Number(j[1], field + "[1]")};
 }
 
 template <typename Names>
-int NameIndex(const Json& j, const Names& names, const std::string& field, std::string_view expected) {
+int NameIndex(const JsonValue& j, const Names& names, const std::string& field, std::string_view expected) {
     if (!j.is_string()) throw BadField{field, "expected one of " + std::string(expected)};
     const auto found = std::find(names.begin(), names.end(), j.get<std::string>());
     if (found == names.end()) throw BadField{field, "expected one of " + std::string(expected)};
@@ -60,7 +61,7 @@ int NameIndex(const Json& j, const Names& names, const std::string& field, std::
 }
 
 // Puts ball `number` at `xz`, on the bed and clear of the balls put before it.
-void PlaceBall(Scenario& s, int number, const Json& j, const std::string& field,
+void PlaceBall(Scenario& s, int number, const JsonValue& j, const std::string& field,
                std::vector<std::string>& names) {
     const engine::Vec2 xz = Pair(j, field);
     const engine::Vec3 limit = SnookerState{}.MAX_PLAY_AREA_LIMIT;
@@ -76,7 +77,7 @@ void PlaceBall(Scenario& s, int number, const Json& j, const std::string& field,
     names[number] = field;
 }
 
-void ReadBalls(Scenario& s, const Json& balls) {
+void ReadBalls(Scenario& s, const JsonValue& balls) {
     if (!balls.is_object()) throw BadField{"balls", "expected an object of ball names"};
     std::vector<std::string> names(s.balls.size());
     for (const auto& [key, value] : balls.items()) {
@@ -112,7 +113,7 @@ void CheckBallOn(const Scenario& s) {
     if (!s.balls[s.ballOn + 14]) throw BadField{"ballOn", "the colour on is not on the table"};
 }
 
-ScenarioShot ReadShot(const Json& j, const std::string& field) {
+ScenarioShot ReadShot(const JsonValue& j, const std::string& field) {
     if (!j.is_object()) throw BadField{field, "expected an object"};
     KnownKeysOnly(j, kShotKeys, field + ".");
     ScenarioShot shot;
@@ -127,7 +128,7 @@ ScenarioShot ReadShot(const Json& j, const std::string& field) {
     return shot;
 }
 
-void ReadMatch(Scenario& s, const Json& j) {
+void ReadMatch(Scenario& s, const JsonValue& j) {
     if (j.contains("play"))
         s.play = static_cast<MODE_TYPE>(
             NameIndex(j["play"], kPlayTypeNames, "play", "vs-human, vs-cpu, practice"));
@@ -146,7 +147,7 @@ void ReadMatch(Scenario& s, const Json& j) {
         s.turn = static_cast<TURN>(turn - 1);
     }
     if (j.contains("scores")) {
-        const Json& scores = j["scores"];
+        const JsonValue& scores = j["scores"];
         if (!scores.is_array() || scores.size() != 2) throw BadField{"scores", "expected two whole numbers"};
         for (std::size_t i = 0; i < 2; ++i) {
             s.scores[i] = Whole(scores[i], "scores[" + std::to_string(i) + "]");
@@ -165,7 +166,7 @@ void ReadMatch(Scenario& s, const Json& j) {
     }
 }
 
-Scenario Read(const Json& j) {
+Scenario Read(const JsonValue& j) {
     if (!j.is_object()) throw BadField{"(top)", "expected one JSON object"};
     KnownKeysOnly(j, kKeys, "");
     Scenario s;
@@ -187,10 +188,10 @@ Scenario Read(const Json& j) {
 
 ScenarioRead ParseScenario(std::string_view text, std::string_view fileName) {
     const std::string file(fileName);
-    Json j;
+    JsonValue j;
     try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        j = JsonValue::parse(text);
+    } catch (const JsonValue::parse_error& e) {
         return {std::nullopt, file + ": not JSON: " + e.what()};
     }
     try {

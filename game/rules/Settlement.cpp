@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kTieNotificationSeconds = 7.0f;
 
-std::size_t Index(TURN player) { return static_cast<std::size_t>(player); }
-
 }  // namespace
 
 void MainScript::SnookerOnBalStand(bool& sR) {
@@ -74,7 +72,7 @@ void MainScript::TieOnTheBlack(TURN first) {
     if (IsAIPlaying()) aiBallsPottedInThisTurn = 0;
     SetAllBallKinematic(true, 99, T_SB_COUNT, balls);
     NotificationShow("Scores Tied, Re-spotting the Black.\n" +
-                         SaveSystem::saveData.playerNames[Index(first)] +
+                         SaveSystem::saveData.playerNames[PlayerIndex(first)] +
                          " won the toss and will strike first.",
                      kTieNotificationSeconds);
 }
@@ -88,7 +86,7 @@ ColoursOff MainScript::ColoursOffTable() const {
 }
 
 void MainScript::SnookerGiveScorePoints(TURN toPlayer, int val) {
-    const std::size_t player = Index(toPlayer);
+    const std::size_t player = PlayerIndex(toPlayer);
     snookerScoresVal[player] += val;
     igPlayerScoreTexts[player]->text = std::to_string(snookerScoresVal[player]);
 }

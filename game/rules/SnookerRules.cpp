@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-std::size_t Index(TURN player) { return static_cast<std::size_t>(player); }
-
 bool NothingPottedYet(const SnookerState& s) {
     return s.snookerPointsCurShot == 0 && s.snookerHighestIllegalValue == 0;
 }
@@ -132,10 +130,10 @@ ShotSettlement SettleShot(const SnookerState& s, const ShotFlags& f, TURN strike
     if (r.foul) {
         r.missed = !flags.cueBallPotted && !flags.firstBallTouched;
         r.penalty = FoulPenalty(s);
-        r.scores[Index(Opponent(striker))] += r.penalty;
+        r.scores[PlayerIndex(Opponent(striker))] += r.penalty;
     } else {
         r.points = s.snookerPointsCurShot;
-        r.scores[Index(striker)] += r.points;
+        r.scores[PlayerIndex(striker)] += r.points;
         r.breakAfter += r.points;
     }
     r.nextBallOn = s.snookerTargetBall;

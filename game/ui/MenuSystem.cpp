@@ -33,14 +33,12 @@ void MainScript::SetupUIFunctions() {
 }
 
 void MainScript::WireMainMenu() {
-    // The table's looks and the settings fill their panels themselves once they come; until then
-    // the buttons open the panels.
     OnClickAt(ui_paths::kMainCustomizeBtn, this, [this] {
-        SwitchScreen(Parda::Customize);
+        GoToCustomize();
         GameNameShow(false);
     });
     OnClickAt(ui_paths::kMainSettingsBtn, this, [this] {
-        SwitchScreen(Parda::Settings);
+        GoToSettings();
         GameNameShow(false);
     });
     OnClickAt(ui_paths::kMainAboutBtn, this, [this] { SwitchScreen(Parda::About); });
@@ -72,6 +70,7 @@ void MainScript::WireModeTypeSelect() {
 void MainScript::ChoosePlayType(MODE_TYPE type) {
     SwitchScreen(Parda::EnterName);
     modeType = type;
+    EnterNameOnModeTypeSel();
     GameNameShow(false);
 }
 
@@ -91,7 +90,7 @@ void MainScript::WirePause() {
         MessageBoxShow(2, "ARE YOU SURE YOU WANT TO RESTART THE GAME? GAME PROGRESS WILL BE LOST.",
                        {nullptr, [this] { CallbackRestart(); }});
     });
-    OnClickAt(ui_paths::kPauseSettingsBtn, this, [this] { SwitchScreen(Parda::Settings); });
+    OnClickAt(ui_paths::kPauseSettingsBtn, this, [this] { GoToSettings(); });
     OnClickAt(ui_paths::kPauseQuitBtn, this, [this] {
         MessageBoxShow(2, "ARE YOU SURE YOU WANT TO QUIT THE GAME?", {nullptr, [this] { CallbackQuit(); }});
     });
@@ -100,8 +99,8 @@ void MainScript::WirePause() {
         MessageBoxShow(2, "DO YOU WANT TO CONCEDE THE MATCH?\nTHE OPPONENT WILL WIN RIGHT AWAY.",
                        {nullptr, [this] { CallbackHumanConcede(); }}, kButtons);
     });
-    OnClickAt(ui_paths::kPauseSelectCueBtn, this, [this] { SwitchScreen(Parda::SelectCue); });
-    OnClickAt(ui_paths::kPauseCustomizeBtn, this, [this] { SwitchScreen(Parda::Customize); });
+    OnClickAt(ui_paths::kPauseSelectCueBtn, this, [this] { GoToSelectCue(static_cast<int>(currentTurn)); });
+    OnClickAt(ui_paths::kPauseCustomizeBtn, this, [this] { GoToCustomize(); });
     OnClickAt(ui_paths::kPauseRulesBtn, this, [this] { SwitchScreen(Parda::Rules); });
     OnClickAt(ui_paths::kPauseHelpBtn, this, [this] { SwitchScreen(Parda::Help); });
 }

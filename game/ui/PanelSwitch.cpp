@@ -15,6 +15,7 @@
 #include "game/core/MainScript.h"
 #include "game/online/AdMobScript.h"
 #include "game/online/NewGamePromo.h"
+#include "game/ui/KeyboardScript.h"
 #include "game/ui/ScreenTexts.h"
 
 namespace game {
@@ -113,6 +114,7 @@ void MainScript::UpdatePanelTransition() {
 
 void MainScript::BackButtonFunctions() {
     if (NewGamePromo::a) return NewGamePromo::instance->OnClickMoreGamesClose();
+    if (KeyboardScript::a) return KeyboardScript::instance->Hide();
     switch (curScreen) {
         case Parda::MainMenu:
             return MessageBoxShow(2, "ARE YOU SURE YOU WANT TO CLOSE THE GAME?",
@@ -152,6 +154,7 @@ void MainScript::BackButtonFunctions() {
         case Parda::Help:
             return BackFromHelp();
         case Parda::SelectCue:
+            cueSelectParentObj->SetActive(false);
             return SwitchScreen(bGamePaused ? Parda::Pause : Parda::EnterName);
         case Parda::Loading:
         case Parda::Null:
@@ -172,6 +175,7 @@ void MainScript::BackFromCustomize() {
     if (bGamePaused) {
         SwitchScreen(Parda::Pause);
         CameraSwitchMode(dmgKhelatHai && camShouldGoToAiCamOnAiTurn ? CAMERA_MODE::AI : cameraMode);
+        BlurGameView(true);
         return;
     }
     SwitchScreen(Parda::MainMenu);
@@ -200,7 +204,7 @@ void MainScript::BackFromHelp() {
 void MainScript::PauseGameFunction() {
     if (bGamePaused || bGameComplete) return;
     pauseStatsText->text =
-        PauseStatsText({modeType, racksSelected, racksPlayed, practiceCurRackNum, snkrCurrentBreak,
+        PauseStatsText({modeType, RacksIndexInPlay(), racksPlayed, practiceCurRackNum, snkrCurrentBreak,
                         SnookerCalculateRemainingPoints(),
                         SaveSystem::saveData.playerNames[static_cast<std::size_t>(currentTurn)]});
     SwitchScreen(Parda::Pause);

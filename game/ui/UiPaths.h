@@ -65,6 +65,12 @@ inline constexpr const char* kPauseRulesBtn = "Canvas/A/Pause/RulesBtn";
 inline constexpr const char* kPauseHelpBtn = "Canvas/A/Pause/HelpBtn";
 inline constexpr const char* kPauseStatsText = "Canvas/A/Pause/StatsBG/Text";
 
+// The table's looks: each choice's button, with its value label under kCustomizeValueText.
+inline constexpr const char* kCustomizeTableBtn = "Canvas/A/Customize/TableBtn";
+inline constexpr const char* kCustomizePatternBtn = "Canvas/A/Customize/PatternBtn";
+inline constexpr const char* kCustomizeBorderBtn = "Canvas/A/Customize/BorderBtn";
+inline constexpr const char* kCustomizeValueText = "/TextDyna";
+
 inline constexpr const char* kHelpShowToggle = "Canvas/A/Help/ShowHelpEnabled";
 inline constexpr const char* kHelpGroupPC = "Canvas/A/Help/GroupPC";
 

@@ -4,14 +4,13 @@
 #include <fstream>
 
 #include "apps/tavrin/CommandLine.h"
+#include "tests/apps/TavrinProcess.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-support::ProcessResult Tavrin(const std::vector<std::string>& arguments) {
-    return support::RunProcess(TAVRIN_BINARY, arguments);
-}
+using app_test::Tavrin;
 
 TEST(CommandLine, ParsesEveryOptionInBothSpellings) {
     const app::ParsedCommandLine parsed =

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,26 +9,15 @@
 #include <string>
 
 #include "engine/platform/AtomicFile.h"
+#include "tests/apps/TavrinProcess.h"
 #include "tests/support/RunProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-// Far more than any of these runs needs, even sanitized on a busy machine: past it the run is
-// taken to hang, and killed so that the test fails instead of hanging too.
-constexpr auto kHangs = std::chrono::seconds(60);
-
-support::ProcessResult Tavrin(const std::vector<std::string>& arguments,
-                              const support::ProcessWatch& watch = {}) {
-    const auto start = Clock::now();
-    return support::RunProcess(TAVRIN_BINARY, arguments, {}, [&](pid_t pid, std::string_view output) {
-        if (Clock::now() - start > kHangs) ::kill(pid, SIGKILL);
-        if (watch) watch(pid, output);
-    });
-}
+using app_test::Tavrin;
 
 // Each of these once blocked start-up for ever or crashed it at every launch. The run now gets to
 // the main menu, the file is out of the way under its ".bad" name, and a fresh one is in its place.

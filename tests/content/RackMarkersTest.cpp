@@ -16,7 +16,6 @@ using engine::Vec3;
 // A real table: the playing area is 3569 mm long and maps to 66.7 units.
 constexpr float kUnitsPerMm = 66.7f / 3569.0f;
 constexpr float kTopCushionZ = 33.35f;
-constexpr float kBallY = 13.95f;
 // Neighbours in a rack touch, give or take this much room.
 constexpr float kTouchTolerance = 0.02f;
 

@@ -10,8 +10,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kBallY = 13.95f;
-
 class TableCastsTest : public TableSceneTest {
 protected:
     std::optional<engine::RaycastHit> Sweep(const Vec3& from, const Vec3& to, float radius,

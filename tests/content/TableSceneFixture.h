@@ -11,6 +11,9 @@
 
 namespace content_test {
 
+// Where a ball's centre stands on the cloth, as the table is measured.
+inline constexpr float kBallY = 13.95f;
+
 struct LoadedTable {
     LoadedTable() {
         content::RegisterScenes(loop.engine.scenes);

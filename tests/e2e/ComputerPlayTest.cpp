@@ -20,9 +20,8 @@ using game::MainScript;
 using game::TURN;
 using support::GameHarness;
 
-std::string Scenario(const std::string& name) { return std::string(TAVRIN_SCENARIOS) + "/" + name + ".json"; }
-
-std::string Toast() { return game::NotificationScript::instance->textVal; }
+using e2e::Scenario;
+using e2e::Toast;
 
 struct ComputerToMove {
     explicit ComputerToMove(const std::string& name) : game(support::AtMenu()) {

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/ControlPaths.h"
 #include "game/core/MainScript.h"
+#include "tests/e2e/TableInPlay.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -27,9 +28,9 @@ using game::MainScript;
 using game::MODE_TYPE;
 using support::GameHarness;
 
-constexpr int kRed = 1;
-constexpr int kYellow = 16;
-constexpr int kBlack = 21;
+using e2e::kBlack;
+using e2e::kRed;
+using e2e::kYellow;
 // The cue ball and the object ball stand this far apart on the table's long axis.
 constexpr float kApart = 10.0f;
 

@@ -11,6 +11,7 @@
 #include "game/core/MainScript.h"
 #include "game/ui/NotificationScript.h"
 #include "game/ui/UiPaths.h"
+#include "tests/e2e/TableInPlay.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -23,9 +24,7 @@ using game::TURN;
 using support::AtMenu;
 using support::GameHarness;
 
-std::string Toast() {
-    return game::NotificationScript::instance ? game::NotificationScript::instance->textVal : "";
-}
+using e2e::Toast;
 
 TEST(GameFlowTest, EachRedCountRacksItsRedsOnTheirMarkersWithEveryColourOnItsSpot) {
     // The marker each red of a rack stands on, by the rack's order.

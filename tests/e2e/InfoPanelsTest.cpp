@@ -22,7 +22,7 @@ namespace {
 using game::Parda;
 using support::GameHarness;
 
-std::string Scenario(const std::string& name) { return std::string(TAVRIN_SCENARIOS) + "/" + name + ".json"; }
+using e2e::Scenario;
 
 std::string Row(int row) {
     return std::string(game::ui_paths::kStatsContent) + "/" + game::ui_paths::kStatsRowPrefix +

@@ -28,12 +28,13 @@ using game::TURN;
 using support::AtMenu;
 using support::GameHarness;
 
-constexpr int kRed = 1, kPink = 20, kBlack = 21;
+using e2e::kBlack;
+using e2e::kPink;
+using e2e::kRed;
+using e2e::Scenario;
+using e2e::Toast;
+
 const Vec3 kCueBallStart(3.7f, 13.95f, -20.108f);
-
-std::string Scenario(const std::string& name) { return std::string(TAVRIN_SCENARIOS) + "/" + name + ".json"; }
-
-std::string Toast() { return game::NotificationScript::instance->textVal; }
 
 std::string Name(TURN player) {
     return game::SaveSystem::saveData.playerNames[static_cast<std::size_t>(player)];

@@ -295,6 +295,8 @@ TEST(ScenePathsTest, EveryObjectTheMainSceneLooksUpIsThere) {
     GameHarness game;
     ASSERT_TRUE(game.RunUntilMainMenu());
     ExpectEveryLookup(game, MainLookups());
+    // Put away at start-up, the cue rests off its pivot: it is looked up where it stands in play.
+    game.Main().ToggleSelectedCue(true);
     ExpectEveryLookup(game, ControlLookups());
 }
 

@@ -34,14 +34,6 @@ using game::TURN;
 using support::AtMenu;
 using support::GameHarness;
 
-// The back key as a person presses it: down one frame, up the next.
-void PressBack(GameHarness& game) {
-    game.input.PressKey(engine::Key::Escape);
-    game.RunFrames(1);
-    game.input.ReleaseKey(engine::Key::Escape);
-    game.RunFrames(1);
-}
-
 // Brings `panel` in as the game would and waits until it has flown in.
 void Show(GameHarness& game, Parda panel) {
     game.Main().SwitchScreen(panel);
@@ -63,7 +55,7 @@ TEST(ScreensTest, FromTheMainMenuIntoAFrameAndBackByTouchAndByTheBackKey) {
     EXPECT_EQ(main.modeType, MODE_TYPE::VS_CPU);
     EXPECT_EQ(main.gameNameTargetPos, 1.0f);
 
-    PressBack(game);
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.RunUntilShowing(Parda::ModeTypeSelect));
     EXPECT_EQ(main.gameNameTargetPos, 0.0f);
     // The play-type choice's own back button.
@@ -129,7 +121,7 @@ TEST(ScreensTest, TheBackKeyLeadsFromEachPanelWhereItsActionSays) {
         main.modeType = c.modeType;
         main.bGamePaused = c.paused;
         Show(game, c.from);
-        PressBack(game);
+        game.PressKey(engine::Key::Escape);
         ASSERT_TRUE(game.RunUntilShowing(c.to));
         main.bGamePaused = false;
         Show(game, Parda::MainMenu);
@@ -140,11 +132,11 @@ TEST(ScreensTest, TheBackKeyOnAMessageBoxIsItsFirstButtonAndReturnsWhereItCameFr
     GameHarness game(AtMenu());
     MainScript& main = game.Main();
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
-    PressBack(game);
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.RunUntilShowing(Parda::MessageBox));
     EXPECT_EQ(main.msgBoxMessageText->text, "ARE YOU SURE YOU WANT TO CLOSE THE GAME?");
     EXPECT_EQ(main.msgBoxBtnTexts[0]->text, "CANCEL");
-    PressBack(game);
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
 }
 
@@ -188,7 +180,7 @@ TEST(ScreensTest, TheTitleSlidesAwayForAPanelThatHidesItAndBackForTheMenu) {
     ASSERT_TRUE(game.RunUntilShowing(Parda::Stats));
     EXPECT_FALSE(title.activeSelf());
     EXPECT_GT(MainScript::gameNamePos, 0.95f);
-    PressBack(game);
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     EXPECT_TRUE(title.activeSelf());
     EXPECT_LT(MainScript::gameNamePos, 0.01f);
@@ -278,7 +270,7 @@ TEST_F(ScreensInFrameTest, TapsDuringTheResumeFlyOutCannotLeaveTheGamePausedOrRu
     Pause();
     game.Click(game::ui_paths::kPauseResumeBtn);
     game.Click(game::ui_paths::kPauseSettingsBtn);
-    PressBack(game);
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.RunUntilShowing(Parda::InGame));
     EXPECT_FALSE(main.bGamePaused);
     EXPECT_EQ(engine::GetTime().timeScale, 1.0f);

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/BlurEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/presentation/ResourcesTavrin.h"
+#include "game/ui/UiPaths.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDir.h"
 
@@ -120,6 +122,84 @@ TEST(TableAppearance, TheSavedLookIsAppliedAtStartUpAndAnOddValueLeavesTheTableA
     EXPECT_EQ(second.Text("Canvas/A/Customize/BorderBtn/TextDyna"), "LIGHT");
     EXPECT_EQ(MaterialOf(second, "LevelParent/Table/tableP1").mainTexture(),
               resources.borderTextures[1].get());
+}
+
+// A player opens the panel from the main menu, taps each choice once and leaves; the next launch
+// finds the table as he left it, and he taps on. Six launches take each choice once round its list.
+TEST(TableAppearance, EachChoiceMadeOnThePanelSurvivesARestart) {
+    const char* cloths[] = {"BLUE", "RED", "YELLOW", "GRAY", "GREEN DARK", "GREEN"};
+    const char* patterns[] = {"1 of 5", "2 of 5", "3 of 5", "4 of 5", "5 of 5", "NONE"};
+    const char* borders[] = {"LIGHT", "DARK"};
+    support::TempDir folder;
+    for (int launch = 0; launch <= 6; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch + 1));
+        GameHarness game({.start = support::StartAt::Menu, .dataFolder = folder.path()});
+        const auto& resources = *game.Find("ResourcesObj").GetComponent<game::ResourcesTavrin>();
+        if (launch > 0) {
+            const auto last = static_cast<std::size_t>(launch - 1);
+            EXPECT_EQ(game.Text(std::string(game::ui_paths::kCustomizeTableBtn) +
+                                game::ui_paths::kCustomizeValueText),
+                      cloths[last]);
+            EXPECT_EQ(game.Text(std::string(game::ui_paths::kCustomizePatternBtn) +
+                                game::ui_paths::kCustomizeValueText),
+                      patterns[last]);
+            EXPECT_EQ(game.Text(std::string(game::ui_paths::kCustomizeBorderBtn) +
+                                game::ui_paths::kCustomizeValueText),
+                      borders[last % 2]);
+            EXPECT_EQ(MaterialOf(game, "LevelParent/Table/tableTop").mainTexture(),
+                      resources.tableTextures[(last + 1) % 6].get());
+            EXPECT_EQ(MaterialOf(game, "LevelParent/Table/tableTop").GetTexture("_Detail2"),
+                      resources.tablePatterns[(last + 1) % 6].get());
+            EXPECT_EQ(MaterialOf(game, "LevelParent/Table/tableP1").mainTexture(),
+                      resources.borderTextures[(last + 1) % 2].get());
+        }
+        if (launch == 6) break;
+        ASSERT_TRUE(game.RunUntilShowing(game::Parda::MainMenu));
+        game.Click(game::ui_paths::kMainCustomizeBtn);
+        ASSERT_TRUE(game.RunUntilShowing(game::Parda::Customize));
+        EXPECT_EQ(game.Main().camObjTrans->parent(), game.Main().camParentObjCustomizeTransform);
+        for (const char* button : {game::ui_paths::kCustomizeTableBtn, game::ui_paths::kCustomizePatternBtn,
+                                   game::ui_paths::kCustomizeBorderBtn})
+            game.Click(button);
+        game.Click("Canvas/A/Customize/BackBtn");
+        ASSERT_TRUE(game.RunUntilShowing(game::Parda::MainMenu));
+        EXPECT_EQ(game.Main().camObjTrans->parent(), game.Main().camParentObjMainMenuTransform);
+    }
+}
+
+// From a paused frame the panel shows the table sharp from the customisation view; leaving it
+// goes back to the pause panel, blurred again, with the camera back on the player's view.
+TEST(TableAppearance, FromThePausePanelTheTableIsSeenSharpAndBlurredAgainOnLeaving) {
+    GameHarness game(support::AtMenu());
+    game::MainScript& main = game.Main();
+    game::SaveSystem::saveData.bShowHelp = false;
+    ASSERT_TRUE(game.StartMatch(game::MatchChoice(game::MODE_TYPE::VS_HUMAN)));
+    game.Click(game::ui_paths::kInGamePauseBtn);
+    ASSERT_TRUE(game.RunUntilShowing(game::Parda::Pause));
+    game.RunFrames(60);
+    ASSERT_TRUE(main.camBlurComp->enabled());
+    const game::CAMERA_MODE playing = main.cameraMode;
+
+    game.Click(game::ui_paths::kPauseCustomizeBtn);
+    ASSERT_TRUE(game.RunUntilShowing(game::Parda::Customize));
+    game.RunFrames(60);
+    EXPECT_FALSE(main.camBlurComp->enabled()) << "the table is seen sharply";
+    EXPECT_EQ(main.camObjTrans->parent(), main.camParentObjCustomizeTransform);
+    EXPECT_TRUE(main.bGamePaused);
+
+    game.Click(game::ui_paths::kCustomizeTableBtn);
+    EXPECT_EQ(game::SaveSystem::saveData.selectedTable, 1);
+    game.Click("Canvas/A/Customize/BackBtn");
+    ASSERT_TRUE(game.RunUntilShowing(game::Parda::Pause));
+    game.RunFrames(60);
+    EXPECT_TRUE(main.camBlurComp->enabled()) << "the paused game is blurred again";
+    EXPECT_NE(main.camObjTrans->parent(), main.camParentObjCustomizeTransform);
+    EXPECT_EQ(main.cameraMode, playing);
+    EXPECT_TRUE(main.bGamePaused);
+    // Leaving the panel wrote the record.
+    game::SaveSystem::saveData.selectedTable = 0;
+    game::SaveSystem reread(game.dataFolder());
+    EXPECT_EQ(game::SaveSystem::saveData.selectedTable, 1);
 }
 
 }  // namespace

@@ -10,19 +10,35 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/MainScript.h"
+#include "game/ui/NotificationScript.h"
 #include "tests/support/GameHarness.h"
 
 namespace e2e {
 
 using engine::Vec3;
 
+// Ball numbers as the harness counts them.
 inline constexpr int kCueBall = 0;
+inline constexpr int kRed = 1;
+inline constexpr int kYellow = 16;
+inline constexpr int kPink = 20;
+inline constexpr int kBlack = 21;
 inline constexpr float kBallY = 13.95f;
 // Where a ball's centre may go on the cloth: half a ball inside the cushion noses.
 inline constexpr float kCentreHalfWidth = 16.42f - 0.5f;
 inline constexpr float kCentreHalfLength = 33.35f - 0.5f;
 
 inline Vec3 OnCloth(float x, float z) { return {x, kBallY, z}; }
+
+// The table-position file `name` among the tests' scenarios.
+inline std::string Scenario(const std::string& name) {
+    return std::string(TAVRIN_SCENARIOS) + "/" + name + ".json";
+}
+
+// What the toast says now; empty while there is none.
+inline std::string Toast() {
+    return game::NotificationScript::instance ? game::NotificationScript::instance->textVal : "";
+}
 
 struct TableInPlay {
     explicit TableInPlay(const game::MatchChoice& choice = game::MatchChoice(game::MODE_TYPE::VS_HUMAN, 0, 0))

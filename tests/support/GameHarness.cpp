@@ -72,6 +72,13 @@ void GameHarness::RunFrames(int count) {
     for (int i = 0; i < count; ++i) app.RunFrame();
 }
 
+void GameHarness::PressKey(engine::Key key) {
+    input.PressKey(key);
+    RunFrames(1);
+    input.ReleaseKey(key);
+    RunFrames(1);
+}
+
 bool GameHarness::RunUntil(const std::function<bool()>& condition, int maxFrames, std::string_view what) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (condition()) return true;

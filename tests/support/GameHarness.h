@@ -71,6 +71,8 @@ public:
     static constexpr int kFramesPerSecond = 60;
 
     void RunFrames(int count);
+    // A key as a person presses it: down one frame, up the next.
+    void PressKey(engine::Key key);
     // Runs frames until `condition` holds (checked before each frame) or `maxFrames` have run. At
     // the limit the test fails with a line naming `what` and the game time reached; returns whether
     // the condition came.

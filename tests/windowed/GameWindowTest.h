@@ -49,10 +49,19 @@ protected:
     void RunFrames(int count) {
         for (int frame = 0; frame < count; ++frame) app->RunFrame();
     }
+    // RunUntil with game time going faster than real time, for waits that are all in game time and
+    // that the test does not look at: each frame the software renderer draws counts for more.
+    bool RunFastUntil(const std::function<bool()>& condition) {
+        constexpr float kFastForward = 20.0f;
+        engine->clock.SetTimeScale(kFastForward);
+        const bool came = RunUntil(condition);
+        engine->clock.SetTimeScale(1.0f);
+        return came;
+    }
     // Through start-up until the table scene has loaded, with the save record read; at once if it
     // has. These two run under ASSERT_NO_FATAL_FAILURE; the controller is game::MainScript::instance.
     void RunUntilLoaded() {
-        ASSERT_TRUE(RunUntil(
+        ASSERT_TRUE(RunFastUntil(
             [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
     }
     // From there into a frame of `choice` with the help off, as the options screen starts it, up to
@@ -62,7 +71,7 @@ protected:
         game::MainScript& main = *game::MainScript::instance;
         game::SaveSystem::saveData.bShowHelp = false;
         main.StartMatchWith(choice);
-        ASSERT_TRUE(RunUntil([&main] { return main.bTossDone && main.bBallIsStanding; }));
+        ASSERT_TRUE(RunFastUntil([&main] { return main.bTossDone && main.bBallIsStanding; }));
     }
     // How bright (r + g + b) a picture is where a point of the table shows through the game's camera.
     static int BrightnessAt(const engine::ImageData& image, const engine::Vec3& world) {

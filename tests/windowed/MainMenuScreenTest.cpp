@@ -14,6 +14,7 @@
 #include "content/Scenes.h"
 #include "content/logo/LogoScene.h"
 #include "content/table/TableDimensions.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -68,11 +69,19 @@ protected:
         return count;
     }
 
+    // A tap on the middle of the UI element at `path`, as a finger gives it.
+    void Tap(const char* path) {
+        engine::ScriptedInput finger(engine->input);
+        finger.Press(0, CanvasPointToPixels(path, {0.0f, 0.0f}));
+        app->RunFrame();
+        finger.Release(0);
+        app->RunFrame();
+    }
+
     static bool IsGreen(const Rgba8& pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
 
     void RunUntilTheMenu() {
-        ASSERT_TRUE(RunUntil(
-            [] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+        ASSERT_NO_FATAL_FAILURE(RunUntilLoaded());
         // The menu's fly-in and the camera's glide onto its swaying view.
         RunFrames(240);
     }
@@ -90,10 +99,8 @@ protected:
 
     // A practice frame paused as a player pauses it, its panel in place.
     void PauseAFrame() {
+        ASSERT_NO_FATAL_FAILURE(StartFrame(game::MatchChoice(game::MODE_TYPE::PRACTICE)));
         game::MainScript& main = *game::MainScript::instance;
-        game::SaveSystem::saveData.bShowHelp = false;
-        main.StartMatchWith(game::MatchChoice(game::MODE_TYPE::PRACTICE));
-        ASSERT_TRUE(RunUntil([&main] { return main.bTossDone && main.bBallIsStanding; }));
         main.OnClickPlaceBallOkBtn();
         RunFrames(60);
         main.PauseGameFunction();
@@ -187,18 +194,23 @@ TEST_F(MainMenuScreenTest, AStillScreenShowsNoNewFrameAndOnlyWhatChangedIsDrawn)
     EXPECT_EQ(engine->render.framesDrawn(), scenesFrom + 30);
 }
 
-// Every cloth, print and frame the player can choose shows on the table, and the cloth mirrors a
-// ball held above it. Each picture is written out to be looked at.
+// Every cloth, print and frame the player can choose on the Customize panel shows on the table, seen
+// from the panel's view, and the cloth mirrors a ball held above it. Each picture is written out to
+// be looked at.
 TEST_F(MainMenuScreenTest, EachLookShowsOnTheTableAndTheClothMirrorsABall) {
     ASSERT_NO_FATAL_FAILURE(RunUntilTheMenu());
     game::MainScript& main = *game::MainScript::instance;
-    // The menu's panels would hide the table: the look is judged on the table alone.
-    engine->scenes.Find("Canvas/A/MainMenu").SetActive(false);
-    engine->scenes.Find("Canvas/A/GameName").SetActive(false);
+    Tap(game::ui_paths::kMainCustomizeBtn);
+    ASSERT_TRUE(RunUntil([&main] {
+        return main.curScreen == game::Parda::Customize &&
+               main.screenToGoAfterMenuAnim == game::Parda::Null && !main.bAnimateGui;
+    }));
+    RunUntilThePictureRests();
+    Picture("tavrin_customize.png");
 
     std::vector<Rgba8> cloths;
     for (int press = 0; press < game::SharedConstants::TOTAL_TABLE_COLORS; ++press) {
-        main.OnClickTableSelection();
+        Tap(game::ui_paths::kCustomizeTableBtn);
         const std::string name =
             "tavrin_cloth_" + std::to_string(game::SaveSystem::saveData.selectedTable) + ".png";
         cloths.push_back(PixelAt(Picture(name.c_str()), ClothPixel()));
@@ -212,11 +224,12 @@ TEST_F(MainMenuScreenTest, EachLookShowsOnTheTableAndTheClothMirrorsABall) {
     }
 
     const engine::ImageData plain = Picture("tavrin_pattern_0.png");
-    main.OnClickPatternSelection();
-    const engine::ImageData printed = Picture("tavrin_pattern_1.png");
-    EXPECT_GT(Differing(plain, printed), 2000) << "the print shows on the cloth";
-    for (int press = 1; press < game::SharedConstants::TOTAL_PATTERNS; ++press)
-        main.OnClickPatternSelection();
+    for (int press = 1; press < game::SharedConstants::TOTAL_PATTERNS; ++press) {
+        Tap(game::ui_paths::kCustomizePatternBtn);
+        const engine::ImageData printed = Picture("tavrin_pattern_" + std::to_string(press) + ".png");
+        EXPECT_GT(Differing(plain, printed), 2000) << "print " << press << " shows on the cloth";
+    }
+    Tap(game::ui_paths::kCustomizePatternBtn);
 
     const engine::Camera* camera = engine->render.mainCamera();
     // The middle of the rail at the baulk end, on its top.
@@ -225,10 +238,10 @@ TEST_F(MainMenuScreenTest, EachLookShowsOnTheTableAndTheClothMirrorsABall) {
     const engine::Vec3 frameOnScreen = camera->WorldToScreenPoint({0.0f, table.bedHeight + 0.9f, -railZ});
     const Vec2 framePixel{frameOnScreen.x, frameOnScreen.y};
     const Rgba8 dark = PixelAt(Picture("tavrin_frame_dark.png"), framePixel);
-    main.OnClickBorderSelection();
+    Tap(game::ui_paths::kCustomizeBorderBtn);
     const Rgba8 light = PixelAt(Picture("tavrin_frame_light.png"), framePixel);
     EXPECT_GT(light.r + light.g + light.b, dark.r + dark.g + dark.b + 60) << "the light wood is lighter";
-    main.OnClickBorderSelection();
+    Tap(game::ui_paths::kCustomizeBorderBtn);
 
     // A white ball two radii above the cloth: its mirror image lies as far below the cloth.
     engine::GameObject& ball = engine->scenes.CreateObject("heldBall");

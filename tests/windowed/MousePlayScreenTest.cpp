@@ -6,6 +6,7 @@
 // to be looked at.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -31,10 +32,25 @@ constexpr Vec2 kLow{640.0f, 120.0f};
 constexpr Vec2 kDCentre{0.0f, -20.108f};
 constexpr float kDRadius = 5.75f;
 constexpr float kFastForward = 8.0f;
+constexpr int kOpenAttempts = 5;
 
 class MousePlayScreenTest : public GameWindowTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin mouse test")); }
+    // The pointer is the X server's, so the window must be on it: where the display refuses a
+    // connection, SDL draws offscreen instead, and the window is opened again.
+    void SetUp() override {
+        std::string lastError;
+        for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(OpenGame(kSize, "Tavrin mouse test"));
+            pointer.emplace();
+            if (pointer->error().empty()) return;
+            lastError = pointer->error();
+            std::printf("%s: opening it again\n", lastError.c_str());
+            pointer.reset();
+            TearDown();
+        }
+        FAIL() << "no window on the X server in " << kOpenAttempts << " attempts: " << lastError;
+    }
 
     // The button held from `from` to `to` in even steps a frame apart, then let go.
     void Drag(Vec2 from, Vec2 to, int steps) {
@@ -73,8 +89,6 @@ TEST_F(MousePlayScreenTest, TheMouseAlonePlacesTheBallAimsZoomsSpinsAndStrikes) 
     ASSERT_TRUE(RunUntil([&] { return main.bTossDone && main.bBallIsStanding && main.bBallInHand; }));
     engine->clock.SetTimeScale(1.0f);
     RunFrames(10);
-    pointer.emplace();
-    ASSERT_TRUE(pointer->error().empty()) << pointer->error();
 
     // The cue ball in hand, dragged to the side: it moves and stays in the D.
     const Vec3 racked = main.currentCueBallTrans->position();

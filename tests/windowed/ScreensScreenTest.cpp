@@ -1,7 +1,7 @@
 // The screens in a real window at a wide (16:9) and a tablet (4:3) size: the main menu, the
-// play-type choice, the in-game panel during the aim, the toast, the pause panel, a message box and
-// the result panel. Each picture is written to the test's temporary folder to be looked at; the
-// scoreboard and the cards are checked to stand inside the screen.
+// play-type choice, the in-game panel during the aim, the toast, the pause panel, a message box, the
+// loading panel and the result panel. Each picture is written to the test's temporary folder to be
+// looked at; the scoreboard and the cards are checked to stand inside the screen.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -49,8 +49,7 @@ protected:
 };
 
 TEST_P(ScreensScreenTest, MenusHudPauseMessageToastAndResult) {
-    ASSERT_TRUE(
-        RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
+    ASSERT_NO_FATAL_FAILURE(RunUntilLoaded());
     game::MainScript& main = *game::MainScript::instance;
     ASSERT_TRUE(RunUntilShowing(Parda::MainMenu));
     RunFrames(10);
@@ -95,6 +94,8 @@ TEST_P(ScreensScreenTest, MenusHudPauseMessageToastAndResult) {
     main.gameWinner = game::TURN::PLAYER_1;
     main.CalculateRacks();
     main.ScheduleGameOverWithNotif(game::SaveSystem::saveData.playerNames[1] + " Conceded The Match");
+    ASSERT_TRUE(RunUntilShowing(Parda::Loading));
+    Picture("loading");
     ASSERT_TRUE(RunUntilShowing(Parda::GameOver));
     RunFrames(30);
     ExpectOnScreen("Canvas/A/GameOver/Card");

@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <string>
+
 namespace {
 
 Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
@@ -19,8 +21,14 @@ XTestHand::XTestHand() {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        error_ = "the GL window is not an X window";
+    if (!window) {
+        error_ = "no window has the current GL context";
+        return;
+    }
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        error_ = std::string("the GL window is SDL's \"") + (driver ? driver : "?") +
+                 "\" video driver's, not an X window: " + SDL_GetError();
         return;
     }
     // SDL's own connection: what it sends comes back on the queue SDL reads, in order.

@@ -24,7 +24,7 @@ float Pause(Vec2 p) {
                  RoundedBox(p, {0.36f, 0.0f}, {0.17f, 0.72f}, 0.08f));
 }
 
-float Camera(Vec2 p) {
+float CameraIcon(Vec2 p) {
     const Vec2 lens(0.0f, -0.12f);
     const float body = Union(RoundedBox(p, {0.0f, -0.12f}, {0.92f, 0.6f}, 0.2f),
                              RoundedBox(p, {0.0f, 0.55f}, {0.36f, 0.2f}, 0.08f));
@@ -105,7 +105,7 @@ float IconDistance(Icon icon, Vec2 point) {
         case Icon::Pause:
             return Pause(point);
         case Icon::Camera:
-            return Camera(point);
+            return CameraIcon(point);
         case Icon::Spin:
             return Spin(point);
         case Icon::PlaceBall:

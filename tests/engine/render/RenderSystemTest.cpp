@@ -253,6 +253,34 @@ TEST_F(RenderSystemTest, AStillFrameIsDrawnOnceMoreThenNotUntilSomethingChanges)
     EXPECT_GT(loop.engine.render.framesSkipped(), 0u);
 }
 
+// A camera drifting so slowly that the picture shifts by a tenth of a pixel a frame is drawn only
+// once the shift since the picture on screen would show, and drawn still where it stops; one
+// turning by a visible amount is drawn every frame.
+TEST_F(RenderSystemTest, ACameraDriftingByLessThanAPixelIsDrawnOnlyWhenTheShiftWouldShow) {
+    Ball("ball", 0).transform().localPosition = {0, 0, 10};
+    auto& device = static_cast<RecordingDevice&>(loop.engine.render.device());
+    using Quality = engine::PictureQuality;
+    loop.RunFrames(12);
+    const float degreesPerPixel = camera.fieldOfView / static_cast<float>(camera.pixelHeight());
+    const struct {
+        float pixelsPerFrame;
+        std::size_t drawnOf30;
+    } drifts[] = {{0.1f, 7}, {2.0f, 30}};
+    for (const auto& drift : drifts) {
+        device.qualities.clear();
+        for (int frame = 0; frame < 30; ++frame) {
+            camera.transform().Rotate({0.0f, drift.pixelsPerFrame * degreesPerPixel, 0.0f});
+            loop.RunFrames(1);
+        }
+        EXPECT_NEAR(static_cast<double>(device.qualities.size()), static_cast<double>(drift.drawnOf30), 1.0)
+            << drift.pixelsPerFrame << " pixels a frame";
+        EXPECT_EQ(std::count(device.qualities.begin(), device.qualities.end(), Quality::Still), 0);
+        device.qualities.clear();
+        loop.RunFrames(12);
+        EXPECT_EQ(device.qualities, (std::vector{Quality::Still})) << "drawn sharp where it stopped";
+    }
+}
+
 TEST(Material, SharedPropertiesDefaultsAndWhatEachShaderReads) {
     engine::Material lit(engine::ShaderKind::Lit);
     engine::Material unlit(engine::ShaderKind::UnlitTransparent);

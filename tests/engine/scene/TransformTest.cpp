@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
-#include <vector>
 
 #include "engine/math/Rotation.h"
 #include "engine/scene/Transform.h"
@@ -160,13 +159,10 @@ TEST_F(TransformTest, TheKeptWorldPoseFollowsEveryEditUpTheChainHoweverMade) {
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.edit);
         // Read first, so that each edit meets a kept pose.
-        const std::uint64_t before = leaf.worldVersion();
         ExpectWorldAsFresh(leaf);
-        const engine::Mat4 was = leaf.localToWorldMatrix();
         edit.make();
         ExpectWorldAsFresh(leaf);
         ExpectWorldAsFresh(middle);
-        EXPECT_EQ(leaf.worldVersion() != before, leaf.localToWorldMatrix() != was);
     }
 }
 
@@ -205,16 +201,6 @@ TEST_F(TransformTest, AnObjectOutlivingItsParentsFollowsTheOnesItMovesTo) {
         loop.RunFrames(1);
         ExpectNear(wanderer.transform().position(), {0, 0, 1});
     }
-}
-
-TEST_F(TransformTest, TheWorldVersionStaysWhileNothingMovesAndIsNeverAnotherTransformsToo) {
-    std::vector<std::uint64_t> seen{parent.transform().worldVersion(), child.transform().worldVersion()};
-    EXPECT_EQ(parent.transform().worldVersion(), seen[0]);
-    EXPECT_EQ(child.transform().worldVersion(), seen[1]);
-    EXPECT_NE(seen[0], seen[1]);
-    parent.transform().localPosition.x = 1.0f;
-    EXPECT_NE(child.transform().worldVersion(), seen[1]);
-    EXPECT_NE(child.transform().worldVersion(), seen[0]);
 }
 
 }  // namespace

@@ -111,4 +111,28 @@ TEST_F(ScrollViewTest, ContentThatShrinksIsBroughtBackAndContentThatFitsStaysAtT
     EXPECT_FLOAT_EQ(contentRect().anchoredPosition.y, 0.0f) << "nothing to scroll";
 }
 
+TEST_F(ScrollViewTest, ItsHandleShowsTheWindowsShareAndPlaceAndHidesWhenAllFits) {
+    // A track beside the window with the handle in it.
+    engine::GameObject& track = AddRect(canvasObject, "track", {{510, 100}, {520, 400}});
+    engine::GameObject& handle = AddRect(track, "handle", {});
+    view.verticalHandle = handle.GetComponent<engine::RectTransform>();
+    const auto& rect = *view.verticalHandle;
+    // The window shows 300 of 1000: the handle is 30 % of the track, from its top down to its bottom.
+    const struct { float position, bottom; } cases[] = {{1.0f, 0.7f}, {0.5f, 0.35f}, {0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        view.SetVerticalNormalizedPosition(c.position);
+        EXPECT_TRUE(handle.activeSelf());
+        EXPECT_NEAR(rect.anchorMin.y, c.bottom, 1e-6f);
+        EXPECT_NEAR(rect.anchorMax.y, c.bottom + 0.3f, 1e-6f);
+        EXPECT_NEAR(rect.rect().height(), 90.0f, 1e-3f);
+    }
+    contentRect().sizeDelta.y = 200;
+    loop.RunFrames(1);
+    EXPECT_FALSE(handle.activeSelf());
+    contentRect().sizeDelta.y = 600;
+    loop.RunFrames(1);
+    EXPECT_TRUE(handle.activeSelf());
+    EXPECT_NEAR(rect.anchorMax.y - rect.anchorMin.y, 0.5f, 1e-6f);
+}
+
 }  // namespace

@@ -14,7 +14,8 @@ using game::FacedPosition;
 using game::TURN;
 
 constexpr TURN kFirst = TURN::PLAYER_1, kSecond = TURN::PLAYER_2;
-constexpr int kNothing = 0, kRed = 1, kYellow = 2, kGreen = 3, kBrown = 4;
+// What a shot touched first, by roster index (0, the cue ball's own, for nothing).
+constexpr int kTouchedNothing = 0, kTouchedRed = 1, kTouchedYellow = 2, kTouchedGreen = 3, kTouchedBrown = 4;
 
 // The cue ball at `cueX` on the centre line, one red and the yellow on the table, the red on.
 FacedPosition Position(float cueX, bool redOnTable = true) {
@@ -51,33 +52,42 @@ TEST(Stalemate, APositionFacedThreeTimesByBothPlayersWithoutABallOnHitIsAStalema
         bool stalemate;
     } cases[] = {
         {"three misses from it in turn",
-         {{p, kFirst, kNothing}, {p, kSecond, kNothing}, {p, kFirst, kYellow}},
+         {{p, kFirst, kTouchedNothing}, {p, kSecond, kTouchedNothing}, {p, kFirst, kTouchedYellow}},
          true},
-        {"only twice", {{p, kFirst, kNothing}, {p, kSecond, kNothing}}, false},
+        {"only twice", {{p, kFirst, kTouchedNothing}, {p, kSecond, kTouchedNothing}}, false},
         {"three times, all by one player",
-         {{p, kFirst, kNothing}, {p, kFirst, kNothing}, {p, kFirst, kNothing}},
+         {{p, kFirst, kTouchedNothing}, {p, kFirst, kTouchedNothing}, {p, kFirst, kTouchedNothing}},
          false},
         {"a ball on hit in between starts the count again",
-         {{p, kFirst, kNothing}, {p, kSecond, kRed}, {p, kFirst, kNothing}, {p, kSecond, kNothing}},
+         {{p, kFirst, kTouchedNothing},
+          {p, kSecond, kTouchedRed},
+          {p, kFirst, kTouchedNothing},
+          {p, kSecond, kTouchedNothing}},
          false},
         {"a ball on hit from it the third time",
-         {{p, kFirst, kNothing}, {p, kSecond, kNothing}, {p, kFirst, kRed}},
+         {{p, kFirst, kTouchedNothing}, {p, kSecond, kTouchedNothing}, {p, kFirst, kTouchedRed}},
          false},
         {"other positions faced in between still count",
-         {{p, kFirst, kNothing},
-          {Position(5.0f), kSecond, kNothing},
-          {p, kFirst, kNothing},
-          {Position(-5.0f), kSecond, kNothing},
-          {p, kSecond, kNothing}},
+         {{p, kFirst, kTouchedNothing},
+          {Position(5.0f), kSecond, kTouchedNothing},
+          {p, kFirst, kTouchedNothing},
+          {Position(-5.0f), kSecond, kTouchedNothing},
+          {p, kSecond, kTouchedNothing}},
          true},
         {"the cue ball a little off its place is the same position",
-         {{p, kFirst, kNothing}, {Position(0.03f), kSecond, kNothing}, {Position(-0.01f), kFirst, kNothing}},
+         {{p, kFirst, kTouchedNothing},
+          {Position(0.03f), kSecond, kTouchedNothing},
+          {Position(-0.01f), kFirst, kTouchedNothing}},
          true},
         {"the cue ball a tenth of a ball away is another",
-         {{p, kFirst, kNothing}, {Position(0.1f), kSecond, kNothing}, {p, kFirst, kNothing}},
+         {{p, kFirst, kTouchedNothing},
+          {Position(0.1f), kSecond, kTouchedNothing},
+          {p, kFirst, kTouchedNothing}},
          false},
         {"a ball off the table is another",
-         {{p, kFirst, kNothing}, {Position(0.0f, false), kSecond, kNothing}, {p, kFirst, kNothing}},
+         {{p, kFirst, kTouchedNothing},
+          {Position(0.0f, false), kSecond, kTouchedNothing},
+          {p, kFirst, kTouchedNothing}},
          false},
     };
     for (const auto& c : cases) EXPECT_EQ(StalematedBy(c.shots), c.stalemate) << c.what;
@@ -87,15 +97,16 @@ TEST(Stalemate, AShotHitsABallOnWhenItsFirstContactIsOneFromWhereItWasStruck) {
     FacedPosition coloursOn = Position(0.0f);
     coloursOn.ballOn = game::kAnyColourOn;
     FacedPosition greenOn = Position(0.0f, false);
-    greenOn.ballOn = kGreen;
+    greenOn.ballOn = kTouchedGreen;
     const struct {
         FacedPosition from;
         int firstTouched;
         bool hit;
     } cases[] = {
-        {Position(0.0f), kNothing, false}, {Position(0.0f), kRed, true}, {Position(0.0f), kYellow, false},
-        {coloursOn, kYellow, true},        {coloursOn, kRed, false},     {greenOn, kGreen, true},
-        {greenOn, kBrown, false},          {greenOn, kNothing, false},
+        {Position(0.0f), kTouchedNothing, false}, {Position(0.0f), kTouchedRed, true},
+        {Position(0.0f), kTouchedYellow, false},  {coloursOn, kTouchedYellow, true},
+        {coloursOn, kTouchedRed, false},          {greenOn, kTouchedGreen, true},
+        {greenOn, kTouchedBrown, false},          {greenOn, kTouchedNothing, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(game::HitABallOn(c.from, c.firstTouched), c.hit) << c.from.ballOn << " " << c.firstTouched;
