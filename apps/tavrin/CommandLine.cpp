@@ -69,6 +69,12 @@ const std::map<std::string, ValueParser, std::less<>>& ValueOptions() {
              o.dataDir = std::filesystem::path(v);
              return std::string();
          }},
+        {"--config",
+         [](std::string_view v, Options& o) {
+             if (v.empty()) return Bad("--config", v, "a JSON file of settings");
+             o.config = std::filesystem::path(v);
+             return std::string();
+         }},
         {"--screenshot",
          [](std::string_view v, Options& o) {
              if (v.empty()) return Bad("--screenshot", v, "a file name");
@@ -198,6 +204,8 @@ std::string UsageText() {
            "  --seed N            seed the random generator, to replay a run exactly\n"
            "  --data-dir DIR      keep the save and settings in DIR\n"
            "                      (default: $XDG_DATA_HOME/tavrin or ~/.local/share/tavrin)\n"
+           "  --config FILE       the settings in the JSON file FILE: the online server, the shared key,\n"
+           "                      the ad unit, the links and the fonts (see README)\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --fullscreen        fill the screen\n"
            "  --screenshot FILE   write the last frame to FILE as a PNG at exit (not with --headless)\n"

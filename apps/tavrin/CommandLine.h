@@ -23,6 +23,8 @@ struct Options {
     std::uint64_t frames = 0;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    // The settings file; without one the defaults hold.
+    std::optional<std::filesystem::path> config;
     // Windowed only: the last frame is written there as a PNG at exit.
     std::optional<std::filesystem::path> screenshot;
     engine::PixelSize size;

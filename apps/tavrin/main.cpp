@@ -20,6 +20,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/gl/GlDevice.h"
 #include "game/core/Config.h"
+#include "game/core/ConfigFile.h"
 #include "game/core/MainScript.h"
 #include "game/rules/Scenario.h"
 
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
         game::MainScript::quickScenario = std::move(read.scenario);
     }
 
+    // Bad settings stop the run before anything is written, as a bad table position does.
+    game::GameSettings settings;
+    if (options.config) {
+        game::GameSettingsRead read = game::ReadGameSettings(*options.config);
+        if (!read.settings) return Fail(kUsageError, read.error, false);
+        settings = std::move(*read.settings);
+    }
+
     const engine::DataFolderResult folder = engine::OpenDataFolder(options.dataDir);
     if (!folder.ok()) return Fail(kUsageError, folder.error, false);
 
@@ -88,6 +97,7 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seed = options.seed.value_or(engine::FreshSeed());
     engine::Engine engine({seed, folder.path, window->size()});
+    game::ApplyGameSettings(settings);
     engine::LogInfo("App: seed " + std::to_string(seed) + ", data in " +
                     engine::QuotedForLog(folder.path.string()));
     std::string renderError;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Engine.h"
 #include "game/core/MainScript.h"
+#include "game/online/HighScoresScript.h"
 
 namespace content {
 namespace {
@@ -30,11 +31,15 @@ void BuildMainScene(engine::Scene& scene) {
     AddPanels(root);
     AddGameName(root);
     AddOverlays(root);
+    AddPromoOverlay(root);
+    game::HouseAdPanel& houseAd = AddHouseAd(root);
     AddFrameRateDisplay(root);
 
+    AddAds(scene, houseAd);
     engine::GameObject& controller = scene.CreateObject(game::MainScript::MSN);
     controller.AddComponent<engine::AudioSource>();
     auto& main = controller.AddComponent<game::MainScript>(DataFolder());
+    controller.AddComponent<game::HighScoresScript>().medalImagesArray = MedalImages();
     const TableLayerMasks masks = TableMasks();
     main.ballsLayerMask = masks.balls;
     main.ballLineLayerMask = masks.ballLine;

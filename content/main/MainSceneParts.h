@@ -11,6 +11,8 @@
 #include "engine/ui/text/Text.h"
 #include "game/core/Enums.h"
 #include "game/core/SharedConstants.h"
+#include "game/online/HighScoresScript.h"
+#include "game/online/HouseAdSdk.h"
 #include "game/ui/UIAnimator.h"
 #include "game/ui/UiState.h"
 
@@ -40,6 +42,17 @@ void AddCustomize(engine::GameObject& panel);
 void AddInGameHud(engine::GameObject& panel);
 // The ball icons' tints the in-game panel shows the ball on with.
 std::array<engine::Vec4, game::UiState::kBallIconCount> BallIconTints();
+// The leaderboard's list, error text, off-board row and loading indicator, in its container.
+void AddHighScoresBoard(engine::GameObject& parent);
+// The three medal pictures of the leaderboard's first rows.
+std::array<game::MedalImage, 3> MedalImages();
+// The rating prompt's message and buttons, in its card.
+void AddRateGameContents(engine::GameObject& box);
+// The desktop's house advert, over every panel, and the advertising component that shows it.
+game::HouseAdPanel& AddHouseAd(engine::GameObject& root);
+void AddAds(engine::Scene& scene, game::HouseAdPanel& houseAd);
+// The promotion popup, over every panel.
+void AddPromoOverlay(engine::GameObject& root);
 // The touch sparkle and the on-screen keyboard.
 void AddOverlays(engine::GameObject& root);
 // The frame-rate display the console switches, over everything.

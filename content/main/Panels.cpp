@@ -258,7 +258,8 @@ void AddLoading(engine::GameObject& panel) {
 }
 
 void AddHighScores(engine::GameObject& panel) {
-    AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f}));
+    AddHighScoresBoard(
+        AddElement(panel, "HighScoresParent", Place::Centre({0.0f, -100.0f}, {780.0f, 360.0f})));
 }
 
 // The objects the game looks up on each panel, beyond its card.
@@ -294,6 +295,8 @@ void AddContents(engine::GameObject& panel, Parda value) {
             return AddGameOver(panel);
         case Parda::MessageBox:
             return AddMessageBoxContents(panel.Child("Box"));
+        case Parda::RateGameMsg:
+            return AddRateGameContents(panel.Child("Box"));
         default:
             return;
     }
@@ -337,7 +340,9 @@ void AddPanels(engine::GameObject& root) {
     for (const PanelLook& look : kPanelTitles) {
         engine::GameObject& panel = AddPanelObject(root, look.panel);
         if (look.overTable) panel.GetComponent<engine::RectTransform>()->anchoredPosition.y = -kCardCentre.y;
-        AddCard(panel, look.title, look.panel == Parda::MessageBox ? "Box" : "Card", look.cardSize);
+        AddCard(panel, look.title,
+                (look.panel == Parda::MessageBox || look.panel == Parda::RateGameMsg) ? "Box" : "Card",
+                look.cardSize);
         AddContents(panel, look.panel);
         if (look.backButton) AddBackButton(panel);
     }

@@ -30,6 +30,7 @@ bool App::RunFrame() {
     engine_.input.BeginFrame(engine_.clock.time().unscaledDeltaTime);
     engine_.screenSize = window_.size();
     engine_.ui.ProcessInput(engine_.input);
+    engine_.http.Poll();
 
     RunFixedSteps();
     engine_.scenes.RunUpdate();

@@ -1,12 +1,12 @@
 #pragma once
 // The frame loop, the only place that advances time and steps physics. One frame:
-// (1) poll input, and the UI takes the touches that land on it; (2) while 0.02 s of scaled time is
-// banked: FixedUpdate, then one physics step and its contact callbacks; (3) Update; (4) due
-// scheduled calls; (5) routines whose wait is over; (6) LateUpdate; (7) render 3D, then the
-// canvases, then the UI hook; (8) end-of-frame routines; (9) present. Destroys and scene loads
-// asked for during the frame happen after it. Drawing is left out where it would repeat itself: a
-// frame whose 3D and UI are as the last one's is neither drawn nor swapped, one where only the UI
-// changed draws the UI over the kept 3D picture, and headless frames build no UI at all.
+// (1) poll input, and the UI takes the touches that land on it, and move the HTTP transfers on; (2) while
+// 0.02 s of scaled time is banked: FixedUpdate, then one physics step and its contact callbacks; (3) Update;
+// (4) due scheduled calls; (5) routines whose wait is over; (6) LateUpdate; (7) render 3D, then the canvases,
+// then the UI hook; (8) end-of-frame routines; (9) present. Destroys and scene loads asked for during the
+// frame happen after it. Drawing is left out where it would repeat itself: a frame whose 3D and UI are as the
+// last one's is neither drawn nor swapped, one where only the UI changed draws the UI over the kept 3D
+// picture, and headless frames build no UI at all.
 #include <chrono>
 #include <cstdint>
 #include <functional>

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Window.h"
@@ -56,6 +57,8 @@ public:
     // The persistent data folder the engine was started with; none keeps everything in memory.
     const std::optional<std::filesystem::path>& dataFolder() const { return dataFolder_; }
 
+    // Before the routines, so that a routine ended with the engine can still abort its request.
+    Http http;
     Clock clock;
     Scheduler scheduler{clock};
     RoutineRunner routines{clock};

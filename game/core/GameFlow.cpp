@@ -119,6 +119,7 @@ void MainScript::StartGameFunc() {
     ResetCueAndCamDirection(-1);
     BlurGameView(false);
     hhDnRRectTrans->gameObject().SetActive(false);
+    AdMobOnGameStart();
     if (StartFromScenario()) return;
     if (playingFirstMatch && SaveSystem::saveData.bShowHelp && !demoMatch) {
         SwitchScreen(Parda::Help);
@@ -226,6 +227,7 @@ void MainScript::QuitToMainMenu() {
     if (!bGameComplete) {
         CalculateCommonStats();
         saveSystem->Save();
+        AMShowInters();
     }
     bGamePaused = bGameComplete = false;
     engine::SetTimeScale(1.0f);
@@ -240,6 +242,7 @@ void MainScript::QuitToMainMenu() {
     BlurGameView(false);
     SwitchScreen(Parda::MainMenu);
     gameNameTargetPos = 0.0f;
+    AskToRate();
 }
 
 void MainScript::ScheduleGameOverWithNotif(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "engine/ui/image/Image.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
+#include "game/online/HighScoresScript.h"
 #include "game/ui/ScreenTexts.h"
 
 namespace game {
@@ -33,8 +34,13 @@ void MainScript::GameCompleteEvent() {
         save.gamesPlayedVsCPU += 1;
         if (firstPlayerWon) save.gamesWonVsCPU += 1;
     }
+    if (HighScoresScript::instance) {
+        HighScoresScript::instance->SubmitScore(save.gamesWonVsCPU + save.gamesWonVsHuman,
+                                                save.playerNames[0]);
+    }
     saveSystem->Save();
     BlurGameView(true);
+    AMOnGameCompleteEv();
     if (demoMatch) engine::Invoke(this, &MainScript::DemoNextFrame, kDemoResultSeconds);
 }
 

@@ -489,10 +489,30 @@ public:
     void OnClickControlsSelect(int player);
 
     // Online.
+    // The advertising component, with the music volume.
     void AdMobInit();
+    // At every game or frame start: the first of the run shows an interstitial from the second launch
+    // on; each asks for the next one.
+    void AdMobOnGameStart();
+    void AMOnGameCompleteEv();
+    void AMShowInters();
+    void AMReqInters();
+    // The advertising component's notices; nothing waits on them.
+    void AMOnIntersLoaded();
+    void AMOnIntersFailedToLoad();
+    // The rating prompt's text and buttons.
+    void RateGameInit();
+    // On every return to the main menu: the rating prompt, once a run, from the third launch on, until
+    // the player chose to rate.
+    void AskToRate();
+    void CallbackRateGame();
+    void GoToRateThisGame();
+    // The main menu's button for the maker's other games.
+    void OnClickGMGBtn();
     // The leaderboard, with the player's score and name and its list "Canvas/A/HighScores/HighScoresParent".
     void HighScoresInit();
-    void RateGameInit();
+    // The main menu's leaderboard button: its screen, a fresh fetch, and the badge gone.
+    void GoToHighScores();
     // The platform's prompt for tracking across apps, where it has one.
     void RequestTrackingPermission();
     // The promotion picture, if one arrived during start-up.

@@ -157,6 +157,8 @@ void MainScript::PracticeOnBalStand() {
     if (bSnookerPracticeReSpot && snookerRedPottedCount < snookerRedCountVal) SnookerReSpotColorBall(15);
     if (ballsPottedCount == snookerRedCountVal + 6) {
         const int cleared = practiceCurRackNum;
+        // An advert after the first, third, fifth ... rack.
+        if (cleared % 2 == 0) AMShowInters();
         practiceCurRackNum = cleared + 1;
         SoloAndPracticeNextRack("Rack: " + std::to_string(cleared + 2));
     }

@@ -14,8 +14,8 @@ public:
     // Null at each launch until the check answers.
     static inline State isApplicable = State::Null;
 
-    // The check, spread over frames. The request to the configuration service is not made yet,
-    // so the state stays Null.
+    // The check, spread over frames: asks the configuration service and settles the state, or
+    // leaves it Null when no clear answer comes.
     static engine::Routine GetGDPRApplicable();
 };
 

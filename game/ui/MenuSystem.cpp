@@ -50,11 +50,8 @@ void MainScript::WireMainMenu() {
         SwitchScreen(Parda::ModeTypeSelect);
         SetGameMode(GAME_MODE::SNOOKER);
     });
-    OnClickAt(ui_paths::kMainLeaderboardBtn, this, [this] {
-        SwitchScreen(Parda::HighScores);
-        GameNameShow(false);
-        leaderboardBtnBadge->SetActive(false);
-    });
+    OnClickAt(ui_paths::kMainLeaderboardBtn, this, [this] { GoToHighScores(); });
+    OnClickAt(ui_paths::kMainMoreGamesBtn, this, [this] { OnClickGMGBtn(); });
     OnClickAt(ui_paths::kMainPracticeBtn, this, [this] {
         SetGameMode(GAME_MODE::SNOOKER);
         ChoosePlayType(MODE_TYPE::PRACTICE);

@@ -13,6 +13,8 @@
 #include "engine/ui/particles/UiParticleSystem.h"
 #include "engine/ui/text/Text.h"
 #include "game/core/MainScript.h"
+#include "game/online/AdMobScript.h"
+#include "game/online/NewGamePromo.h"
 #include "game/ui/KeyboardScript.h"
 #include "game/ui/ScreenTexts.h"
 
@@ -44,7 +46,7 @@ void MainScript::SwitchToPrevScreen() {
 }
 
 void MainScript::MenuSystemUpdate() {
-    if (engine::GetTime().timeSinceLevelLoad > kMenuStartDelay) {
+    if (engine::GetTime().timeSinceLevelLoad > kMenuStartDelay && !NewGamePromo::a) {
         UpdateGameNameSlide();
         UpdatePanelTransition();
     }
@@ -111,6 +113,7 @@ void MainScript::UpdatePanelTransition() {
 }
 
 void MainScript::BackButtonFunctions() {
+    if (NewGamePromo::a) return NewGamePromo::instance->OnClickMoreGamesClose();
     if (KeyboardScript::a) return KeyboardScript::instance->Hide();
     switch (curScreen) {
         case Parda::MainMenu:
@@ -129,6 +132,8 @@ void MainScript::BackButtonFunctions() {
             return SwitchScreen(Parda::EnterName);
         case Parda::Settings:
             saveSystem->Save();
+            if (AdMobScript::instance)
+                AdMobScript::instance->SetVolumeExternal(SaveSystem::saveData.musicVolVal);
             return BackToPauseOrMenu();
         case Parda::Rules:
             return BackToPauseOrMenu();

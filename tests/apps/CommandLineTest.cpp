@@ -153,6 +153,23 @@ TEST(CommandLine, UnusableDataFolderExitsWithTwoAndNamesIt) {
     EXPECT_NE(run.output.find(folder), std::string::npos) << run.output;
 }
 
+TEST(CommandLine, BadSettingsExitWithTwoBeforeAnythingIsWritten) {
+    support::TempDir dir;
+    const std::filesystem::path config = dir / "online.json";
+    std::ofstream(config) << R"({"serverBaseAddress": "gopher://x"})";
+    const std::filesystem::path data = dir / "data";
+    const support::ProcessResult bad =
+        Tavrin({"--headless", "--frames", "1", "--config", config.string(), "--data-dir", data.string()});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find(config.string() + ": \"serverBaseAddress\": expected an http"),
+              std::string::npos)
+        << bad.output;
+    EXPECT_FALSE(std::filesystem::exists(data));
+    const support::ProcessResult missing = Tavrin({"--headless", "--config", (dir / "none.json").string()});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("none.json: cannot be read"), std::string::npos) << missing.output;
+}
+
 TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndCreatesTheDataFolder) {
     support::TempDir dir;
     const std::filesystem::path folder = dir / "nested" / "data";

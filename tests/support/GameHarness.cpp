@@ -51,6 +51,7 @@ GameHarness::GameHarness(const GameOptions& options)
       app(engine, window) {
     app.drawBodiesBetweenSteps = false;
     game::ResetClassWideState();
+    game::ApplyGameSettings(options.settings);
     content::RegisterScenes(engine.scenes);
     engine.scenes.LoadScene(content::kLogoSceneName);
     if (options.start == StartAt::Menu) RunToMainMenuQuickly();

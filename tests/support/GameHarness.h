@@ -17,6 +17,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessWindow.h"
+#include "game/core/ConfigFile.h"
 #include "game/core/Enums.h"
 #include "game/core/MatchChoice.h"
 #include "tests/support/TempDir.h"
@@ -41,6 +42,16 @@ struct GameOptions {
     engine::PixelSize screen{1280, 720};
     // Empty: a temporary folder, removed with the harness.
     std::filesystem::path dataFolder;
+    // As --config would give them. A test talks to no server but one it starts itself: by default
+    // the online services point at a port where nothing listens, and no advert covers the game.
+    game::GameSettings settings = OfflineSettings();
+
+    static game::GameSettings OfflineSettings() {
+        game::GameSettings offline;
+        offline.serverBaseAddress = "http://127.0.0.1:9";
+        offline.interstitialAdUnit.clear();
+        return offline;
+    }
 };
 
 // The options of a game handed over at the main menu, otherwise as they come.

@@ -1,0 +1,166 @@
+// Interstitial adverts at their moments of play, shown by the desktop's house advert, and the
+// rating prompt, in the real game headless. Real time is simulated headless (1/60 s a frame), so a
+// minute is put behind the last advert by moving the moment it was shown.
+#include <gtest/gtest.h>
+
+#include "engine/platform/PreferenceStore.h"
+#include "game/core/Config.h"
+#include "game/core/MainScript.h"
+#include "game/online/AdMobScript.h"
+#include "game/online/HouseAdSdk.h"
+#include "game/online/OnlinePaths.h"
+#include "game/persistence/PreferenceKeys.h"
+#include "game/persistence/SaveSystem.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using game::AdMobScript;
+using game::MainScript;
+using game::MODE_TYPE;
+using game::Parda;
+namespace paths = game::online_paths;
+
+class Launch {
+public:
+    explicit Launch(int launch, bool adverts = true) {
+        if (launch > 1) {
+            engine::PreferenceStore(folder / "prefs.json")
+                .SetInt(game::PreferenceKeys::STARTUP_COUNTER, launch - 1);
+        }
+        support::GameOptions options;
+        options.start = support::StartAt::Menu;
+        options.dataFolder = folder.path();
+        if (adverts) options.settings.interstitialAdUnit = "house";
+        game.emplace(options);
+        // Straight into play, without the help panel of a first match.
+        game::SaveSystem::saveData.bShowHelp = false;
+    }
+
+    MainScript& main() const { return game->Main(); }
+    bool AdShowing() const { return game->Find(paths::kHouseAd).activeSelf(); }
+    void StartFrame(MODE_TYPE type) {
+        main().StartMatchWith(game::MatchChoice(type, 3, 0));
+        game->RunUntil([this] { return main().curScreen == Parda::InGame; }, 600, "the frame");
+    }
+    // As if a minute had gone by since the last advert.
+    void AMinuteLater() const { AdMobScript::instance->iLADT -= game::Config::AM_MDBA + 1.0; }
+    void CloseAd() {
+        game->RunFrames(static_cast<int>(game::HouseAdPanel::kCloseAfterSeconds) *
+                            support::GameHarness::kFramesPerSecond +
+                        2);
+        game->Click(paths::kHouseAdClose);
+        game->RunFrames(2);
+    }
+    void EndFrame() {
+        main().ScheduleGameOverWithNotif("Frame over");
+        game->RunUntil([this] { return main().curScreen == Parda::GameOver; }, 900, "the result");
+    }
+
+    support::TempDir folder;
+    std::optional<support::GameHarness> game;
+};
+
+TEST(AdvertsTest, TheFirstLaunchShowsNoAdvertAtItsFirstGame) {
+    Launch launch(1);
+    ASSERT_TRUE(AdMobScript::instance->bIntersLoaded);
+    launch.StartFrame(MODE_TYPE::VS_CPU);
+    EXPECT_FALSE(launch.AdShowing());
+    EXPECT_TRUE(launch.main().firstEntryAdShown);
+}
+
+TEST(AdvertsTest, AdvertsComeAtTheirMomentsAMinuteApart) {
+    Launch launch(2);
+    AdMobScript& ads = *AdMobScript::instance;
+    // The first game of the second launch.
+    launch.StartFrame(MODE_TYPE::VS_CPU);
+    ASSERT_TRUE(launch.AdShowing());
+    EXPECT_FALSE(ads.bIntersLoaded);
+    EXPECT_FALSE(launch.game->Find(paths::kHouseAdClose).activeSelf());
+    launch.CloseAd();
+    EXPECT_FALSE(launch.AdShowing());
+    // Finishing that game within the minute shows nothing.
+    launch.EndFrame();
+    EXPECT_FALSE(launch.AdShowing());
+    // A later game start only asks for the next advert; leaving that game unfinished shows it.
+    launch.main().QuitToMainMenu();
+    launch.StartFrame(MODE_TYPE::VS_HUMAN);
+    EXPECT_FALSE(launch.AdShowing());
+    EXPECT_TRUE(ads.bIntersLoaded);
+    launch.AMinuteLater();
+    launch.main().CallbackQuit();
+    EXPECT_TRUE(launch.AdShowing());
+    launch.CloseAd();
+    // A completed game shows one, a minute after the last.
+    launch.StartFrame(MODE_TYPE::VS_HUMAN);
+    launch.AMinuteLater();
+    launch.EndFrame();
+    EXPECT_TRUE(launch.AdShowing());
+    launch.CloseAd();
+    // Practice: after the first and third racks, not after the second.
+    launch.main().QuitToMainMenu();
+    launch.StartFrame(MODE_TYPE::PRACTICE);
+    MainScript& main = launch.main();
+    for (int rack = 0; rack < 3; ++rack) {
+        launch.game->RunFrames(2);
+        ads.RequestInterstitial();
+        launch.AMinuteLater();
+        main.ballsPottedCount = main.snookerRedCountVal + 6;
+        main.PracticeOnBalStand();
+        EXPECT_EQ(launch.AdShowing(), rack % 2 == 0) << "after rack " << rack + 1;
+        if (launch.AdShowing()) launch.CloseAd();
+    }
+}
+
+TEST(AdvertsTest, ASecondAdvertisingComponentIsRefused) {
+    Launch launch(1);
+    support::LogCapture log;
+    AdMobScript* first = AdMobScript::instance;
+    engine::GameObject& other = launch.game->Find(paths::kAdsObject);
+    auto& second = other.AddComponent<AdMobScript>(nullptr);
+    second.Init(&launch.main(), 0.5f);
+    EXPECT_EQ(AdMobScript::instance, first);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "KV Error: Ye ek hi hona chahiye"));
+    EXPECT_EQ(second.mSC, nullptr);
+}
+
+TEST(AdvertsTest, WithoutAnAdUnitNothingLoadsAndNothingShows) {
+    support::GameOptions options;
+    options.start = support::StartAt::Menu;
+    support::GameHarness game(options);
+    EXPECT_FALSE(AdMobScript::instance->bIntersLoaded);
+    game.Main().AMShowInters();
+    EXPECT_FALSE(game.Find(paths::kHouseAd).activeSelf());
+}
+
+TEST(RatingPromptTest, ComesOnceARunFromTheThirdLaunchUntilThePlayerRates) {
+    for (int launchNumber : {1, 2}) {
+        Launch launch(launchNumber, false);
+        launch.main().QuitToMainMenu();
+        EXPECT_FALSE(launch.main().alreadyAskedToRate) << launchNumber;
+    }
+    Launch launch(3, false);
+    MainScript& main = launch.main();
+    main.QuitToMainMenu();
+    ASSERT_TRUE(launch.game->RunUntilShowing(Parda::RateGameMsg));
+    EXPECT_EQ(launch.game->Text(paths::kRateMessage), "LOVE TAVRIN?\nPLEASE RATE IT IN THE APP STORE!");
+    launch.game->Click(paths::kRateLater);
+    ASSERT_TRUE(launch.game->RunUntilShowing(Parda::MainMenu));
+    main.QuitToMainMenu();
+    launch.game->RunFrames(30);
+    EXPECT_EQ(main.curScreen, Parda::MainMenu);
+
+    // Another run: rating now stores both keys, and the prompt never returns.
+    main.alreadyAskedToRate = false;
+    main.QuitToMainMenu();
+    ASSERT_TRUE(launch.game->RunUntilShowing(Parda::RateGameMsg));
+    launch.game->Click(paths::kRateNow);
+    EXPECT_TRUE(launch.game->engine.prefs.HasKey("userRated"));
+    EXPECT_TRUE(launch.game->engine.prefs.HasKey("userRated1.24"));
+    main.alreadyAskedToRate = false;
+    main.QuitToMainMenu();
+    EXPECT_FALSE(main.alreadyAskedToRate);
+}
+
+}  // namespace
