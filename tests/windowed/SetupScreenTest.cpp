@@ -4,6 +4,7 @@
 // to stand inside the screen, and the cue picture to show the cues.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/ui/Canvas.h"
@@ -27,6 +28,18 @@ protected:
             const game::MainScript& main = *game::MainScript::instance;
             return main.curScreen == panel && main.screenToGoAfterMenuAnim == Parda::Null &&
                    main.btnAnimTarget == 0.0f && game::MainScript::btnAnimValue == 0.0f;
+        });
+    }
+    // The keyboard slides on real time, so a fast window may take many frames to bring it up.
+    bool RunUntilSettled(const std::string& path) {
+        const auto* rect = engine->scenes.Find(path).GetComponent<engine::RectTransform>();
+        float lastY = rect->anchoredPosition.y;
+        RunFrames(1);
+        return RunUntil([&] {
+            const float y = rect->anchoredPosition.y;
+            const bool still = std::abs(y - lastY) < 0.001f;
+            lastY = y;
+            return still;
         });
     }
     void ExpectOnScreen(const std::string& path) const {
@@ -58,6 +71,7 @@ TEST_F(SetupScreenTest, OptionsWithTheKeyboardAvatarsCuesAndEverySettingsTab) {
                                          12);
     game::KeyboardScript::instance->OnKbLettersClick(3);
     RunFrames(20);
+    ASSERT_TRUE(RunUntilSettled(std::string(paths::kKeyboard) + "/BG"));
     ExpectOnScreen(paths::kRedSlider);
     ExpectOnScreen(std::string(paths::kKeyboard) + "/BG");
     Picture("tavrin_options_keyboard.png");
