@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
         settings = std::move(*read.settings);
     }
 
+    // An advert holds the game until a player closes it: a run without a screen, or a demo with
+    // nobody playing, shows none.
+    if (options.headless || options.demo) settings.interstitialAdUnit.clear();
+
     const engine::DataFolderResult folder = engine::OpenDataFolder(options.dataDir);
     if (!folder.ok()) return Fail(kUsageError, folder.error, false);
 

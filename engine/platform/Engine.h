@@ -84,6 +84,7 @@ private:
 // The current engine's services, for game code.
 inline const Time& GetTime() { return Engine::Require().clock.time(); }
 inline void SetTimeScale(float scale) { Engine::Require().clock.SetTimeScale(scale); }
+inline void SetAppPaused(bool paused) { Engine::Require().clock.SetAppPaused(paused); }
 inline void SetTargetFrameRate(int framesPerSecond) {
     Engine::Require().clock.SetTargetFrameRate(framesPerSecond);
 }

@@ -15,7 +15,7 @@ void Clock::BeginFrame(double realSeconds) {
     time_.realtimeSinceStartup += realSeconds;
     time_.unscaledDeltaTime = capped;
     time_.unscaledTime += capped;
-    frameDeltaTime_ = capped * time_.timeScale;
+    frameDeltaTime_ = capped * RunningScale();
     time_.deltaTime = frameDeltaTime_;
     time_.time += frameDeltaTime_;
     time_.timeSinceLevelLoad = time_.time - levelLoadedAt_;
@@ -25,7 +25,7 @@ void Clock::BeginFrame(double realSeconds) {
 bool Clock::NextFixedStep() {
     // A hair of slack so that 0.02 s of accumulated float time is not lost to rounding.
     constexpr double kSlack = 1e-7;
-    if (time_.timeScale > 0.0f && fixedAccumulator_ + kSlack >= time_.fixedDeltaTime) {
+    if (RunningScale() > 0.0f && fixedAccumulator_ + kSlack >= time_.fixedDeltaTime) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.inFixedTimeStep = true;
         time_.deltaTime = time_.fixedDeltaTime;

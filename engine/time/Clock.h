@@ -18,6 +18,9 @@ struct Time {
     // Game time since the latest scene finished loading.
     double timeSinceLevelLoad = 0.0;
     float timeScale = 1.0f;
+    // The app is paused, as a phone pauses it behind a full-screen advert: game time stands still
+    // whatever the time scale, while real time and what runs on it go on.
+    bool appPaused = false;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     std::uint64_t frameCount = 0;
@@ -33,6 +36,7 @@ public:
     // Negative scales are treated as 0.
     void SetTimeScale(float scale);
     void SetTargetFrameRate(int framesPerSecond);
+    void SetAppPaused(bool paused) { time_.appPaused = paused; }
 
     // Starts a frame that began `realSeconds` after the previous one.
     void BeginFrame(double realSeconds);
@@ -43,6 +47,9 @@ public:
     void MarkSceneLoaded() { levelLoadedAt_ = time_.time; }
 
 private:
+    // The time scale, or 0 while the app is paused.
+    float RunningScale() const { return time_.appPaused ? 0.0f : time_.timeScale; }
+
     Time time_;
     double fixedAccumulator_ = 0.0;
     float frameDeltaTime_ = 0.0f;

@@ -10,7 +10,8 @@
 namespace game {
 
 void MainScript::Update() {
-    if (!levelLoadingDone) return;
+    // Behind a full-screen advert the app is paused, as a phone pauses it: none of this runs.
+    if (!levelLoadingDone || engine::GetTime().appPaused) return;
     MenuSystemUpdate();
     MusicPlayerUpdate();
     DesktopKeysUpdate();

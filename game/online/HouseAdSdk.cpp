@@ -1,5 +1,7 @@
 #include "game/online/HouseAdSdk.h"
 
+#include <utility>
+
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/controls/Button.h"
@@ -9,16 +11,17 @@ namespace {
 
 class HouseInterstitial : public Interstitial {
 public:
-    explicit HouseInterstitial(HouseAdPanel& panel) : panel_(panel) {}
+    HouseInterstitial(HouseAdPanel& panel, bool pauseApp) : panel_(panel), pauseApp_(pauseApp) {}
 
     bool CanShowAd() const override { return !panel_.showing(); }
     void Show() override {
         if (onOpening) onOpening();
-        panel_.Open(onClosed);
+        panel_.Open(onClosed, pauseApp_);
     }
 
 private:
     HouseAdPanel& panel_;
+    bool pauseApp_;
 };
 
 }  // namespace
@@ -36,10 +39,18 @@ void HouseAdPanel::Update() {
     }
 }
 
+void HouseAdPanel::OnDisable() {
+    if (std::exchange(pausedApp_, false)) engine::SetAppPaused(false);
+}
+
 bool HouseAdPanel::showing() const { return gameObject().activeSelf(); }
 
-void HouseAdPanel::Open(std::function<void()> onClosed) {
+void HouseAdPanel::Open(std::function<void()> onClosed, bool pauseApp) {
     onClosed_ = std::move(onClosed);
+    if (pauseApp) {
+        pausedApp_ = true;
+        engine::SetAppPaused(true);
+    }
     openedAt_ = engine::GetTime().realtimeSinceStartup;
     closeButton_->SetActive(false);
     gameObject().SetActive(true);
@@ -51,11 +62,14 @@ void HouseAdPanel::Close() {
     if (auto closed = std::exchange(onClosed_, nullptr)) closed();
 }
 
-void HouseAdSdk::Initialize(const AdRequestConfiguration&, std::function<void()> onComplete) { onComplete(); }
+void HouseAdSdk::Initialize(const AdRequestConfiguration& configuration, std::function<void()> onComplete) {
+    pauseAppWhileAdShows_ = configuration.pauseAppWhileAdShows;
+    onComplete();
+}
 
 void HouseAdSdk::LoadInterstitial(const std::string& adUnit, const std::vector<std::string>&, Loaded loaded) {
     if (adUnit.empty()) return loaded(nullptr, "no ad unit is set");
-    loaded(std::make_unique<HouseInterstitial>(panel_), "");
+    loaded(std::make_unique<HouseInterstitial>(panel_, pauseAppWhileAdShows_), "");
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's advertising SDK: its one advert is the game's own full-screen card, whose close
-// button comes after kCloseAfterSeconds of real time. Initialisation and loading complete at once, on
-// the main thread; an empty ad unit loads nothing.
+// button comes after kCloseAfterSeconds of real time. As a phone's SDK pauses the app behind its
+// advert when asked to, the card holds game time and the game's per-frame work until it goes.
+// Initialisation and loading complete at once, on the main thread; an empty ad unit loads nothing.
 #include "engine/scene/Component.h"
 #include "game/online/AdSdk.h"
 
@@ -18,13 +19,16 @@ public:
 
     void Awake() override;
     void Update() override;
+    // However the card goes, the app goes on.
+    void OnDisable() override;
     bool showing() const;
-    void Open(std::function<void()> onClosed);
+    void Open(std::function<void()> onClosed, bool pauseApp);
     void Close();
 
 private:
     engine::GameObject* closeButton_ = nullptr;
     double openedAt_ = 0.0;
+    bool pausedApp_ = false;
     std::function<void()> onClosed_;
 };
 
@@ -42,6 +46,7 @@ public:
 
 private:
     HouseAdPanel& panel_;
+    bool pauseAppWhileAdShows_ = true;
 };
 
 }  // namespace game

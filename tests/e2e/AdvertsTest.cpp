@@ -11,6 +11,7 @@
 #include "game/online/OnlinePaths.h"
 #include "game/persistence/PreferenceKeys.h"
 #include "game/persistence/SaveSystem.h"
+#include "tests/e2e/TableInPlay.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -40,22 +41,28 @@ public:
 
     MainScript& main() const { return game->Main(); }
     bool AdShowing() const { return game->Find(paths::kHouseAd).activeSelf(); }
+    // Into a frame, or up to the advert at its start.
     void StartFrame(MODE_TYPE type) {
         main().StartMatchWith(game::MatchChoice(type, 3, 0));
-        game->RunUntil([this] { return main().curScreen == Parda::InGame; }, 600, "the frame");
+        game->RunUntil([this] { return main().curScreen == Parda::InGame || AdShowing(); }, 600, "the frame");
     }
     // As if a minute had gone by since the last advert.
     void AMinuteLater() const { AdMobScript::instance->iLADT -= game::Config::AM_MDBA + 1.0; }
-    void CloseAd() {
+    void RunUntilCloseButton() {
         game->RunFrames(static_cast<int>(game::HouseAdPanel::kCloseAfterSeconds) *
                             support::GameHarness::kFramesPerSecond +
                         2);
+    }
+    void CloseAd() {
+        RunUntilCloseButton();
         game->Click(paths::kHouseAdClose);
         game->RunFrames(2);
     }
+    // To the result, or up to the advert before it.
     void EndFrame() {
         main().ScheduleGameOverWithNotif("Frame over");
-        game->RunUntil([this] { return main().curScreen == Parda::GameOver; }, 900, "the result");
+        game->RunUntil([this] { return main().curScreen == Parda::GameOver || AdShowing(); }, 900,
+                       "the result");
     }
 
     support::TempDir folder;
@@ -78,8 +85,15 @@ TEST(AdvertsTest, AdvertsComeAtTheirMomentsAMinuteApart) {
     ASSERT_TRUE(launch.AdShowing());
     EXPECT_FALSE(ads.bIntersLoaded);
     EXPECT_FALSE(launch.game->Find(paths::kHouseAdClose).activeSelf());
+    // The app is paused behind it: the toss waits for it to close.
+    const double shownAt = launch.game->GameSeconds();
+    launch.RunUntilCloseButton();
+    EXPECT_EQ(launch.game->GameSeconds(), shownAt);
+    EXPECT_FALSE(launch.main().bTossDone);
     launch.CloseAd();
     EXPECT_FALSE(launch.AdShowing());
+    EXPECT_TRUE(launch.game->RunUntil([&launch] { return launch.main().bTossDone; },
+                                      4 * support::GameHarness::kFramesPerSecond, "the toss"));
     // Finishing that game within the minute shows nothing.
     launch.EndFrame();
     EXPECT_FALSE(launch.AdShowing());
@@ -89,9 +103,15 @@ TEST(AdvertsTest, AdvertsComeAtTheirMomentsAMinuteApart) {
     EXPECT_FALSE(launch.AdShowing());
     EXPECT_TRUE(ads.bIntersLoaded);
     launch.AMinuteLater();
+    // Left from the pause panel, where time stands still: the menu runs once the advert has gone.
+    launch.main().PauseGameFunction();
+    launch.game->RunFrames(2);
     launch.main().CallbackQuit();
     EXPECT_TRUE(launch.AdShowing());
     launch.CloseAd();
+    const double menuAt = launch.game->GameSeconds();
+    EXPECT_TRUE(launch.game->RunUntilShowing(Parda::MainMenu));
+    EXPECT_GT(launch.game->GameSeconds(), menuAt);
     // A completed game shows one, a minute after the last.
     launch.StartFrame(MODE_TYPE::VS_HUMAN);
     launch.AMinuteLater();
@@ -111,6 +131,50 @@ TEST(AdvertsTest, AdvertsComeAtTheirMomentsAMinuteApart) {
         EXPECT_EQ(launch.AdShowing(), rack % 2 == 0) << "after rack " << rack + 1;
         if (launch.AdShowing()) launch.CloseAd();
     }
+}
+
+TEST(AdvertsTest, BehindTheAdvertTheComputersVisitAndTheShotInPlayStandStill) {
+    Launch launch(1);
+    support::GameHarness& game = *launch.game;
+    ASSERT_TRUE(game.StartScenario(e2e::Scenario("computer-straight-red")));
+    MainScript& main = launch.main();
+    const auto standsStillBehindAnAdvert = [&](const char* what) {
+        SCOPED_TRACE(what);
+        launch.AMinuteLater();
+        AdMobScript::instance->RequestInterstitial();
+        main.AMShowInters();
+        ASSERT_TRUE(launch.AdShowing());
+        const double at = game.GameSeconds();
+        const int strikes = main.strikeCount;
+        const support::GameHarness::TablePosition table = game.SaveTable();
+        const float yaw = main.cueRotValueX;
+        // Keys reach nothing either: Space would pause the frame, Tab change the view.
+        game.PressKey(engine::Key::Space);
+        game.PressKey(engine::Key::Tab);
+        launch.RunUntilCloseButton();
+        EXPECT_EQ(game.GameSeconds(), at);
+        EXPECT_EQ(main.strikeCount, strikes);
+        EXPECT_EQ(main.cueRotValueX, yaw);
+        EXPECT_FALSE(main.bGamePaused);
+        const support::GameHarness::TablePosition now = game.SaveTable();
+        for (std::size_t ball = 0; ball < table.balls.size(); ++ball)
+            EXPECT_EQ(now.balls[ball], table.balls[ball]) << ball;
+        launch.CloseAd();
+    };
+
+    // The computer's visit, before its strike.
+    ASSERT_TRUE(game.RunUntil([&] { return main.dmgKhelatHai; }, 120, "the computer's visit"));
+    standsStillBehindAnAdvert("the visit");
+    const int strikesBefore = main.strikeCount;
+    ASSERT_TRUE(game.RunUntil([&] { return main.strikeCount > strikesBefore; },
+                              30 * support::GameHarness::kFramesPerSecond, "the computer's strike"));
+    // Its shot, rolling.
+    game.RunFrames(10);
+    ASSERT_FALSE(main.bBallIsStanding);
+    standsStillBehindAnAdvert("the shot");
+    ASSERT_TRUE(game.RunUntilRest());
+    EXPECT_FALSE(game.BallOnTable(1));
+    EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{0, 1}));
 }
 
 TEST(AdvertsTest, ASecondAdvertisingComponentIsRefused) {

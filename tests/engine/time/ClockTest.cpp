@@ -54,4 +54,24 @@ TEST(Clock, TimeScaleZeroStopsGameTimeButNotRealTime) {
     EXPECT_FLOAT_EQ(clock.time().timeScale, 0.0f);
 }
 
+TEST(Clock, APausedAppStopsGameTimeWhateverTheTimeScaleAndResumesAtIt) {
+    engine::Clock clock;
+    clock.SetAppPaused(true);
+    for (const float scale : {1.0f, 0.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        clock.SetTimeScale(scale);
+        clock.BeginFrame(0.1);
+        EXPECT_EQ(FixedSteps(clock), 0);
+        EXPECT_FLOAT_EQ(clock.time().deltaTime, 0.0f);
+    }
+    EXPECT_DOUBLE_EQ(clock.time().time, 0.0);
+    EXPECT_NEAR(clock.time().realtimeSinceStartup, 0.3, 1e-9);
+    EXPECT_FLOAT_EQ(clock.time().timeScale, 2.0f);
+
+    clock.SetAppPaused(false);
+    clock.BeginFrame(0.1);
+    EXPECT_FLOAT_EQ(clock.time().deltaTime, 0.2f);
+    EXPECT_EQ(FixedSteps(clock), 10);
+}
+
 }  // namespace
