@@ -33,6 +33,7 @@ NewGamePromo::~NewGamePromo() {
 void NewGamePromo::Init() {
     if (!instance) instance = this;
     engine::GameObject& self = gameObject();
+    OnClick(self.Child("Loading/TimeoutAbortBtn"), this, [this] { OnClickMoreGamesClose(); });
     OnClick(self.Child("Loading/ErrorText/CloseBtn"), this, [this] { OnClickMoreGamesClose(); });
     OnClick(self.Child("BGBlack/CloseBtn"), this, [this] { OnClickMoreGamesClose(); });
     OnClick(self.Child("GoToStore"), this, [this] { OnClickMoreGamesStore(); });

@@ -50,10 +50,16 @@ public:
     std::optional<support::GameHarness> game;
 };
 
-TEST(PromoTest, FromTheSecondLaunchThePictureShowsAtTheEndOfStartUp) {
+// The reference server's settings, its promotion linking to kOfferLink.
+constexpr const char* kOfferLink = "https://example.org/more";
+support::ServerSettings OfferingServer() {
     support::ServerSettings settings;
-    settings.promoLink = "https://example.org/more";
-    support::ServerProcess server(settings);
+    settings.promoLink = kOfferLink;
+    return settings;
+}
+
+TEST(PromoTest, FromTheSecondLaunchThePictureShowsAtTheEndOfStartUp) {
+    support::ServerProcess server(OfferingServer());
     {
         Launch first(server.base(), 1);
         ASSERT_TRUE(first.RunUntilMenu());
@@ -69,13 +75,46 @@ TEST(PromoTest, FromTheSecondLaunchThePictureShowsAtTheEndOfStartUp) {
     const auto& image = *second.game->Find(std::string(paths::kPromoPicture) + "/ImagePlace/Image")
                              .GetComponent<engine::RawImage>();
     ASSERT_TRUE(image.texture);
-    EXPECT_EQ(NewGamePromo::instance->mgDataArray.at(2), "https://example.org/more");
+    EXPECT_EQ(NewGamePromo::instance->mgDataArray.at(2), kOfferLink);
     EXPECT_FALSE(second.game->Find(std::string(paths::kPromo) + "/GoToStore").activeSelf());
     // The back key closes it, and time runs again.
     second.game->Main().BackButtonFunctions();
     EXPECT_FALSE(second.PopupShowing());
     EXPECT_FALSE(NewGamePromo::a);
     EXPECT_EQ(second.game->engine.clock.time().timeScale, 1.0f);
+}
+
+TEST(PromoTest, EveryCloseButtonTakesTheWholeOverlayAway) {
+    support::ServerProcess server(OfferingServer());
+    Launch launch(server.base(), 2);
+    ASSERT_TRUE(launch.RunUntilMenu());
+    ASSERT_TRUE(launch.PopupShowing());
+    NewGamePromo& promo = *NewGamePromo::instance;
+    struct Case {
+        const char* button;
+        // The loading card shows, as for a slow fetch, or with its error, as for a failed one.
+        bool loading;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"BGBlack/CloseBtn", false, false},
+        {"Loading/TimeoutAbortBtn", true, false},
+        {"Loading/ErrorText/CloseBtn", true, true},
+    };
+    const std::string overlay = std::string(paths::kPromo) + "/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        promo.mgLoadingParent->SetActive(c.loading);
+        promo.mgLoadingRound->SetActive(!c.failed);
+        promo.mgLoadingTABtn->SetActive(!c.failed);
+        promo.mgLoadingError->SetActive(c.failed);
+        launch.game->RunFrames(1);
+        launch.game->Click(overlay + c.button);
+        for (const char* part : {"Loading", "BGBlack", "GoToStore"})
+            EXPECT_FALSE(launch.game->Find(overlay + part).activeSelf()) << part;
+        EXPECT_FALSE(NewGamePromo::a);
+        EXPECT_EQ(launch.game->engine.clock.time().timeScale, 1.0f);
+    }
 }
 
 TEST(PromoTest, AnOfferThatIsNotPlainShowsNothingAndLeavesTimeAlone) {
@@ -114,9 +153,7 @@ TEST(PromoTest, AnOfferThatIsNotPlainShowsNothingAndLeavesTimeAlone) {
 }
 
 TEST(PromoTest, ALateOrEmptyReplyNeverChangesTheTimeScale) {
-    support::ServerSettings settings;
-    settings.promoLink = "https://example.org/more";
-    support::ServerProcess real(settings);
+    support::ServerProcess real(OfferingServer());
     for (const char* reply : {"", "late"}) {
         SCOPED_TRACE(reply);
         // The offer comes only once start-up is over and the game has stopped time itself.
