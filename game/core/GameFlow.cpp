@@ -247,6 +247,10 @@ void MainScript::QuitToMainMenu() {
 
 void MainScript::ScheduleGameOverWithNotif(const std::string& text) {
     bGameComplete = true;
+    // Put away as at a strike: after the last black it already is, after a concession it is still
+    // at the ball.
+    ToggleSelectedCue(false);
+    ShowGuideWithType(GUIDE_TYPE::NO);
     engine::Invoke(this, &MainScript::GOverWithLoading, kGameOverDelay);
     NotificationShow(text, kGameOverNotificationSeconds);
 }

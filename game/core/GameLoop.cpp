@@ -2,7 +2,7 @@
 // always, the customisation view's glide; the rest only while a frame is in play and neither paused
 // nor over: the pull on the cue and tap-to-aim while a human may shoot, the rest test, the hand
 // input, the spin, then the placing of a cue ball in hand or the aim and the view; last the cue and
-// the camera.
+// the camera. Once a frame is over only the cue moves, on its way out.
 #include "engine/math/Damp.h"
 #include "engine/platform/Engine.h"
 #include "game/core/MainScript.h"
@@ -21,7 +21,9 @@ void MainScript::Update() {
                                 engine::GetTime().unscaledDeltaTime);
         SetCameraLocalRotUnscaledSmooth(0.3f);
     }
-    if (bGamePaused || bGameComplete) return;
+    if (bGamePaused) return;
+    // A decided frame does no more game work, but its cue goes on being put away.
+    if (bGameComplete) return CueUpdate();
     if (curScreen == Parda::InGame) {
         IGAvatarsUpdate();
         if (!bBallInHand && bBallIsStanding && !IsAIPlaying() && bTossDone && !spinSetOn) {

@@ -234,9 +234,8 @@ TEST(RulesPlay, PractiseClearingTheTableRacksTheNextOne) {
     EXPECT_EQ(main.snookerScoresVal, (std::array<int, 2>{0, 0}));
 }
 
-// The player to move concedes from the pause panel; returns once the result panel shows.
-void Concede(GameHarness& game) {
-    MainScript& main = game.Main();
+// The player to move concedes from the pause panel, up to his confirmation.
+void ConfirmConcession(GameHarness& game) {
     game.Click(game::ui_paths::kInGamePauseBtn);
     game.RunFrames(30);
     game.Click(game::ui_paths::kPauseConcedeBtn);
@@ -244,8 +243,50 @@ void Concede(GameHarness& game) {
     ASSERT_EQ(game.Text(game::ui_paths::kMsgBoxMessage),
               "DO YOU WANT TO CONCEDE THE MATCH?\nTHE OPPONENT WILL WIN RIGHT AWAY.");
     game.Click(game::ui_paths::kMsgBoxBtn2);
+}
+
+// The player to move concedes; returns once the result panel shows.
+void Concede(GameHarness& game) {
+    MainScript& main = game.Main();
+    ConfirmConcession(game);
     ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::GameOver; },
                               10 * GameHarness::kFramesPerSecond, "the result panel"));
+}
+
+bool CueOrGuideShowing(const MainScript& main) {
+    const auto drawn = [](const engine::GameObject* cue) { return cue->activeSelf(); };
+    return std::any_of(main.cuesObjArray.begin(), main.cuesObjArray.end(), drawn) ||
+           main.guideMainLineTransform->gameObject().activeSelf();
+}
+
+// Once a frame is conceded its cue and guide are put away, as after a pot of the last black, and
+// gone by the time the loading panel leads to the result.
+void ExpectCueAwayBeforeTheResult(GameHarness& game) {
+    MainScript& main = game.Main();
+    ASSERT_TRUE(game.RunUntil([&main] { return main.bGameComplete; }, 2 * GameHarness::kFramesPerSecond,
+                              "the concession"));
+    ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::Loading; },
+                              5 * GameHarness::kFramesPerSecond, "the loading panel"));
+    EXPECT_FALSE(CueOrGuideShowing(main));
+}
+
+TEST(RulesPlay, AConcededFramePutsTheCueAwayBeforeItsResult) {
+    {
+        SCOPED_TRACE("the computer's concession, accepted");
+        FromPosition table("computer-far-behind");
+        ASSERT_TRUE(table.started);
+        table.game.RunFrames(30);
+        ASSERT_EQ(table.main().curScreen, Parda::MessageBox);
+        ASSERT_TRUE(CueOrGuideShowing(table.main()));
+        table.game.Click(game::ui_paths::kMsgBoxBtn2);
+        ExpectCueAwayBeforeTheResult(table.game);
+    }
+    SCOPED_TRACE("a player's own concession");
+    GameHarness game(AtMenu());
+    ASSERT_TRUE(game.StartMatch(game::MatchChoice(MODE_TYPE::VS_HUMAN)));
+    ASSERT_TRUE(CueOrGuideShowing(game.Main()));
+    ConfirmConcession(game);
+    ExpectCueAwayBeforeTheResult(game);
 }
 
 TEST(RulesPlay, AHumanConcessionGivesTheFrameToTheOtherPlayer) {
