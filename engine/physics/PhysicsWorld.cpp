@@ -162,7 +162,7 @@ Vec3 PhysicsWorld::gravity() const { return FromBullet(impl_->world.getGravity()
 
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
     impl_->world.setGravity(ToBullet(gravity));
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
@@ -178,7 +178,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     set(layerA, layerB);
     set(layerB, layerA);
     for (auto& entry : impl_->entries) impl_->RefreshPairs(*entry);
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -201,7 +201,7 @@ void PhysicsWorld::Register(Collider& collider) {
     Build(*entry, body);
     impl_->Add(*entry);
     impl_->entries.push_back(std::move(entry));
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 void PhysicsWorld::Build(PhysicsEntry& entry, RigidBody* body) {
@@ -253,7 +253,7 @@ void PhysicsWorld::Release(PhysicsEntry& entry) {
         body->angularVelocity_ = FromBullet(entry.rigid()->getAngularVelocity());
         body->entry_ = nullptr;
     }
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -296,7 +296,7 @@ void PhysicsWorld::DetachBody(RigidBody& body) {
 
 void PhysicsWorld::ApplyColliderSettings(Collider& collider) {
     if (PhysicsEntry* entry = collider.entry_) ApplySurface(collider, *entry->object);
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
@@ -308,10 +308,10 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
         entry->heightFrozen = frozen;
         if (impl_->HasFloor()) impl_->RefreshPairs(*entry);
     }
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
-void PhysicsWorld::Wake() { impl_->changed = true; }
+void PhysicsWorld::Wake() { impl_->MarkChanged(); }
 
 void PhysicsWorld::SyncTransforms() {
     for (auto& owned : impl_->entries) {
@@ -321,7 +321,7 @@ void PhysicsWorld::SyncTransforms() {
             entry.objectLayer = object.layer;
             entry.layer = ValidLayer(object);
             impl_->RefreshPairs(entry);
-            impl_->changed = true;
+            impl_->MarkChanged();
         }
         const Transform& transform = object.transform();
         // Most colliders stand still between two looks: one version check spares reading the pose.
@@ -341,7 +341,7 @@ void PhysicsWorld::SyncTransforms() {
             rigid->updateInertiaTensor();
         }
         impl_->world.updateSingleAabb(entry.object.get());
-        impl_->changed = true;
+        impl_->MarkChanged();
     }
 }
 
@@ -383,6 +383,7 @@ void PhysicsWorld::Step(float seconds) {
         entry->previousRotation = entry->simulatedRotation;
     }
     impl_->world.StepInSubsteps(seconds, kSubsteps, impl_->tracker);
+    ++impl_->generation;
     const bool moved = WriteBack();
     impl_->atRest = !moved && AllBodiesStill();
     Deliver();

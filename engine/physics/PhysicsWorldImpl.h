@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/CastMemo.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsEntry.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,6 +45,11 @@ struct PhysicsWorld::Impl {
     // Drops and re-finds the entry's pairs, after something the pair filter looks at has changed.
     void RefreshPairs(PhysicsEntry& entry);
     bool HasFloor() const;
+    // Something that a step or a query could notice has been set.
+    void MarkChanged() {
+        changed = true;
+        ++generation;
+    }
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -58,6 +64,9 @@ struct PhysicsWorld::Impl {
     std::uint32_t nextId = 1;
     // Something was set since the last step.
     bool changed = true;
+    // Counts the changes to what a query sees: colliders in or out, moved, set, or stepped.
+    std::uint64_t generation = 0;
+    CastMemo casts;
     // The last step moved nothing and left every body still.
     bool atRest = false;
     // The transforms put between two steps for a drawing, with their exact local poses to go back to.
