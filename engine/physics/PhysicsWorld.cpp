@@ -98,6 +98,24 @@ void BulletWorld::StepInSubsteps(float seconds, int substeps, ContactTracker& tr
     clearForces();
 }
 
+void BulletWorld::updateAabbs() {
+    btBroadphaseInterface& broadphase = *getBroadphase();
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+        PhysicsEntry* entry = EntryOf(object);
+        const bool standing = entry && !entry->body;
+        if (standing && entry->boundsCurrent) {
+            btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+            const btVector3 low = proxy.m_aabbMin, high = proxy.m_aabbMax;
+            broadphase.setAabb(&proxy, low, high, m_dispatcher1);
+            continue;
+        }
+        updateSingleAabb(object);
+        if (standing) entry->boundsCurrent = true;
+    }
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask)) return false;
     if (!(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask)) return false;
@@ -125,6 +143,8 @@ PhysicsWorld::Impl::Impl() {
 }
 
 void PhysicsWorld::Impl::Add(PhysicsEntry& entry) {
+    // Bullet gives a new object bounds without its contact margin; its first update adds that.
+    entry.boundsCurrent = false;
     const int group = static_cast<int>(LayerMask{1} << entry.layer);
     const int mask = static_cast<int>(collides[static_cast<std::size_t>(entry.layer)]);
     if (btRigidBody* rigid = entry.rigid()) {
@@ -341,6 +361,7 @@ void PhysicsWorld::SyncTransforms() {
             rigid->updateInertiaTensor();
         }
         impl_->world.updateSingleAabb(entry.object.get());
+        entry.boundsCurrent = true;
         impl_->MarkChanged();
     }
 }

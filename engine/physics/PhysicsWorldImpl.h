@@ -24,6 +24,13 @@ public:
     // Gravity and added forces act over the whole step, as they would in one piece.
     void StepInSubsteps(float seconds, int substeps, ContactTracker& tracker);
 
+    // Bullet works out every active object's bounds again at each substep, the static ones too. Those
+    // change only when code moves them, and SyncTransforms gives them their new bounds then: in between
+    // each is handed to the broadphase as it stands. The broadphase still hears of every object, as it
+    // did, so none moves to its set of resting ones and pairs are found in the same order: the same
+    // simulation, without the shapes' bounds worked out a hundred times a step.
+    void updateAabbs() override;
+
 protected:
     // Speculative contacts are solved before shapes touch, with no bounce; ours are solved only
     // once they touch, so Bullet's would be ignored. Skipping them saves a sweep per fast body.
