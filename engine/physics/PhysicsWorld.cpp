@@ -334,6 +334,7 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
 void PhysicsWorld::Wake() { impl_->MarkChanged(); }
 
 void PhysicsWorld::SyncTransforms() {
+    const Transform::SteadyReads steady;
     for (auto& owned : impl_->entries) {
         PhysicsEntry& entry = *owned;
         const GameObject& object = entry.collider->gameObject();
