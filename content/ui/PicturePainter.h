@@ -1,12 +1,13 @@
 #pragma once
 // A picture painted by code in layers, each a shape given as a signed distance (see ShapeDistance.h)
 // in the picture's own units, laid over what is there with its edge antialiased: the avatars and
-// the guide's pictures are drawn this way.
-#include <functional>
-#include <memory>
+// the guide's pictures are drawn this way. The shapes and shades are taken as they are, not wrapped,
+// so that the hundreds of thousands of calls a layer makes are inlined.
+#include <type_traits>
 
 #include "engine/math/Vector.h"
 #include "engine/render/ImageData.h"
+#include "engine/ui/sprites/ShapeDistance.h"
 #include "engine/ui/sprites/Sprite.h"
 
 namespace content {
@@ -17,12 +18,26 @@ public:
     // from its centre.
     PicturePainter(int width, int height);
 
-    using Shape = std::function<float(engine::Vec2 point)>;
-    using Shade = std::function<engine::Vec4(engine::Vec2 point)>;
-    void Paint(const Shape& shape, engine::Vec4 colour);
-    void Paint(const Shape& shape, const Shade& shade);
+    // A shape is float(Vec2 point), a shade Vec4(Vec2 point).
+    template <typename Shape>
+    void Paint(const Shape& shape, engine::Vec4 colour) {
+        Paint(shape, [colour](engine::Vec2) { return colour; });
+    }
+    template <typename Shape, typename Shade>
+    requires std::is_invocable_r_v<engine::Vec4, Shade, engine::Vec2>
+    void Paint(const Shape& shape, const Shade& shade) {
+        ForEachPixel([&](engine::Rgba8& pixel, engine::Vec2 point) {
+            const float cover = engine::shape::Coverage(shape(point) / unit_);
+            if (cover > 0.0f) Blend(pixel, shade(point), cover);
+        });
+    }
     // Everything outside `shape` becomes clear.
-    void Clip(const Shape& shape);
+    template <typename Shape>
+    void Clip(const Shape& shape) {
+        ForEachPixel([&](engine::Rgba8& pixel, engine::Vec2 point) {
+            Fade(pixel, engine::shape::Coverage(shape(point) / unit_));
+        });
+    }
     // The picture as a sprite of its own texture.
     engine::Sprite Sprite() const;
     // Picture units per pixel.
@@ -30,7 +45,22 @@ public:
 
 private:
     template <typename Each>
-    void ForEachPixel(Each&& each);
+    void ForEachPixel(const Each& each) {
+        const engine::Vec2 half(static_cast<float>(image_.width) / 2, static_cast<float>(image_.height) / 2);
+        for (int y = 0; y < image_.height; ++y) {
+            for (int x = 0; x < image_.width; ++x) {
+                // Rows run from the top down; the picture's y runs up.
+                const engine::Vec2 point = (engine::Vec2(static_cast<float>(x) + 0.5f,
+                                                         static_cast<float>(image_.height - y) - 0.5f) -
+                                            half) *
+                                           unit_;
+                each(image_.at(x, y), point);
+            }
+        }
+    }
+    // `top` laid over the pixel where the shape covers `cover` of it.
+    static void Blend(engine::Rgba8& pixel, engine::Vec4 top, float cover);
+    static void Fade(engine::Rgba8& pixel, float cover);
 
     engine::ImageData image_;
     float unit_;

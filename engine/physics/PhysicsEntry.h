@@ -39,6 +39,8 @@ struct PhysicsEntry {
     // The collider's inner radius at the object's scale.
     float innerRadius = 0.0f;
     bool heightFrozen = false;
+    // A static collider's bounds in the broadphase are those of its pose now, as Bullet works them out.
+    bool boundsCurrent = false;
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return body && !body->isKinematic(); }

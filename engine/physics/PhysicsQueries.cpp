@@ -1,5 +1,6 @@
 // The world's ray, sphere-cast and overlap queries. Each first reads the transforms, so it sees
-// objects where code has just put them.
+// objects where code has just put them; a cast asked again of a world that has not changed since is
+// answered as it was.
 #include <algorithm>
 #include <array>
 
@@ -171,13 +172,16 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
                                                 LayerMask mask, QueryTriggers triggers) {
     if (maxDistance <= 0.0f || glm::dot(direction, direction) == 0.0f) return std::nullopt;
     SyncTransforms();
-    const btVector3 from = ToBullet(origin);
-    const btVector3 to = ToBullet(origin + glm::normalize(direction) * maxDistance);
-    RayCallback callback(from, to, {mask, triggers});
-    impl_->world.rayTest(from, to, callback);
-    if (!callback.hasHit()) return std::nullopt;
-    return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld, callback.m_closestHitFraction,
-                   maxDistance, callback.m_collisionObject);
+    const CastQuestion question{origin, 0.0f, direction, maxDistance, mask, triggers};
+    return impl_->casts.Answer(question, impl_->generation, [&]() -> std::optional<RaycastHit> {
+        const btVector3 from = ToBullet(origin);
+        const btVector3 to = ToBullet(origin + glm::normalize(direction) * maxDistance);
+        RayCallback callback(from, to, {mask, triggers});
+        impl_->world.rayTest(from, to, callback);
+        if (!callback.hasHit()) return std::nullopt;
+        return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld, callback.m_closestHitFraction,
+                       maxDistance, callback.m_collisionObject);
+    });
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
@@ -185,16 +189,19 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vec3& origin, float rad
                                                    QueryTriggers triggers) {
     if (maxDistance <= 0.0f || radius <= 0.0f || glm::dot(direction, direction) == 0.0f) return std::nullopt;
     SyncTransforms();
-    const btVector3 from = ToBullet(origin);
-    const btVector3 to = ToBullet(origin + glm::normalize(direction) * maxDistance);
-    btSphereShape sphere(radius);
-    const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
-    SweepCallback callback(sphere, start, end, {mask, triggers});
-    impl_->world.convexSweepTest(&sphere, start, end, callback);
-    callback.SweepSetAside();
-    if (!callback.hasHit()) return std::nullopt;
-    return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld, callback.m_closestHitFraction,
-                   maxDistance, callback.m_hitCollisionObject);
+    const CastQuestion question{origin, radius, direction, maxDistance, mask, triggers};
+    return impl_->casts.Answer(question, impl_->generation, [&]() -> std::optional<RaycastHit> {
+        const btVector3 from = ToBullet(origin);
+        const btVector3 to = ToBullet(origin + glm::normalize(direction) * maxDistance);
+        btSphereShape sphere(radius);
+        const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
+        SweepCallback callback(sphere, start, end, {mask, triggers});
+        impl_->world.convexSweepTest(&sphere, start, end, callback);
+        callback.SweepSetAside();
+        if (!callback.hasHit()) return std::nullopt;
+        return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld, callback.m_closestHitFraction,
+                       maxDistance, callback.m_hitCollisionObject);
+    });
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& centre, float radius, LayerMask mask,

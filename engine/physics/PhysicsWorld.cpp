@@ -98,6 +98,24 @@ void BulletWorld::StepInSubsteps(float seconds, int substeps, ContactTracker& tr
     clearForces();
 }
 
+void BulletWorld::updateAabbs() {
+    btBroadphaseInterface& broadphase = *getBroadphase();
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+        PhysicsEntry* entry = EntryOf(object);
+        const bool standing = entry && !entry->body;
+        if (standing && entry->boundsCurrent) {
+            btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+            const btVector3 low = proxy.m_aabbMin, high = proxy.m_aabbMax;
+            broadphase.setAabb(&proxy, low, high, m_dispatcher1);
+            continue;
+        }
+        updateSingleAabb(object);
+        if (standing) entry->boundsCurrent = true;
+    }
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask)) return false;
     if (!(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask)) return false;
@@ -125,6 +143,8 @@ PhysicsWorld::Impl::Impl() {
 }
 
 void PhysicsWorld::Impl::Add(PhysicsEntry& entry) {
+    // Bullet gives a new object bounds without its contact margin; its first update adds that.
+    entry.boundsCurrent = false;
     const int group = static_cast<int>(LayerMask{1} << entry.layer);
     const int mask = static_cast<int>(collides[static_cast<std::size_t>(entry.layer)]);
     if (btRigidBody* rigid = entry.rigid()) {
@@ -162,7 +182,7 @@ Vec3 PhysicsWorld::gravity() const { return FromBullet(impl_->world.getGravity()
 
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
     impl_->world.setGravity(ToBullet(gravity));
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
@@ -178,7 +198,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     set(layerA, layerB);
     set(layerB, layerA);
     for (auto& entry : impl_->entries) impl_->RefreshPairs(*entry);
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -201,7 +221,7 @@ void PhysicsWorld::Register(Collider& collider) {
     Build(*entry, body);
     impl_->Add(*entry);
     impl_->entries.push_back(std::move(entry));
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 void PhysicsWorld::Build(PhysicsEntry& entry, RigidBody* body) {
@@ -253,7 +273,7 @@ void PhysicsWorld::Release(PhysicsEntry& entry) {
         body->angularVelocity_ = FromBullet(entry.rigid()->getAngularVelocity());
         body->entry_ = nullptr;
     }
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -296,7 +316,7 @@ void PhysicsWorld::DetachBody(RigidBody& body) {
 
 void PhysicsWorld::ApplyColliderSettings(Collider& collider) {
     if (PhysicsEntry* entry = collider.entry_) ApplySurface(collider, *entry->object);
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
 void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
@@ -308,12 +328,13 @@ void PhysicsWorld::ApplyBodySettings(RigidBody& body) {
         entry->heightFrozen = frozen;
         if (impl_->HasFloor()) impl_->RefreshPairs(*entry);
     }
-    impl_->changed = true;
+    impl_->MarkChanged();
 }
 
-void PhysicsWorld::Wake() { impl_->changed = true; }
+void PhysicsWorld::Wake() { impl_->MarkChanged(); }
 
 void PhysicsWorld::SyncTransforms() {
+    const Transform::SteadyReads steady;
     for (auto& owned : impl_->entries) {
         PhysicsEntry& entry = *owned;
         const GameObject& object = entry.collider->gameObject();
@@ -321,7 +342,7 @@ void PhysicsWorld::SyncTransforms() {
             entry.objectLayer = object.layer;
             entry.layer = ValidLayer(object);
             impl_->RefreshPairs(entry);
-            impl_->changed = true;
+            impl_->MarkChanged();
         }
         const Transform& transform = object.transform();
         // Most colliders stand still between two looks: one version check spares reading the pose.
@@ -341,7 +362,8 @@ void PhysicsWorld::SyncTransforms() {
             rigid->updateInertiaTensor();
         }
         impl_->world.updateSingleAabb(entry.object.get());
-        impl_->changed = true;
+        entry.boundsCurrent = true;
+        impl_->MarkChanged();
     }
 }
 
@@ -383,6 +405,7 @@ void PhysicsWorld::Step(float seconds) {
         entry->previousRotation = entry->simulatedRotation;
     }
     impl_->world.StepInSubsteps(seconds, kSubsteps, impl_->tracker);
+    ++impl_->generation;
     const bool moved = WriteBack();
     impl_->atRest = !moved && AllBodiesStill();
     Deliver();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/CastMemo.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsEntry.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -22,6 +23,13 @@ public:
 
     // Gravity and added forces act over the whole step, as they would in one piece.
     void StepInSubsteps(float seconds, int substeps, ContactTracker& tracker);
+
+    // Bullet works out every active object's bounds again at each substep, the static ones too. Those
+    // change only when code moves them, and SyncTransforms gives them their new bounds then: in between
+    // each is handed to the broadphase as it stands. The broadphase still hears of every object, as it
+    // did, so none moves to its set of resting ones and pairs are found in the same order: the same
+    // simulation, without the shapes' bounds worked out a hundred times a step.
+    void updateAabbs() override;
 
 protected:
     // Speculative contacts are solved before shapes touch, with no bounce; ours are solved only
@@ -44,6 +52,11 @@ struct PhysicsWorld::Impl {
     // Drops and re-finds the entry's pairs, after something the pair filter looks at has changed.
     void RefreshPairs(PhysicsEntry& entry);
     bool HasFloor() const;
+    // Something that a step or a query could notice has been set.
+    void MarkChanged() {
+        changed = true;
+        ++generation;
+    }
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -58,6 +71,9 @@ struct PhysicsWorld::Impl {
     std::uint32_t nextId = 1;
     // Something was set since the last step.
     bool changed = true;
+    // Counts the changes to what a query sees: colliders in or out, moved, set, or stepped.
+    std::uint64_t generation = 0;
+    CastMemo casts;
     // The last step moved nothing and left every body still.
     bool atRest = false;
     // The transforms put between two steps for a drawing, with their exact local poses to go back to.

@@ -71,6 +71,13 @@ void App::ReportFirstFrame() {
             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + " ms");
 }
 
+bool App::RenderScene(bool force) {
+    if (drawBodiesBetweenSteps) engine_.physics.ShowPosesBetweenSteps(engine_.clock.FixedStepFraction());
+    const bool drawn = engine_.render.RenderFrame(window_.size(), backgroundColour, force);
+    engine_.physics.RestorePoses();
+    return drawn;
+}
+
 void App::RunFixedSteps() {
     while (engine_.clock.NextFixedStep()) {
         engine_.scenes.RunFixedUpdate();
@@ -80,15 +87,15 @@ void App::RunFixedSteps() {
 
 bool App::Render(bool force) {
     RenderSystem& render = engine_.render;
-    if (drawBodiesBetweenSteps) engine_.physics.ShowPosesBetweenSteps(engine_.clock.FixedStepFraction());
-    const bool sceneDrawn = render.RenderFrame(window_.size(), backgroundColour, force);
-    engine_.physics.RestorePoses();
-    if (hooks.render3D) hooks.render3D();
-    // Nothing is seen without a GPU: the UI's list would be built only to be thrown away.
+    // Nothing is seen without a GPU: the passes and the UI's list would be made only to be thrown away.
     if (!render.device().draws()) {
+        if (collectUnseenScene) RenderScene(force);
+        if (hooks.render3D) hooks.render3D();
         if (hooks.renderUI) hooks.renderUI();
         return false;
     }
+    const bool sceneDrawn = RenderScene(force);
+    if (hooks.render3D) hooks.render3D();
     const UiDrawList& list = engine_.ui.BuildDrawList();
     const std::uint64_t uiDigest = list.Digest();
     const bool uiChanged = !uiDrawn_ || uiDigest != lastUiDigest_;

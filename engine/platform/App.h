@@ -6,7 +6,7 @@
 // then the UI hook; (8) end-of-frame routines; (9) present. Destroys and scene loads asked for during the
 // frame happen after it. Drawing is left out where it would repeat itself: a frame whose 3D and UI are as the
 // last one's is neither drawn nor swapped, one where only the UI changed draws the UI over the kept 3D
-// picture, and headless frames build no UI at all.
+// picture, and headless frames, which no one sees, collect nothing for the cameras and build no UI at all.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -35,6 +35,10 @@ public:
     // next: steps come 50 times a second and frames 60, and a ball drawn where the last step left it
     // would jerk. Only drawing sees those poses; everything else reads the exact ones.
     bool drawBodiesBetweenSteps = true;
+    // Without a GPU the cameras' passes would be thrown away, and the renderers' listeners only draw
+    // (a mirror renders its reflection): the scene is collected only where this asks for it, as a test
+    // watching those listeners does.
+    bool collectUnseenScene = false;
 
     // Frames until the player closes the window, the game quits, or `maxFrames` have run (0: no cap).
     void Run(std::uint64_t maxFrames = 0);
@@ -56,6 +60,8 @@ private:
     void RunFixedSteps();
     // True when something was drawn and the frame should be shown.
     bool Render(bool force);
+    // The cameras' passes, collected and drawn unless unchanged; true when drawn.
+    bool RenderScene(bool force);
     void ReportFirstFrame();
     // Hands the game's keep-awake choice to the window; done again only when the choice changes.
     void ApplyKeepAwake();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveSetVersion.h"
 
 namespace engine {
 
@@ -33,12 +34,14 @@ void Component::GoLive() {
     // Awake may have switched the object or the component off again.
     if (!enabled_ || !owner_->activeInHierarchy()) return;
     live_ = true;
+    LiveSetChanged();
     OnEnable();
 }
 
 void Component::GoDormant() {
     if (!live_) return;
     live_ = false;
+    LiveSetChanged();
     OnDisable();
 }
 

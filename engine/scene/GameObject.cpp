@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/LiveSetVersion.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -35,6 +36,7 @@ void GameObject::RefreshActivation() {
     const bool active = activeSelf_ && !dying_ && ParentChainActive();
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    LiveSetChanged();
     // Indexes, not iterators: a lifecycle call may add components or children.
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == active; ++i) {
         Component& component = *components_[i];
@@ -53,6 +55,7 @@ GameObject& GameObject::AddChild(std::string name) {
     GameObject& added = *child;
     added.parent_ = this;
     children_.push_back(std::move(child));
+    LiveSetChanged();
     added.RefreshActivation();
     return added;
 }
@@ -68,6 +71,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    LiveSetChanged();
     return owned;
 }
 
@@ -75,6 +79,7 @@ void GameObject::AdoptInto(std::unique_ptr<GameObject> child, std::size_t index)
     child->parent_ = this;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
                      std::move(child));
+    LiveSetChanged();
 }
 
 void GameObject::MoveToScene(Scene& scene) {
@@ -113,6 +118,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         parent->AdoptInto(std::move(self), parent->children_.size());
     } else {
         scene_->roots_.push_back(std::move(self));
+        LiveSetChanged();
     }
 
     if (keepWorld) {
@@ -143,6 +149,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     } else {
         std::rotate(first + to, first + from, first + from + 1);
     }
+    LiveSetChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveSetVersion.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ GameObject& Scene::CreateObject(std::string name) {
     auto object = std::make_unique<GameObject>(std::move(name), *this);
     GameObject& created = *object;
     roots_.push_back(std::move(object));
+    LiveSetChanged();
     created.RefreshActivation();
     return created;
 }

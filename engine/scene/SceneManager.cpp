@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveSetVersion.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(std::string_view na
 void SceneManager::PerformLoad(const Registration& registration, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) UnloadAll();
     scenes_.push_back(std::make_unique<Scene>(registration.name));
+    LiveSetChanged();
     Scene& scene = *scenes_.back();
     registration.builder(scene);
     if (mode == LoadSceneMode::Single || !active_) active_ = &scene;
@@ -101,6 +103,7 @@ void SceneManager::Unload(Scene& scene) {
         std::find_if(scenes_.begin(), scenes_.end(), [&scene](const auto& s) { return s.get() == &scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
+    LiveSetChanged();
     if (active_ == &scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
     // What the dying objects asked to destroy in their last calls dies with the scene.
     doomedObjects_.clear();
@@ -140,6 +143,7 @@ GameObject& SceneManager::CreateObject(std::string name) {
     if (!active_) {
         // Objects made before any scene is loaded still need a home.
         scenes_.push_back(std::make_unique<Scene>("untitled"));
+        LiveSetChanged();
         active_ = scenes_.back().get();
         active_->awake_ = true;
     }
@@ -174,6 +178,7 @@ void SceneManager::FlushDestroyed() {
             if (component->awake_) component->OnDestroy();
             auto& list = component->gameObject().components_;
             std::erase_if(list, [component](const auto& c) { return c.get() == component; });
+            LiveSetChanged();
         }
         for (GameObject* object : objects) {
             object->PrepareDestroy();
@@ -238,10 +243,14 @@ std::vector<Component*> SceneManager::LiveComponents() const {
 }
 
 void SceneManager::CollectLiveComponents(std::vector<Component*>& live) const {
-    live.clear();
-    for (const auto& scene : scenes_) {
-        for (std::size_t i = 0; i < scene->rootCount(); ++i) CollectLive(scene->root(i), live);
+    if (liveFoundAt_ != LiveSetVersion()) {
+        liveFound_.clear();
+        for (const auto& scene : scenes_) {
+            for (std::size_t i = 0; i < scene->rootCount(); ++i) CollectLive(scene->root(i), liveFound_);
+        }
+        liveFoundAt_ = LiveSetVersion();
     }
+    live.assign(liveFound_.begin(), liveFound_.end());
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Registers scenes by name, loads them singly or on top of each other, keeps the active scene, finds
 // objects by path across the loaded scenes and drives the components' per-frame calls. Loads and
 // destroys asked for during a frame happen at its end, so nothing disappears under a running call.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -116,6 +117,9 @@ private:
     bool inFrame_ = false;
     // The phases' list of live components, kept between phases for its storage.
     std::vector<Component*> phaseList_;
+    // The live components as last found, and the count of changes they were found at (0: never).
+    mutable std::vector<Component*> liveFound_;
+    mutable std::uint64_t liveFoundAt_ = 0;
 };
 
 }  // namespace engine

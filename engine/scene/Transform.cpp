@@ -23,6 +23,11 @@ namespace {
 // version notices a new parent even where that one sits at a destroyed parent's address.
 std::uint64_t lastVersion = 0;
 
+// The steady stretch under way (0: none), drawn from a sequence so that a check from an earlier one never
+// counts in a later one.
+std::uint64_t steadyNow = 0;
+std::uint64_t lastSteady = 0;
+
 // Bit for bit, so that a value written again unchanged costs nothing and a NaN still counts as kept.
 template <typename T>
 bool Same(const T& a, const T& b) {
@@ -31,10 +36,20 @@ bool Same(const T& a, const T& b) {
 
 }  // namespace
 
+Transform::SteadyReads::SteadyReads() : outer_(steadyNow == 0) {
+    if (outer_) steadyNow = ++lastSteady;
+}
+
+Transform::SteadyReads::~SteadyReads() {
+    if (outer_) steadyNow = 0;
+}
+
 const Transform::WorldPose& Transform::World() const {
+    if (steadyNow != 0 && checkedIn_ == steadyNow) return world_;
     const Transform* p = parent();
     const std::uint64_t parentVersion = p ? p->World().version : 0;
     if (!WorldCurrent(parentVersion)) MakeWorld(p, parentVersion);
+    checkedIn_ = steadyNow;
     return world_;
 }
 

@@ -17,6 +17,20 @@ enum class Space { World, Self };
 
 class Transform {
 public:
+    // While one lives, no local value is written: each transform is checked against its parent once,
+    // however many of its descendants are read (the physics world reading a hundred colliders under a
+    // few shared parents). Reading only, as the name says; one inside another is part of the outer.
+    class SteadyReads {
+    public:
+        SteadyReads();
+        ~SteadyReads();
+        SteadyReads(const SteadyReads&) = delete;
+        SteadyReads& operator=(const SteadyReads&) = delete;
+
+    private:
+        bool outer_;
+    };
+
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -86,6 +100,8 @@ private:
 
     GameObject* owner_;
     mutable WorldPose world_;
+    // The steady stretch in which the world pose was last checked (0: outside one).
+    mutable std::uint64_t checkedIn_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 // Casts and overlaps against masks, with answers worked by hand.
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CylinderCollider.h"
@@ -176,6 +179,50 @@ TEST_F(QueryTest, EveryShapeAnswersACast) {
                 kTolerance);
     capsule.SetActive(false);
     EXPECT_NEAR(engine::SphereCast(OnCloth(0.0f, 0.0f), 0.5f, {0, 0, 1}, 100.0f)->distance, 19.5f, 0.01f);
+}
+
+// The guide asks the same question every frame: each kind of change since the last asking shows.
+TEST_F(QueryTest, TheSameCastAskedAgainSeesWhatChangedSince) {
+    engine::GameObject& target = Ball("7", OnCloth(0.0f, 10.0f));
+    target.layer = balls;
+    engine::Collider& collider = ColliderOf(target);
+    const engine::LayerMask ballsOnly = engine::Layers::GetMask({"ballsLayer"});
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        // How far the cast runs before it meets something; none when it meets nothing.
+        std::optional<float> distance;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [] {}, 9.0f},
+        {"moved by code", [&] { target.transform().SetPosition(OnCloth(0.0f, 12.0f)); }, 11.0f},
+        {"set rolling",
+         [&] {
+             Body(target).SetVelocity({0.0f, 0.0f, 10.0f});
+         },
+         11.0f},
+        {"rolled by the steps", [&] { Steps(5); }, 12.0f},
+        {"stopped", [&] { Body(target).SetVelocity(Vec3(0.0f)); }, 12.0f},
+        {"put on another layer", [&] { target.layer = cushions; }, std::nullopt},
+        {"back on its layer", [&] { target.layer = balls; }, 12.0f},
+        {"made a trigger", [&] { collider.SetTrigger(true); }, std::nullopt},
+        {"made solid", [&] { collider.SetTrigger(false); }, 12.0f},
+        {"another put in the way", [&] { Ball("3", OnCloth(0.0f, 5.0f)).layer = balls; }, 4.0f},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const auto hit = engine::SphereCast(OnCloth(0.0f, 0.0f), 0.5f, {0.0f, 0.0f, 1.0f}, 100.0f, ballsOnly);
+        ASSERT_EQ(hit.has_value(), change.distance.has_value());
+        if (hit) {
+            EXPECT_NEAR(hit->distance, *change.distance, 0.05f);
+        }
+        const auto ray = engine::Raycast(OnCloth(0.0f, 0.0f), {0.0f, 0.0f, 1.0f}, 100.0f, ballsOnly);
+        ASSERT_EQ(ray.has_value(), change.distance.has_value());
+        if (ray) {
+            EXPECT_NEAR(ray->distance, *change.distance + 0.5f, 0.05f);
+        }
+    }
 }
 
 TEST_F(QueryTest, AMeshWithABadIndexIsReportedAndKeepsItsGoodTriangles) {

@@ -32,6 +32,8 @@ public:
 class DrawnBodiesTest : public ::testing::Test {
 protected:
     DrawnBodiesTest() {
+        // The witness hears of the camera only where the scene is collected for it.
+        loop.app.collectUnseenScene = true;
         loop.engine.scenes.Register("table", [](engine::Scene&) {});
         loop.engine.scenes.LoadScene("table");
         loop.engine.physics.SetGravity(engine::Vec3(0.0f));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/scene/SceneManager.h"
 #include "tests/support/HeadlessLoop.h"
 #include "tests/support/LogCapture.h"
@@ -122,6 +126,61 @@ TEST_F(SceneManagerTest, ActiveSceneCanBeChangedAndFollowsUnloads) {
     scenes.LoadScene("main");
     EXPECT_EQ(scenes.activeScene()->name(), "main");
     EXPECT_EQ(scenes.GetSceneByName("tavrin"), nullptr);
+}
+
+// Writes its object's name into a shared list at each update.
+class UpdateWitness final : public engine::Component {
+public:
+    explicit UpdateWitness(std::vector<std::string>& heard) : heard_(heard) {}
+    void Update() override { heard_.push_back(gameObject().name()); }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
+// The phases keep the live components between frames while nothing changes; each kind of change
+// shows in the very next frame, in hierarchy order.
+TEST_F(SceneManagerTest, UpdatesFollowEveryChangeToTheHierarchyInTheNextFrame) {
+    std::vector<std::string> heard;
+    scenes.Register("witnessed", [&heard](engine::Scene& scene) {
+        engine::GameObject& root = scene.CreateObject("root");
+        for (const char* name : {"a", "b", "c"}) root.AddChild(name).AddComponent<UpdateWitness>(heard);
+    });
+    scenes.LoadScene("witnessed");
+    auto object = [](const char* path) -> engine::GameObject& { return engine::Find(path); };
+    auto witness = [&](const char* path) -> engine::Component& {
+        return *object(path).GetComponent<UpdateWitness>();
+    };
+    engine::Component* added = nullptr;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> updated;
+    } cases[] = {
+        {"nothing", [] {}, {"a", "b", "c"}},
+        {"a component switched off", [&] { witness("root/b").SetEnabled(false); }, {"a", "c"}},
+        {"and on again", [&] { witness("root/b").SetEnabled(true); }, {"a", "b", "c"}},
+        {"an object switched off", [&] { object("root/a").SetActive(false); }, {"b", "c"}},
+        {"and on again", [&] { object("root/a").SetActive(true); }, {"a", "b", "c"}},
+        {"moved to the front", [&] { object("root/c").SetAsFirstSibling(); }, {"c", "a", "b"}},
+        {"put under another", [&] { object("root/c").SetParent(&object("root/b")); }, {"a", "b", "c"}},
+        {"made a root", [&] { object("root/b/c").SetParent(nullptr); }, {"a", "b", "c"}},
+        {"a child added",
+         [&] { added = &object("root/a").AddChild("d").AddComponent<UpdateWitness>(heard); },
+         {"a", "d", "b", "c"}},
+        {"its component destroyed", [&] { scenes.Destroy(*added); }, {"a", "b", "c"}},
+        {"an object destroyed", [&] { scenes.Destroy(object("root/b")); }, {"a", "c"}},
+        {"a scene added",
+         [&] { scenes.LoadScene("witnessed", engine::LoadSceneMode::Additive); },
+         {"a", "c", "a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        loop.RunFrames(1);
+        EXPECT_EQ(heard, c.updated);
+        heard.clear();
+    }
 }
 
 }  // namespace

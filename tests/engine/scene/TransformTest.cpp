@@ -159,11 +159,20 @@ TEST_F(TransformTest, TheKeptWorldPoseFollowsEveryEditUpTheChainHoweverMade) {
     };
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.edit);
-        // Read first, so that each edit meets a kept pose.
+        // Read first, so that each edit meets a kept pose, also one checked in a steady stretch of
+        // reads, which must not outlast it.
         const std::uint64_t before = leaf.worldVersion();
-        ExpectWorldAsFresh(leaf);
+        {
+            const engine::Transform::SteadyReads steady;
+            ExpectWorldAsFresh(leaf);
+        }
         const engine::Mat4 was = leaf.localToWorldMatrix();
         edit.make();
+        {
+            const engine::Transform::SteadyReads steady;
+            const engine::Transform::SteadyReads inner;
+            ExpectWorldAsFresh(leaf);
+        }
         ExpectWorldAsFresh(leaf);
         ExpectWorldAsFresh(middle);
         EXPECT_EQ(leaf.worldVersion() != before, leaf.localToWorldMatrix() != was);
