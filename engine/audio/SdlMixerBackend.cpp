@@ -51,7 +51,7 @@ struct DeviceBytes {
 // Loops simple enough for the compiler to vectorise: a track converts in the frame it starts.
 template <typename Sample, typename Encode>
 void Interleave(const AudioClip& clip, int speakers, Encode encode, DeviceBytes& bytes) {
-    const std::vector<float>& in = clip.samples();
+    const std::vector<std::int16_t>& in = clip.pcm();
     const std::size_t frames = clip.frameCount();
     bytes.Allocate(frames * static_cast<std::size_t>(speakers) * sizeof(Sample));
     auto* out = reinterpret_cast<Sample*>(bytes.data.get());
@@ -62,14 +62,13 @@ void Interleave(const AudioClip& clip, int speakers, Encode encode, DeviceBytes&
             out[2 * frame] = out[2 * frame + 1] = encode(in[frame]);
     } else {
         for (std::size_t frame = 0; frame < frames; ++frame) {
-            out[frame] = encode(0.5f * (in[2 * frame] + in[2 * frame + 1]));
+            out[frame] = encode(static_cast<std::int16_t>((in[2 * frame] + in[2 * frame + 1]) / 2));
         }
     }
 }
 
-// Truncated rather than rounded, which keeps the loop vectorised; the error is under one step in 32767.
-Sint16 ToS16(float sample) { return static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f); }
-float ToF32(float sample) { return std::clamp(sample, -1.0f, 1.0f); }
+Sint16 ToS16(std::int16_t sample) { return sample; }
+float ToF32(std::int16_t sample) { return static_cast<float>(sample) / AudioClip::kPcmScale; }
 
 // Generated clips come at the device's rate, and then a plain copy does in a fraction of the time
 // what the general converter does.
@@ -88,16 +87,16 @@ bool CopyAtDeviceRate(const AudioClip& clip, const DeviceFormat& device, DeviceB
 
 bool ConvertWithStream(const AudioClip& clip, const DeviceFormat& device, DeviceBytes& bytes) {
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), device.format,
+        SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), device.format,
                            static_cast<Uint8>(device.speakers), device.frequency);
     if (!stream) {
         LogError("Audio: cannot convert clip '" + clip.name() + "': " + SDL_GetError());
         return false;
     }
-    const std::vector<float>& samples = clip.samples();
+    const std::vector<std::int16_t>& samples = clip.pcm();
     for (std::size_t at = 0; at < samples.size(); at += kConvertBlock) {
         const std::size_t count = std::min(kConvertBlock, samples.size() - at);
-        SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(float)));
+        SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(std::int16_t)));
     }
     SDL_AudioStreamFlush(stream);
     bytes.Allocate(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));

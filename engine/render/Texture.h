@@ -2,6 +2,7 @@
 // Textures a material can sample: pictures from the CPU (2D and cube maps) and render textures a
 // camera draws into. Colour pictures are sRGB and are sampled as linear light; a Linear texture is
 // taken as it is (masks, the UI's own pictures, which are drawn in display space).
+#include <memory>
 #include <string>
 
 #include "engine/render/GpuResource.h"
@@ -35,8 +36,15 @@ public:
     // False for a picture only ever drawn at its own size (the UI's atlases): its mipmaps would cost
     // their making at start-up and a third more memory, and never be sampled.
     bool mipmaps = true;
+    // True for a picture that is only ever drawn: once a device has it, the CPU copy is freed and
+    // only the size stays. Left false for one edited in place, read back, or shared by devices that
+    // come and go (each would need the pixels again).
+    bool freeAfterUpload = false;
 
     mutable GpuSlot gpu;
+
+    // Drops the CPU copy of the pixels; a device calls it after uploading a freeAfterUpload picture.
+    virtual void FreePixels() const {}
 
 protected:
     Texture(int width, int height) : width_(width), height_(height) {}
@@ -56,6 +64,7 @@ public:
 
     TextureKind kind() const override { return TextureKind::Image2D; }
     const ImageData& image() const { return image_; }
+    void FreePixels() const override;
     // Replaces the picture; uploaded again before the next draw.
     void SetImage(ImageData image);
     // Changes the picture in place, for one that is filled piece by piece (a glyph atlas), so that
@@ -68,7 +77,8 @@ public:
     }
 
 private:
-    ImageData image_;
+    // Mutable for FreePixels alone: the picture a device already holds is the same picture.
+    mutable ImageData image_;
 };
 
 class Cubemap final : public Texture {
@@ -78,9 +88,10 @@ public:
 
     TextureKind kind() const override { return TextureKind::Cube; }
     const CubeImage& faces() const { return faces_; }
+    void FreePixels() const override;
 
 private:
-    CubeImage faces_;
+    mutable CubeImage faces_;
 };
 
 // A colour image with an optional depth buffer (0, 16 or 24 bits) that a camera renders into and a
@@ -95,5 +106,9 @@ public:
 private:
     int depthBits_;
 };
+
+// Pictures made to be drawn and never read back, freed from the CPU once uploaded.
+std::shared_ptr<Texture2D> MakeDrawnTexture(ImageData image);
+std::shared_ptr<Cubemap> MakeDrawnCubemap(CubeImage faces);
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine::gl {
 namespace {
 
@@ -28,7 +30,7 @@ void UploadImage(const Texture2D& texture) {
     const std::vector<Rgba8> rows = BottomUp(image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), image.width, image.height, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+                 GL_RGBA, GL_UNSIGNED_BYTE, rows.empty() ? nullptr : rows.data());
     if (Mipmapped(texture)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -42,6 +44,13 @@ void UploadCube(const Cubemap& cube) {
                      GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
     }
     if (Mipmapped(cube)) glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+}
+
+// A picture freed after an upload to an earlier device has nothing left to give this one.
+bool PixelsGone(const Texture& texture) {
+    if (texture.kind() == TextureKind::Cube)
+        return static_cast<const Cubemap&>(texture).faces().faces[0].pixels.empty();
+    return static_cast<const Texture2D&>(texture).image().pixels.empty();
 }
 
 }  // namespace
@@ -121,6 +130,8 @@ void GlMesh::DeleteNames() {
 
 GlTexture::GlTexture(GlRegistry& registry, const Texture& texture, bool anisotropy)
     : GlResource(registry, texture.gpu.version) {
+    if (texture.width() > 0 && PixelsGone(texture))
+        LogError("Render: texture '" + texture.name + "' was freed after an upload and is drawn blank");
     const GLenum target = texture.kind() == TextureKind::Cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     glGenTextures(1, &texture_);
     glBindTexture(target, texture_);
@@ -130,6 +141,7 @@ GlTexture::GlTexture(GlRegistry& registry, const Texture& texture, bool anisotro
         UploadImage(static_cast<const Texture2D&>(texture));
     }
     ApplySampling(target, texture, anisotropy, Mipmapped(texture));
+    if (texture.freeAfterUpload) texture.FreePixels();
 }
 
 void GlTexture::DeleteNames() { glDeleteTextures(1, &texture_); }
