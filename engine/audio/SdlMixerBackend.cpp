@@ -17,7 +17,7 @@ constexpr int kBufferFrames = 1024;
 constexpr int kInitialChannels = 32;
 // Beyond this many overlapping voices a new one is dropped rather than the mix drowned.
 constexpr int kMaxChannels = 256;
-// Clips at most this long (one-shots) keep their converted copy; music does not.
+// Clips at most this long (one-shots) keep their converted copy; music is streamed.
 constexpr double kCachedSeconds = 10.0;
 // Samples handed to the converter at a time, so that no size overflows an int.
 constexpr std::size_t kConvertBlock = 1 << 16;
@@ -110,6 +110,19 @@ bool ConvertWithStream(const AudioClip& clip, const DeviceFormat& device, Device
     return true;
 }
 
+std::unique_ptr<StreamedVoices> StreamsFor(const DeviceFormat& device) {
+    if (device.speakers < 1 || device.speakers > 2) return nullptr;
+    if (device.format == AUDIO_S16SYS)
+        return std::make_unique<StreamedVoices>(StreamFormat::S16, device.speakers);
+    if (device.format == AUDIO_F32SYS)
+        return std::make_unique<StreamedVoices>(StreamFormat::F32, device.speakers);
+    return nullptr;
+}
+
+void SDLCALL MixStreams(void* streams, Uint8* out, int bytes) {
+    static_cast<StreamedVoices*>(streams)->MixInto(out, static_cast<std::size_t>(bytes));
+}
+
 }  // namespace
 
 struct SdlMixerBackend::Converted {
@@ -146,11 +159,16 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
 }
 
 SdlMixerBackend::SdlMixerBackend(int frequency, unsigned short format, int speakers)
-    : frequency_(frequency), format_(format), speakers_(speakers) {
+    : frequency_(frequency),
+      format_(format),
+      speakers_(speakers),
+      streams_(StreamsFor({frequency, format, speakers})) {
     channelVoices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    if (streams_) Mix_HookMusic(MixStreams, streams_.get());
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     voices_.clear();
     cache_.clear();
@@ -194,8 +212,17 @@ int SdlMixerBackend::FreeChannel() {
     return count;
 }
 
+bool SdlMixerBackend::Streams(const AudioClip& clip) const {
+    return streams_ && clip.length() > kCachedSeconds && clip.frequency() == frequency_;
+}
+
 VoiceId SdlMixerBackend::Start(const VoiceStart& voice) {
     if (!voice.clip) return 0;
+    if (Streams(*voice.clip)) {
+        const VoiceId id = nextVoice_++;
+        streams_->Start(id, voice.clip, voice.mix, voice.loop);
+        return id;
+    }
     std::shared_ptr<Converted> sound = SoundFor(voice.clip);
     if (!sound) return 0;
     const int channel = FreeChannel();
@@ -228,6 +255,7 @@ void SdlMixerBackend::Release(VoiceId voice) {
 }
 
 void SdlMixerBackend::SetMix(VoiceId voice, const VoiceMix& mix) {
+    if (streams_ && streams_->SetMix(voice, mix)) return;
     const auto found = voices_.find(voice);
     if (found == voices_.end() || found->second.mix == mix) return;
     found->second.mix = mix;
@@ -235,6 +263,7 @@ void SdlMixerBackend::SetMix(VoiceId voice, const VoiceMix& mix) {
 }
 
 void SdlMixerBackend::Stop(VoiceId voice) {
+    if (streams_ && streams_->Stop(voice)) return;
     const Voice* found = Find(voice);
     if (!found) return;
     Mix_HaltChannel(found->channel);
@@ -242,6 +271,7 @@ void SdlMixerBackend::Stop(VoiceId voice) {
 }
 
 bool SdlMixerBackend::IsPlaying(VoiceId voice) const {
+    if (streams_ && streams_->Has(voice)) return streams_->IsPlaying(voice);
     const Voice* found = Find(voice);
     return found && Mix_Playing(found->channel) != 0;
 }
@@ -252,6 +282,7 @@ void SdlMixerBackend::Update() {
         if (!Mix_Playing(voice.channel)) finished.push_back(id);
     }
     for (VoiceId id : finished) Release(id);
+    if (streams_) streams_->DropFinished();
     std::erase_if(cache_, [](const auto& entry) { return entry.second.clip.expired(); });
 }
 
