@@ -40,6 +40,9 @@ public:
     // only the size stays. Left false for one edited in place, read back, or shared by devices that
     // come and go (each would need the pixels again).
     bool freeAfterUpload = false;
+    // True for a white picture whose alpha is all it says (a glyph atlas): the GPU keeps the alpha
+    // alone, a quarter of the memory, and samples it as white with that alpha.
+    bool whiteWithAlpha = false;
 
     mutable GpuSlot gpu;
 

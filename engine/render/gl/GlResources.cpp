@@ -25,12 +25,30 @@ std::vector<Rgba8> BottomUp(const ImageData& image) {
     return rows;
 }
 
+// One byte a texel, read back as (1, 1, 1, alpha) by the texture's swizzle.
+void UploadAlpha(const ImageData& image) {
+    std::vector<std::uint8_t> rows(image.pixels.size());
+    for (int y = 0; y < image.height; ++y) {
+        const Rgba8* row = &image.at(0, y);
+        std::uint8_t* out = &rows[static_cast<std::size_t>(image.height - 1 - y) * image.width];
+        for (int x = 0; x < image.width; ++x) out[x] = row[x].a;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 rows.empty() ? nullptr : rows.data());
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+}
+
 void UploadImage(const Texture2D& texture) {
     const ImageData& image = texture.image();
-    const std::vector<Rgba8> rows = BottomUp(image);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), image.width, image.height, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, rows.empty() ? nullptr : rows.data());
+    if (texture.whiteWithAlpha) {
+        UploadAlpha(image);
+    } else {
+        const std::vector<Rgba8> rows = BottomUp(image);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), image.width, image.height,
+                     0, GL_RGBA, GL_UNSIGNED_BYTE, rows.empty() ? nullptr : rows.data());
+    }
     if (Mipmapped(texture)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -44,6 +44,7 @@ GlyphAtlas::GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize)
     texture_->colourSpace = ColourSpace::Linear;
     // Drawn at its own size.
     texture_->mipmaps = false;
+    texture_->whiteWithAlpha = true;
     if (!Prebaked(pixelSize)) return;
     for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) Glyph(font_->GlyphIndex(c));
 }
