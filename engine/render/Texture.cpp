@@ -26,14 +26,6 @@ int FaceSize(const CubeImage& faces) {
 
 }  // namespace
 
-Texture2D::Texture2D(ImageData image) : Texture(image.width, image.height), image_(std::move(image)) {}
-
-void Texture2D::SetImage(ImageData image) {
-    image_ = std::move(image);
-    Resize(image_.width, image_.height);
-    ++gpu.version;
-}
-
 void Texture2D::FreePixels() const { std::vector<Rgba8>().swap(image_.pixels); }
 
 Cubemap::Cubemap(CubeImage faces) : Texture(0, 0), faces_(std::move(faces)) {

@@ -4,13 +4,14 @@
 // taken as it is (masks, the UI's own pictures, which are drawn in display space).
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/GpuResource.h"
 #include "engine/render/ImageData.h"
 
 namespace engine {
 
-enum class TextureKind { Image2D, Cube, Render };
+enum class TextureKind { Image2D, Alpha2D, Cube, Render };
 enum class TextureWrap { Repeat, Clamp };
 // Pictures get mipmaps unless Point; Bilinear takes the nearest mipmap, Trilinear blends two.
 enum class TextureFilter { Point, Bilinear, Trilinear };
@@ -40,9 +41,6 @@ public:
     // only the size stays. Left false for one edited in place, read back, or shared by devices that
     // come and go (each would need the pixels again).
     bool freeAfterUpload = false;
-    // True for a white picture whose alpha is all it says (a glyph atlas): the GPU keeps the alpha
-    // alone, a quarter of the memory, and samples it as white with that alpha.
-    bool whiteWithAlpha = false;
 
     mutable GpuSlot gpu;
 
@@ -61,15 +59,18 @@ private:
     int height_;
 };
 
-class Texture2D final : public Texture {
+// A picture made on the CPU, of one kind of pixel.
+template <typename Image, TextureKind Kind>
+class PictureTexture : public Texture {
 public:
-    explicit Texture2D(ImageData image);
+    explicit PictureTexture(Image image) : Texture(image.width, image.height), image_(std::move(image)) {}
 
-    TextureKind kind() const override { return TextureKind::Image2D; }
-    const ImageData& image() const { return image_; }
-    void FreePixels() const override;
+    TextureKind kind() const override { return Kind; }
+    const Image& image() const { return image_; }
     // Replaces the picture; uploaded again before the next draw.
-    void SetImage(ImageData image);
+    void SetImage(Image image) {
+        EditImage([&image](Image& current) { current = std::move(image); });
+    }
     // Changes the picture in place, for one that is filled piece by piece (a glyph atlas), so that
     // no second copy of it is kept; uploaded again before the next draw.
     template <typename Change>
@@ -79,9 +80,22 @@ public:
         ++gpu.version;
     }
 
-private:
+protected:
     // Mutable for FreePixels alone: the picture a device already holds is the same picture.
-    mutable ImageData image_;
+    mutable Image image_;
+};
+
+class Texture2D final : public PictureTexture<ImageData, TextureKind::Image2D> {
+public:
+    using PictureTexture::PictureTexture;
+    void FreePixels() const override;
+};
+
+// A white picture whose alpha is all it says (a glyph atlas): a quarter of a colour picture's
+// memory on the CPU and on the GPU, sampled as white with that alpha.
+class AlphaTexture final : public PictureTexture<AlphaImage, TextureKind::Alpha2D> {
+public:
+    using PictureTexture::PictureTexture;
 };
 
 class Cubemap final : public Texture {
