@@ -33,7 +33,7 @@ void BM_BakeAsciiAtlas(benchmark::State& state) {
     const int pixelSize = static_cast<int>(state.range(0));
     for (auto _ : state) {
         engine::GlyphAtlas atlas(font, pixelSize);
-        benchmark::DoNotOptimize(atlas.texture().image().pixels.data());
+        benchmark::DoNotOptimize(atlas.texture().image().alpha.data());
     }
 }
 BENCHMARK(BM_BakeAsciiAtlas)->Arg(20)->Arg(45)->Arg(64)->Unit(benchmark::kMillisecond);
@@ -45,7 +45,7 @@ void BM_BakeTitleAt128(benchmark::State& state) {
     for (auto _ : state) {
         engine::GlyphAtlas atlas(font, 128);
         for (const char32_t c : title) atlas.Glyph(font->GlyphIndex(c));
-        benchmark::DoNotOptimize(atlas.texture().image().pixels.data());
+        benchmark::DoNotOptimize(atlas.texture().image().alpha.data());
     }
 }
 BENCHMARK(BM_BakeTitleAt128)->Unit(benchmark::kMillisecond);

@@ -107,7 +107,7 @@ void AddSpinBall(engine::GameObject& group, const std::shared_ptr<engine::Textur
 }  // namespace
 
 void AddSpinControl(engine::GameObject& panel) {
-    const std::shared_ptr<engine::Texture> picture = std::make_shared<engine::Texture2D>(CueBallPicture(256));
+    const std::shared_ptr<engine::Texture> picture = engine::MakeDrawnTexture(CueBallPicture(256));
     AddSideButtons(panel, picture);
     engine::GameObject& control = AddElement(panel, "SpinControl", Place::Fill());
     // At the spot its animator brings it to, low on the left for a right-handed player.

@@ -42,8 +42,10 @@ void AddCueDisplay(engine::Scene& scene, const TableKit& kit) {
     camera.farClipPlane = 80.0f;
     camera.backgroundColor = engine::Vec4(0.0f);
     camera.depth = -2.0f;
+    // Six sticks well apart between planes 79 units apart: 16 bits of depth tell them apart, and
+    // at 1320 × 752 save 2 MB over 24.
     camera.targetTexture =
-        std::make_shared<engine::RenderTexture>(kCuePicturePixels.width, kCuePicturePixels.height, 24);
+        std::make_shared<engine::RenderTexture>(kCuePicturePixels.width, kCuePicturePixels.height, 16);
 
     engine::GameObject& group = display.AddChild("Group");
     const std::shared_ptr<engine::Mesh> mesh = MeshOf(MakeCueMesh());

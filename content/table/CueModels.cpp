@@ -200,7 +200,7 @@ engine::MeshData MakeCueMesh() {
 std::shared_ptr<engine::Material> MakeCueMaterial(const CueStyle& style,
                                                   std::shared_ptr<engine::Cubemap> sky) {
     auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit, "cue");
-    material->SetMainTexture(std::make_shared<engine::Texture2D>(CuePicture(style)));
+    material->SetMainTexture(engine::MakeDrawnTexture(CuePicture(style)));
     material->SetColor("_SpecColor", {0.7f, 0.7f, 0.7f, 1.0f});
     material->SetFloat("_Shininess", 90.0f);
     material->SetTexture("_Cube", std::move(sky));

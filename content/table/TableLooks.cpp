@@ -30,11 +30,11 @@ constexpr std::array<engine::ClothPattern, engine::kClothPatternCount> kPrints{
     engine::ClothPattern::Grid, engine::ClothPattern::Rings};
 
 std::shared_ptr<engine::Texture> Picture(engine::ImageData image) {
-    return std::make_shared<engine::Texture2D>(std::move(image));
+    return engine::MakeDrawnTexture(std::move(image));
 }
 
 std::shared_ptr<engine::Texture> Room(const engine::SkySettings& settings) {
-    return std::make_shared<engine::Cubemap>(engine::MakeSkyCubeMap(settings));
+    return engine::MakeDrawnCubemap(engine::MakeSkyCubeMap(settings));
 }
 
 }  // namespace

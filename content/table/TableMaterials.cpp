@@ -87,9 +87,9 @@ std::shared_ptr<Material> BallShadow() {
 }  // namespace
 
 TableMaterials MakeTableMaterials() {
-    auto sky = std::make_shared<engine::Cubemap>(engine::MakeSkyCubeMap({}));
-    auto grain = std::make_shared<engine::Texture2D>(engine::MakeWoodTexture({}));
-    auto clothPicture = std::make_shared<engine::Texture2D>(engine::MakeClothTexture({}));
+    auto sky = engine::MakeDrawnCubemap(engine::MakeSkyCubeMap({}));
+    auto grain = engine::MakeDrawnTexture(engine::MakeWoodTexture({}));
+    auto clothPicture = engine::MakeDrawnTexture(engine::MakeClothTexture({}));
     return {
         .sky = sky,
         .clothPicture = clothPicture,

@@ -31,7 +31,7 @@ void PicturePainter::Fade(engine::Rgba8& pixel, float cover) {
 
 engine::Sprite PicturePainter::Sprite() const {
     engine::Sprite sprite;
-    sprite.texture = std::make_shared<engine::Texture2D>(image_);
+    sprite.texture = engine::MakeDrawnTexture(image_);
     sprite.size = engine::Vec2(static_cast<float>(image_.width), static_cast<float>(image_.height));
     return sprite;
 }

@@ -17,7 +17,7 @@ constexpr int kBufferFrames = 1024;
 constexpr int kInitialChannels = 32;
 // Beyond this many overlapping voices a new one is dropped rather than the mix drowned.
 constexpr int kMaxChannels = 256;
-// Clips at most this long (one-shots) keep their converted copy; music does not.
+// Clips at most this long (one-shots) keep their converted copy; music is streamed.
 constexpr double kCachedSeconds = 10.0;
 // Samples handed to the converter at a time, so that no size overflows an int.
 constexpr std::size_t kConvertBlock = 1 << 16;
@@ -51,7 +51,7 @@ struct DeviceBytes {
 // Loops simple enough for the compiler to vectorise: a track converts in the frame it starts.
 template <typename Sample, typename Encode>
 void Interleave(const AudioClip& clip, int speakers, Encode encode, DeviceBytes& bytes) {
-    const std::vector<float>& in = clip.samples();
+    const std::vector<std::int16_t>& in = clip.pcm();
     const std::size_t frames = clip.frameCount();
     bytes.Allocate(frames * static_cast<std::size_t>(speakers) * sizeof(Sample));
     auto* out = reinterpret_cast<Sample*>(bytes.data.get());
@@ -62,14 +62,13 @@ void Interleave(const AudioClip& clip, int speakers, Encode encode, DeviceBytes&
             out[2 * frame] = out[2 * frame + 1] = encode(in[frame]);
     } else {
         for (std::size_t frame = 0; frame < frames; ++frame) {
-            out[frame] = encode(0.5f * (in[2 * frame] + in[2 * frame + 1]));
+            out[frame] = encode(static_cast<std::int16_t>((in[2 * frame] + in[2 * frame + 1]) / 2));
         }
     }
 }
 
-// Truncated rather than rounded, which keeps the loop vectorised; the error is under one step in 32767.
-Sint16 ToS16(float sample) { return static_cast<Sint16>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f); }
-float ToF32(float sample) { return std::clamp(sample, -1.0f, 1.0f); }
+Sint16 ToS16(std::int16_t sample) { return sample; }
+float ToF32(std::int16_t sample) { return static_cast<float>(sample) / AudioClip::kPcmScale; }
 
 // Generated clips come at the device's rate, and then a plain copy does in a fraction of the time
 // what the general converter does.
@@ -88,16 +87,16 @@ bool CopyAtDeviceRate(const AudioClip& clip, const DeviceFormat& device, DeviceB
 
 bool ConvertWithStream(const AudioClip& clip, const DeviceFormat& device, DeviceBytes& bytes) {
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), device.format,
+        SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.frequency(), device.format,
                            static_cast<Uint8>(device.speakers), device.frequency);
     if (!stream) {
         LogError("Audio: cannot convert clip '" + clip.name() + "': " + SDL_GetError());
         return false;
     }
-    const std::vector<float>& samples = clip.samples();
+    const std::vector<std::int16_t>& samples = clip.pcm();
     for (std::size_t at = 0; at < samples.size(); at += kConvertBlock) {
         const std::size_t count = std::min(kConvertBlock, samples.size() - at);
-        SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(float)));
+        SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(count * sizeof(std::int16_t)));
     }
     SDL_AudioStreamFlush(stream);
     bytes.Allocate(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
@@ -109,6 +108,19 @@ bool ConvertWithStream(const AudioClip& clip, const DeviceFormat& device, Device
     }
     bytes.size = static_cast<std::size_t>(got);
     return true;
+}
+
+std::unique_ptr<StreamedVoices> StreamsFor(const DeviceFormat& device) {
+    if (device.speakers < 1 || device.speakers > 2) return nullptr;
+    if (device.format == AUDIO_S16SYS)
+        return std::make_unique<StreamedVoices>(StreamFormat::S16, device.speakers);
+    if (device.format == AUDIO_F32SYS)
+        return std::make_unique<StreamedVoices>(StreamFormat::F32, device.speakers);
+    return nullptr;
+}
+
+void SDLCALL MixStreams(void* streams, Uint8* out, int bytes) {
+    static_cast<StreamedVoices*>(streams)->MixInto(out, static_cast<std::size_t>(bytes));
 }
 
 }  // namespace
@@ -147,11 +159,16 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
 }
 
 SdlMixerBackend::SdlMixerBackend(int frequency, unsigned short format, int speakers)
-    : frequency_(frequency), format_(format), speakers_(speakers) {
+    : frequency_(frequency),
+      format_(format),
+      speakers_(speakers),
+      streams_(StreamsFor({frequency, format, speakers})) {
     channelVoices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    if (streams_) Mix_HookMusic(MixStreams, streams_.get());
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     voices_.clear();
     cache_.clear();
@@ -195,8 +212,17 @@ int SdlMixerBackend::FreeChannel() {
     return count;
 }
 
+bool SdlMixerBackend::Streams(const AudioClip& clip) const {
+    return streams_ && clip.length() > kCachedSeconds && clip.frequency() == frequency_;
+}
+
 VoiceId SdlMixerBackend::Start(const VoiceStart& voice) {
     if (!voice.clip) return 0;
+    if (Streams(*voice.clip)) {
+        const VoiceId id = nextVoice_++;
+        streams_->Start(id, voice.clip, voice.mix, voice.loop);
+        return id;
+    }
     std::shared_ptr<Converted> sound = SoundFor(voice.clip);
     if (!sound) return 0;
     const int channel = FreeChannel();
@@ -229,6 +255,7 @@ void SdlMixerBackend::Release(VoiceId voice) {
 }
 
 void SdlMixerBackend::SetMix(VoiceId voice, const VoiceMix& mix) {
+    if (streams_ && streams_->SetMix(voice, mix)) return;
     const auto found = voices_.find(voice);
     if (found == voices_.end() || found->second.mix == mix) return;
     found->second.mix = mix;
@@ -236,6 +263,7 @@ void SdlMixerBackend::SetMix(VoiceId voice, const VoiceMix& mix) {
 }
 
 void SdlMixerBackend::Stop(VoiceId voice) {
+    if (streams_ && streams_->Stop(voice)) return;
     const Voice* found = Find(voice);
     if (!found) return;
     Mix_HaltChannel(found->channel);
@@ -243,6 +271,7 @@ void SdlMixerBackend::Stop(VoiceId voice) {
 }
 
 bool SdlMixerBackend::IsPlaying(VoiceId voice) const {
+    if (streams_ && streams_->Has(voice)) return streams_->IsPlaying(voice);
     const Voice* found = Find(voice);
     return found && Mix_Playing(found->channel) != 0;
 }
@@ -253,6 +282,7 @@ void SdlMixerBackend::Update() {
         if (!Mix_Playing(voice.channel)) finished.push_back(id);
     }
     for (VoiceId id : finished) Release(id);
+    if (streams_) streams_->DropFinished();
     std::erase_if(cache_, [](const auto& entry) { return entry.second.clip.expired(); });
 }
 

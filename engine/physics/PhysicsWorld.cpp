@@ -129,6 +129,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return true;
 }
 
+btDefaultCollisionConstructionInfo PoolSizes() {
+    constexpr int kPooled = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return info;
+}
+
 PhysicsWorld::Impl::Impl() {
     collides.fill(Layers::kEverything);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);

@@ -44,6 +44,11 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's defaults pool 4096 contact manifolds and as many pair algorithms up front, about 4 MB
+// in all; a table of balls keeps a few hundred at most, and Bullet allocates past the pool when
+// a scene needs more.
+btDefaultCollisionConstructionInfo PoolSizes();
+
 struct PhysicsWorld::Impl {
     Impl();
 
@@ -58,7 +63,7 @@ struct PhysicsWorld::Impl {
         ++generation;
     }
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -24,6 +24,18 @@ struct ImageData {
     const Rgba8& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+// One byte a pixel, rows from the top: coverage alone, for a picture that is white where it shows.
+struct AlphaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+
+    AlphaImage() = default;
+    AlphaImage(int w, int h) : width(w), height(h), alpha(static_cast<std::size_t>(w) * h) {}
+    std::uint8_t& at(int x, int y) { return alpha[static_cast<std::size_t>(y) * width + x]; }
+    std::uint8_t at(int x, int y) const { return alpha[static_cast<std::size_t>(y) * width + x]; }
+};
+
 // The six faces of a cube map, in the order +x, -x, +y, -y, +z, -z.
 struct CubeImage {
     std::array<ImageData, 6> faces;

@@ -26,13 +26,7 @@ int FaceSize(const CubeImage& faces) {
 
 }  // namespace
 
-Texture2D::Texture2D(ImageData image) : Texture(image.width, image.height), image_(std::move(image)) {}
-
-void Texture2D::SetImage(ImageData image) {
-    image_ = std::move(image);
-    Resize(image_.width, image_.height);
-    ++gpu.version;
-}
+void Texture2D::FreePixels() const { std::vector<Rgba8>().swap(image_.pixels); }
 
 Cubemap::Cubemap(CubeImage faces) : Texture(0, 0), faces_(std::move(faces)) {
     const int size = FaceSize(faces_);
@@ -41,10 +35,26 @@ Cubemap::Cubemap(CubeImage faces) : Texture(0, 0), faces_(std::move(faces)) {
     filter = TextureFilter::Bilinear;
 }
 
+void Cubemap::FreePixels() const {
+    for (ImageData& face : faces_.faces) std::vector<Rgba8>().swap(face.pixels);
+}
+
 RenderTexture::RenderTexture(int width, int height, int depthBits)
     : Texture(width, height), depthBits_(ValidDepth(depthBits)) {
     wrap = TextureWrap::Clamp;
     filter = TextureFilter::Bilinear;
+}
+
+std::shared_ptr<Texture2D> MakeDrawnTexture(ImageData image) {
+    auto texture = std::make_shared<Texture2D>(std::move(image));
+    texture->freeAfterUpload = true;
+    return texture;
+}
+
+std::shared_ptr<Cubemap> MakeDrawnCubemap(CubeImage faces) {
+    auto cube = std::make_shared<Cubemap>(std::move(faces));
+    cube->freeAfterUpload = true;
+    return cube;
 }
 
 }  // namespace engine

@@ -2,14 +2,16 @@
 // Textures a material can sample: pictures from the CPU (2D and cube maps) and render textures a
 // camera draws into. Colour pictures are sRGB and are sampled as linear light; a Linear texture is
 // taken as it is (masks, the UI's own pictures, which are drawn in display space).
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/GpuResource.h"
 #include "engine/render/ImageData.h"
 
 namespace engine {
 
-enum class TextureKind { Image2D, Cube, Render };
+enum class TextureKind { Image2D, Alpha2D, Cube, Render };
 enum class TextureWrap { Repeat, Clamp };
 // Pictures get mipmaps unless Point; Bilinear takes the nearest mipmap, Trilinear blends two.
 enum class TextureFilter { Point, Bilinear, Trilinear };
@@ -35,8 +37,15 @@ public:
     // False for a picture only ever drawn at its own size (the UI's atlases): its mipmaps would cost
     // their making at start-up and a third more memory, and never be sampled.
     bool mipmaps = true;
+    // True for a picture that is only ever drawn: once a device has it, the CPU copy is freed and
+    // only the size stays. Left false for one edited in place, read back, or shared by devices that
+    // come and go (each would need the pixels again).
+    bool freeAfterUpload = false;
 
     mutable GpuSlot gpu;
+
+    // Drops the CPU copy of the pixels; a device calls it after uploading a freeAfterUpload picture.
+    virtual void FreePixels() const {}
 
 protected:
     Texture(int width, int height) : width_(width), height_(height) {}
@@ -50,14 +59,18 @@ private:
     int height_;
 };
 
-class Texture2D final : public Texture {
+// A picture made on the CPU, of one kind of pixel.
+template <typename Image, TextureKind Kind>
+class PictureTexture : public Texture {
 public:
-    explicit Texture2D(ImageData image);
+    explicit PictureTexture(Image image) : Texture(image.width, image.height), image_(std::move(image)) {}
 
-    TextureKind kind() const override { return TextureKind::Image2D; }
-    const ImageData& image() const { return image_; }
+    TextureKind kind() const override { return Kind; }
+    const Image& image() const { return image_; }
     // Replaces the picture; uploaded again before the next draw.
-    void SetImage(ImageData image);
+    void SetImage(Image image) {
+        EditImage([&image](Image& current) { current = std::move(image); });
+    }
     // Changes the picture in place, for one that is filled piece by piece (a glyph atlas), so that
     // no second copy of it is kept; uploaded again before the next draw.
     template <typename Change>
@@ -67,8 +80,22 @@ public:
         ++gpu.version;
     }
 
-private:
-    ImageData image_;
+protected:
+    // Mutable for FreePixels alone: the picture a device already holds is the same picture.
+    mutable Image image_;
+};
+
+class Texture2D final : public PictureTexture<ImageData, TextureKind::Image2D> {
+public:
+    using PictureTexture::PictureTexture;
+    void FreePixels() const override;
+};
+
+// A white picture whose alpha is all it says (a glyph atlas): a quarter of a colour picture's
+// memory on the CPU and on the GPU, sampled as white with that alpha.
+class AlphaTexture final : public PictureTexture<AlphaImage, TextureKind::Alpha2D> {
+public:
+    using PictureTexture::PictureTexture;
 };
 
 class Cubemap final : public Texture {
@@ -78,9 +105,10 @@ public:
 
     TextureKind kind() const override { return TextureKind::Cube; }
     const CubeImage& faces() const { return faces_; }
+    void FreePixels() const override;
 
 private:
-    CubeImage faces_;
+    mutable CubeImage faces_;
 };
 
 // A colour image with an optional depth buffer (0, 16 or 24 bits) that a camera renders into and a
@@ -95,5 +123,9 @@ public:
 private:
     int depthBits_;
 };
+
+// Pictures made to be drawn and never read back, freed from the CPU once uploaded.
+std::shared_ptr<Texture2D> MakeDrawnTexture(ImageData image);
+std::shared_ptr<Cubemap> MakeDrawnCubemap(CubeImage faces);
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void NewGamePromo::ShowLoadedImage() {
     a = true;
     engine::SetTimeScale(0.0f);
     mgLoadingParent->SetActive(false);
-    mgImageComp->texture = std::make_shared<engine::Texture2D>(*wwwMoreGamesImg.result().picture);
+    mgImageComp->texture = engine::MakeDrawnTexture(*wwwMoreGamesImg.result().picture);
     mgUIParent->SetActive(true);
 }
 

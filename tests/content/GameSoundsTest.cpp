@@ -25,7 +25,11 @@ const game::ResourcesTavrin& Sounds() {
     return sounds;
 }
 
-Signal SignalOf(const AudioClipRef& clip) { return {clip->frequency(), clip->samples()}; }
+Signal SignalOf(const AudioClipRef& clip) {
+    Signal signal{clip->frequency(), std::vector<float>(clip->pcm().size())};
+    for (std::size_t i = 0; i < signal.samples.size(); ++i) signal.samples[i] = clip->sample(i);
+    return signal;
+}
 
 Signal Window(const Signal& signal, double from, double to) {
     const auto at = [&](double t) {
@@ -75,7 +79,7 @@ TEST(GameSoundsTest, EffectsSoundWithoutClippingEndInTimeAndSitWhereTheirMateria
             EXPECT_LE(centroid, c.maxCentroid);
         }
         for (std::size_t i = 1; i < c.clips.size(); ++i)
-            EXPECT_NE(c.clips[i]->samples(), c.clips[0]->samples()) << "variant " << i;
+            EXPECT_NE(c.clips[i]->pcm(), c.clips[0]->pcm()) << "variant " << i;
     }
     // Hard resin against resin is brighter than leather against it, and both than the rubber.
     EXPECT_GT(Centroid(SignalOf(sounds.ballsHitSound[0])),
@@ -125,7 +129,7 @@ TEST(GameSoundsTest, MusicLoopsKeepTheirLevelAndRunOnIntoTheirStart) {
         EXPECT_GT(spectrum.Energy(40.0, 2000.0) / total, 0.8);
         EXPECT_GT(spectrum.Energy(2000.0, 16000.0) / total, 0.001);
     }
-    EXPECT_NE(tracks[0]->samples(), tracks[1]->samples());
+    EXPECT_NE(tracks[0]->pcm(), tracks[1]->pcm());
 }
 
 }  // namespace

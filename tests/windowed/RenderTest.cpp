@@ -305,6 +305,36 @@ TEST_F(RenderTest, ARunningSceneMakesNoNewGlObjects) {
     EXPECT_EQ(device->resourceCount(), made);
 }
 
+TEST_F(RenderTest, APictureMadeOnlyToBeDrawnLeavesTheCpuOnceUploadedAndKeepsItsLook) {
+    LookFlat();
+    const auto orange = [] {
+        engine::ImageData image(4, 4);
+        std::fill(image.pixels.begin(), image.pixels.end(), Rgba8{255, 128, 0, 255});
+        return image;
+    };
+    auto kept = std::make_shared<engine::Texture2D>(orange());
+    std::shared_ptr<engine::Texture2D> drawn = engine::MakeDrawnTexture(orange());
+    const struct {
+        const char* name;
+        std::shared_ptr<engine::Texture2D> texture;
+        float x;
+    } quads[] = {{"kept", kept, -2.5f}, {"drawn", drawn, 2.5f}};
+    for (const auto& quad : quads) {
+        auto material = Flat({1, 1, 1, 1});
+        material->SetMainTexture(quad.texture);
+        Add(quad.name, engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, -1}}), material, {quad.x, 0, 0});
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        cameraObject->transform().localPosition.y = 0.01f * static_cast<float>(frame);
+        const engine::ImageData picture = Draw();
+        for (const auto& quad : quads)
+            ExpectColour(PixelAt(picture, Vec3(quad.x, 0, 0)), {255, 128, 0}, 3, quad.name);
+    }
+    EXPECT_TRUE(drawn->image().pixels.empty());
+    EXPECT_EQ(drawn->width(), 4);
+    EXPECT_EQ(kept->image().pixels.size(), 16u);
+}
+
 TEST_F(RenderTest, AssetsThatOutliveTheDeviceLetGoOfItsObjectsQuietly) {
     LookFlat();
     auto mesh = std::make_shared<engine::Mesh>(engine::MakeSphere());

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine::gl {
 namespace {
 
@@ -14,21 +16,36 @@ GLenum ColourFormat(const Texture& texture) {
 bool Mipmapped(const Texture& texture) { return texture.mipmaps && texture.filter != TextureFilter::Point; }
 
 // GL's first row is the bottom one; pictures are stored top row first.
-std::vector<Rgba8> BottomUp(const ImageData& image) {
-    std::vector<Rgba8> rows(image.pixels.size());
-    for (int y = 0; y < image.height; ++y) {
-        std::copy_n(&image.at(0, y), image.width,
-                    &rows[static_cast<std::size_t>(image.height - 1 - y) * image.width]);
+template <typename Pixel>
+std::vector<Pixel> BottomUp(const std::vector<Pixel>& pixels, int width, int height) {
+    std::vector<Pixel> rows(pixels.size());
+    // Nothing to turn over once the pixels have been freed.
+    if (pixels.empty()) return rows;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(&pixels[static_cast<std::size_t>(y) * width], width,
+                    &rows[static_cast<std::size_t>(height - 1 - y) * width]);
     }
     return rows;
 }
 
+// One byte a texel, read back as (1, 1, 1, alpha) by the texture's swizzle.
+void UploadAlpha(const AlphaTexture& texture) {
+    const AlphaImage& image = texture.image();
+    const std::vector<std::uint8_t> rows = BottomUp(image.alpha, image.width, image.height);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 rows.empty() ? nullptr : rows.data());
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    if (Mipmapped(texture)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void UploadImage(const Texture2D& texture) {
     const ImageData& image = texture.image();
-    const std::vector<Rgba8> rows = BottomUp(image);
+    const std::vector<Rgba8> rows = BottomUp(image.pixels, image.width, image.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(ColourFormat(texture)), image.width, image.height, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+                 GL_RGBA, GL_UNSIGNED_BYTE, rows.empty() ? nullptr : rows.data());
     if (Mipmapped(texture)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -42,6 +59,37 @@ void UploadCube(const Cubemap& cube) {
                      GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
     }
     if (Mipmapped(cube)) glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+}
+
+// A picture freed after an upload to an earlier device has nothing left to give this one.
+bool PixelsGone(const Texture& texture) {
+    switch (texture.kind()) {
+        case TextureKind::Image2D:
+            return static_cast<const Texture2D&>(texture).image().pixels.empty();
+        case TextureKind::Alpha2D:
+            return static_cast<const AlphaTexture&>(texture).image().alpha.empty();
+        case TextureKind::Cube:
+            return static_cast<const Cubemap&>(texture).faces().faces[0].pixels.empty();
+        case TextureKind::Render:
+            break;
+    }
+    return false;
+}
+
+void Upload(const Texture& texture) {
+    switch (texture.kind()) {
+        case TextureKind::Image2D:
+            UploadImage(static_cast<const Texture2D&>(texture));
+            break;
+        case TextureKind::Alpha2D:
+            UploadAlpha(static_cast<const AlphaTexture&>(texture));
+            break;
+        case TextureKind::Cube:
+            UploadCube(static_cast<const Cubemap&>(texture));
+            break;
+        case TextureKind::Render:
+            break;
+    }
 }
 
 }  // namespace
@@ -121,15 +169,14 @@ void GlMesh::DeleteNames() {
 
 GlTexture::GlTexture(GlRegistry& registry, const Texture& texture, bool anisotropy)
     : GlResource(registry, texture.gpu.version) {
+    if (texture.width() > 0 && PixelsGone(texture))
+        LogError("Render: texture '" + texture.name + "' was freed after an upload and is drawn blank");
     const GLenum target = texture.kind() == TextureKind::Cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     glGenTextures(1, &texture_);
     glBindTexture(target, texture_);
-    if (target == GL_TEXTURE_CUBE_MAP) {
-        UploadCube(static_cast<const Cubemap&>(texture));
-    } else {
-        UploadImage(static_cast<const Texture2D&>(texture));
-    }
+    Upload(texture);
     ApplySampling(target, texture, anisotropy, Mipmapped(texture));
+    if (texture.freeAfterUpload) texture.FreePixels();
 }
 
 void GlTexture::DeleteNames() { glDeleteTextures(1, &texture_); }

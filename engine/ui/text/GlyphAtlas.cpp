@@ -35,9 +35,8 @@ int AtlasWidth(int pixelSize) {
 GlyphAtlas::GlyphAtlas(std::shared_ptr<const Font> font, int pixelSize)
     : font_(std::move(font)), pixelSize_(pixelSize) {
     const int width = AtlasWidth(pixelSize);
-    ImageData blank(width, std::max(64, Prebaked(pixelSize) ? width / 4 : pixelSize));
-    for (Rgba8& pixel : blank.pixels) pixel = {255, 255, 255, 0};
-    texture_ = std::make_unique<Texture2D>(std::move(blank));
+    AlphaImage blank(width, std::max(64, Prebaked(pixelSize) ? width / 4 : pixelSize));
+    texture_ = std::make_unique<AlphaTexture>(std::move(blank));
     texture_->name = "Glyphs " + font_->path().filename().string() + " " + std::to_string(pixelSize_) + "px";
     texture_->wrap = TextureWrap::Clamp;
     texture_->filter = TextureFilter::Bilinear;
@@ -108,20 +107,18 @@ bool GlyphAtlas::GrowToHold(int bottom) {
     int height = texture_->height();
     while (height < bottom) height *= 2;
     if (height == texture_->height()) return true;
-    texture_->EditImage([height](ImageData& pixels) {
-        pixels.pixels.resize(static_cast<std::size_t>(pixels.width) * height, Rgba8{255, 255, 255, 0});
+    texture_->EditImage([height](AlphaImage& pixels) {
+        pixels.alpha.resize(static_cast<std::size_t>(pixels.width) * height, 0);
         pixels.height = height;
     });
     return true;
 }
 
 void GlyphAtlas::Blit(const GlyphBitmap& bitmap, int x, int y) {
-    texture_->EditImage([&bitmap, x, y](ImageData& pixels) {
+    texture_->EditImage([&bitmap, x, y](AlphaImage& pixels) {
         for (int row = 0; row < bitmap.height; ++row) {
-            for (int column = 0; column < bitmap.width; ++column) {
-                pixels.at(x + column, y + row).a =
-                    bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width + column];
-            }
+            std::copy_n(&bitmap.coverage[static_cast<std::size_t>(row) * bitmap.width], bitmap.width,
+                        &pixels.at(x, y + row));
         }
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The glyphs of one font at one pixel size, rasterised at that exact size and packed in shelves
-// into one texture (white, coverage in alpha), so that text drawn at that size maps texel to pixel.
-// At body sizes printable ASCII is baked at once; other glyphs as they are first asked for. The texture grows
-// taller as it fills, up to a limit past which a glyph is left out (and drawn as nothing).
+// into one texture (white, coverage in alpha, one byte a pixel), so that text drawn at that size maps texel
+// to pixel. At body sizes printable ASCII is baked at once; other glyphs as they are first asked for. The
+// texture grows taller as it fills, up to a limit past which a glyph is left out (and drawn as nothing).
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -41,7 +41,7 @@ public:
     // The part of the texture that shows the glyph.
     Rect UvRect(const AtlasGlyph& glyph) const;
     // Every glyph baked so far; uploaded again after new glyphs.
-    const Texture2D& texture() const { return *texture_; }
+    const AlphaTexture& texture() const { return *texture_; }
 
 private:
     struct Shelf {
@@ -58,7 +58,7 @@ private:
     std::shared_ptr<const Font> font_;
     int pixelSize_;
     // The picture is kept by the texture alone: atlases are the biggest pictures the UI has.
-    std::unique_ptr<Texture2D> texture_;
+    std::unique_ptr<AlphaTexture> texture_;
     std::vector<Shelf> shelves_;
     std::unordered_map<int, AtlasGlyph> glyphs_;
     bool reportedFull_ = false;

@@ -18,7 +18,8 @@ TEST(AudioClipTest, KeepsFramesRateAndLength) {
     EXPECT_EQ(clip->frequency(), 22050);
     EXPECT_EQ(clip->frameCount(), 3u);
     EXPECT_DOUBLE_EQ(clip->length(), 3.0 / 22050.0);
-    EXPECT_EQ(clip->samples(), (std::vector<float>{0.0f, 0.5f, -1.0f, 32767.0f / 32768.0f, 0.25f, -0.25f}));
+    EXPECT_EQ(clip->pcm(), pcm);
+    EXPECT_FLOAT_EQ(clip->sample(3), 1.0f);
 }
 
 TEST(AudioClipTest, RefusesWhatCannotPlayAndSaysWhy) {

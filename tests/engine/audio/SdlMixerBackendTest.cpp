@@ -1,10 +1,13 @@
 // The real mixer on SDL's dummy driver, which consumes sound at the device's pace with no
 // hardware; and a driver that does not exist, which must leave the game running silent.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -92,16 +95,60 @@ TEST_F(SdlMixerBackendTest, OverlappingSoundsGetChannelsOfTheirOwnUpToACap) {
     EXPECT_TRUE(mixer->IsPlaying(voices.back()));
 }
 
-TEST_F(SdlMixerBackendTest, ALongLoopingTrackPlaysUntilStopped) {
+// What the device is handed, after every channel and stream is mixed: the mean of each speaker
+// over the last block.
+struct DeviceOutput {
+    std::mutex lock;
+    float left = 0.0f;
+    float right = 0.0f;
+
+    static void SDLCALL Take(void* self, Uint8* stream, int bytes) {
+        auto& output = *static_cast<DeviceOutput*>(self);
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(Sint16));
+        double sums[2] = {0.0, 0.0};
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            sums[0] += samples[2 * frame];
+            sums[1] += samples[2 * frame + 1];
+        }
+        const std::lock_guard guard(output.lock);
+        output.left = static_cast<float>(sums[0] / static_cast<double>(frames));
+        output.right = static_cast<float>(sums[1] / static_cast<double>(frames));
+    }
+
+    // Both speakers, once a block the device took satisfies `done` (or patience runs out).
+    template <typename Done>
+    std::pair<float, float> Until(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (;;) {
+            {
+                const std::lock_guard guard(lock);
+                if (done(left, right) || std::chrono::steady_clock::now() > deadline) return {left, right};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+};
+
+// A track is streamed from the clip as the device asks for it (the clip's level is 0.25 of full
+// scale), at its voice's volume and balance, until stopped.
+TEST_F(SdlMixerBackendTest, ALongLoopingTrackStreamsAtItsMixUntilStopped) {
+    DeviceOutput output;
+    Mix_SetPostMix(DeviceOutput::Take, &output);
     const engine::AudioClipRef track = Clip("track", 200.0, 44100);
-    const engine::VoiceId voice = mixer->Start({track, {0.8f, 0.0f}, true, false});
+    const engine::VoiceId voice = mixer->Start({track, {0.8f, -0.5f}, true, false});
     ASSERT_NE(voice, 0u);
+    const auto [left, right] = output.Until([](float l, float) { return l != 0.0f; });
+    EXPECT_NEAR(left, 0.25f * 0.8f * 32767.0f, 2.0f);
+    EXPECT_NEAR(right, 0.25f * 0.4f * 32767.0f, 2.0f);
     mixer->SetMix(voice, {0.0f, 0.0f});
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(output.Until([](float l, float r) { return l == 0.0f && r == 0.0f; }),
+              std::make_pair(0.0f, 0.0f));
     mixer->Update();
     EXPECT_TRUE(mixer->IsPlaying(voice));
     mixer->Stop(voice);
     EXPECT_FALSE(mixer->IsPlaying(voice));
+    Mix_SetPostMix(nullptr, nullptr);
 }
 
 // A loaded scene with one source on it, as the game's effects channel is.

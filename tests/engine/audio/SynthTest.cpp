@@ -207,8 +207,9 @@ TEST(SynthMixTest, LayersAtOffsetsNormalisesAndRenders) {
     const engine::AudioClipRef stereo = RenderStereoClip(bed, hit, "wide");
     ASSERT_NE(stereo, nullptr);
     EXPECT_EQ(stereo->frameCount(), bed.samples.size());
-    EXPECT_EQ(stereo->samples()[1], hit.samples[0]);
-    EXPECT_EQ(stereo->samples().back(), 0.0f);
+    // Within the half step of 16 bits the clip rounds to.
+    EXPECT_NEAR(stereo->sample(1), hit.samples[0], 0.5f / engine::AudioClip::kPcmScale);
+    EXPECT_EQ(stereo->pcm().back(), 0);
     EXPECT_EQ(RenderStereoClip(bed, other, "odd"), nullptr);
     EXPECT_EQ(RenderClip(Signal{}, "empty"), nullptr);
 }

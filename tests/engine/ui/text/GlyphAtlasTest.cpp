@@ -23,16 +23,15 @@ protected:
         ASSERT_EQ(glyph.height, bitmap.height);
         EXPECT_EQ(glyph.left, bitmap.left);
         EXPECT_EQ(glyph.top, bitmap.top);
-        const engine::Texture2D& texture = atlas.texture();
-        const engine::ImageData& image = texture.image();
+        const engine::AlphaTexture& texture = atlas.texture();
+        const engine::AlphaImage& image = texture.image();
         const engine::Rect uv = atlas.UvRect(glyph);
         const int x0 = static_cast<int>(std::lround(uv.min.x * static_cast<float>(image.width)));
         const int y0 = static_cast<int>(std::lround((1.0f - uv.max.y) * static_cast<float>(image.height)));
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
-                const engine::Rgba8 pixel = image.at(x0 + x, y0 + y);
-                ASSERT_EQ(pixel.a, bitmap.coverage[static_cast<std::size_t>(y * bitmap.width + x)]);
-                ASSERT_EQ(pixel.r, 255);
+                ASSERT_EQ(image.at(x0 + x, y0 + y),
+                          bitmap.coverage[static_cast<std::size_t>(y * bitmap.width + x)]);
             }
         }
     }
@@ -44,7 +43,7 @@ protected:
 TEST_F(GlyphAtlasTest, BakesPrintableAsciiAtTheExactPixelSize) {
     GlyphAtlas atlas(font, 24);
     EXPECT_GE(atlas.glyphCount(), 95);
-    const engine::Texture2D& texture = atlas.texture();
+    const engine::AlphaTexture& texture = atlas.texture();
     EXPECT_EQ(texture.colourSpace, engine::ColourSpace::Linear);
     EXPECT_EQ(texture.wrap, engine::TextureWrap::Clamp);
     EXPECT_NE(texture.filter, engine::TextureFilter::Trilinear);
