@@ -1,5 +1,5 @@
 #pragma once
-// A width and height in pixels: the window's, a render target's. Kept apart from the window so the
+// Sizes and rectangles in pixels: the window's, a render target's. Kept apart from the window so the
 // renderer and the UI can speak of sizes without knowing what shows them.
 
 namespace engine {
@@ -8,6 +8,15 @@ struct PixelSize {
     int width = 1280;
     int height = 720;
     bool operator==(const PixelSize&) const = default;
+};
+
+// A part of the window or of a target, in whole pixels from its bottom-left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelRect&) const = default;
 };
 
 }  // namespace engine

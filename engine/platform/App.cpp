@@ -1,5 +1,7 @@
 #include "engine/platform/App.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/platform/Engine.h"
@@ -9,6 +11,18 @@
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
+namespace {
+
+// The whole pixels an area in window pixels touches, within the window.
+PixelRect Covering(const Rect& area, PixelSize window) {
+    const int left = std::clamp(static_cast<int>(std::floor(area.min.x)), 0, window.width);
+    const int bottom = std::clamp(static_cast<int>(std::floor(area.min.y)), 0, window.height);
+    const int right = std::clamp(static_cast<int>(std::ceil(area.max.x)), 0, window.width);
+    const int top = std::clamp(static_cast<int>(std::ceil(area.max.y)), 0, window.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
 
 App::App(Engine& engine, Window& window) : engine_(engine), window_(window) {
     engine_.screenSize = window_.size();
@@ -41,6 +55,7 @@ bool App::RunFrame() {
     const bool drawn = Render(false);
     engine_.routines.ResumeEndOfFrame();
     if (engine_.keepAwake() != keepAwakeApplied_) ApplyKeepAwake();
+    if (drawn) engine_.render.device().BeforeShow();
     window_.Present(engine_.clock.time().targetFrameRate, drawn);
     ++(drawn ? framesShown_ : framesUnchanged_);
     // One more of what later frames will need, while the first screens have little to draw.
@@ -54,6 +69,7 @@ bool App::RunFrame() {
 void App::PresentBlank() {
     // With no camera yet the renderer only clears the window.
     engine_.render.RenderFrame(window_.size(), Vec4(0.0f, 0.0f, 0.0f, 1.0f), true);
+    engine_.render.device().BeforeShow();
     window_.Present(0, engine_.render.device().draws());
     if (!firstFramePresented_) ReportFirstFrame();
 }
@@ -97,16 +113,20 @@ bool App::Render(bool force) {
     const bool sceneDrawn = RenderScene(force);
     if (hooks.render3D) hooks.render3D();
     const UiDrawList& list = engine_.ui.BuildDrawList();
-    const std::uint64_t uiDigest = list.Digest();
-    const bool uiChanged = !uiDrawn_ || uiDigest != lastUiDigest_;
-    if (!sceneDrawn && !uiChanged && !force) {
+    const Rect changed = uiDrawn_ ? ChangedArea(uiShown_, list) : Rect{};
+    if (!sceneDrawn && uiDrawn_ && changed.empty() && !force) {
         if (hooks.renderUI) hooks.renderUI();
         return false;
     }
-    // The window was swapped since: the kept picture goes back under the new UI.
-    if (!sceneDrawn) render.ShowLastPicture(backgroundColour);
+    // Over the kept picture, only where the UI changed is drawn again: a hint pulsing under a still
+    // table costs its own few pixels, not the window's.
+    if (!sceneDrawn && uiDrawn_ && !force) {
+        render.ShowLastPictureIn(backgroundColour, Covering(changed, window_.size()));
+    } else if (!sceneDrawn) {
+        render.ShowLastPicture(backgroundColour);
+    }
     engine_.ui.Draw(list, render);
-    lastUiDigest_ = uiDigest;
+    uiShown_ = list;
     uiDrawn_ = true;
     if (hooks.renderUI) hooks.renderUI();
     return true;

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/math/Vector.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -71,8 +72,8 @@ private:
     std::chrono::steady_clock::time_point launch_ = std::chrono::steady_clock::now();
     bool firstFramePresented_ = false;
     bool keepAwakeApplied_ = false;
-    // The digest of the UI last drawn, and whether any was.
-    std::uint64_t lastUiDigest_ = 0;
+    // The UI as the window shows it, and whether it shows any.
+    UiDrawList uiShown_;
     bool uiDrawn_ = false;
     std::uint64_t framesShown_ = 0;
     std::uint64_t framesUnchanged_ = 0;

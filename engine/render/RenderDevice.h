@@ -92,6 +92,14 @@ public:
     virtual void EndFrame(const Vec4& background) = 0;
     // The kept 3D picture on the window again, for a frame in which only the UI changed.
     virtual void ShowLastPicture(const Vec4& background) = 0;
+    // The same for a frame in which the UI changed only within `area`: where the window still shows
+    // the frame last put on it, only `area` is made again and the UI's draws are held to it;
+    // elsewhere the whole window, as ShowLastPicture.
+    virtual void ShowLastPictureIn(const Vec4& background, const PixelRect& /*area*/) {
+        ShowLastPicture(background);
+    }
+    // The frame is about to go to the window.
+    virtual void BeforeShow() {}
     // `texture` nullptr: plain colour.
     virtual void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) = 0;
     // Readies one more of what later frames will need (a shader program), so that the cost is spread

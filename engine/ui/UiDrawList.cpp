@@ -1,6 +1,8 @@
 #include "engine/ui/UiDrawList.h"
 
-#include "engine/render/FrameHash.h"
+#include <algorithm>
+#include <cstring>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -68,19 +70,62 @@ void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent
         AddObject(object.child(i), placed, childClip, groupAlpha, pixelsPerUnit);
 }
 
-std::uint64_t UiDrawList::Digest() const {
-    FrameHash hash;
-    hash.AddAll(quads());
-    for (const Run& run : runs_) {
-        hash.Add(run.texture);
-        hash.Add(run.texture ? run.texture->gpu.version : 0);
-        hash.Add(run.count);
+namespace {
+
+// What a quad draws with: its texture and that texture's picture.
+struct QuadSource {
+    const Texture* texture;
+    std::uint64_t version;
+};
+
+// The source of each quad in turn, walking the runs alongside the quads.
+class SourceWalk {
+public:
+    explicit SourceWalk(std::span<const UiDrawList::Run> runs) : runs_(runs) {}
+    QuadSource At(std::size_t quad) {
+        while (runs_[run_].first + runs_[run_].count <= quad) ++run_;
+        return {runs_[run_].texture, runs_[run_].version};
     }
-    return hash.value();
+
+private:
+    std::span<const UiDrawList::Run> runs_;
+    std::size_t run_ = 0;
+};
+
+bool DrawAlike(const ScreenQuad& a, QuadSource sa, const ScreenQuad& b, QuadSource sb) {
+    return sa.texture == sb.texture && sa.version == sb.version && std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Rect Bounds(const ScreenQuad& quad) { return BoundsOf(quad.corners); }
+
+}  // namespace
+
+Rect ChangedArea(const UiDrawList& before, const UiDrawList& now) {
+    const std::span<const ScreenQuad> was = before.quads();
+    const std::span<const ScreenQuad> is = now.quads();
+    SourceWalk wasSource(before.runs());
+    SourceWalk isSource(now.runs());
+    // Where one quad changes, each later one is drawn over it in both lists: only the changed ones
+    // need drawing again. Past the end of the shorter list, every quad is new or gone.
+    Rect area;
+    const std::size_t shared = std::min(was.size(), is.size());
+    for (std::size_t i = 0; i < shared; ++i) {
+        if (DrawAlike(was[i], wasSource.At(i), is[i], isSource.At(i))) continue;
+        area = Union(Union(area, Bounds(was[i])), Bounds(is[i]));
+    }
+    for (std::size_t i = shared; i < was.size(); ++i) area = Union(area, Bounds(was[i]));
+    for (std::size_t i = shared; i < is.size(); ++i) area = Union(area, Bounds(is[i]));
+    return area;
 }
 
 void UiDrawList::Append(const Texture* texture, const ScreenQuad& quad) {
-    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, quads_.size(), 0});
+    if (runs_.empty() || runs_.back().texture != texture)
+        runs_.push_back({texture, texture ? texture->gpu.version : 0, quads_.size(), 0});
     quads_.push_back(quad);
     ++runs_.back().count;
 }

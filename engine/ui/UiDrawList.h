@@ -22,6 +22,8 @@ class UiDrawList {
 public:
     struct Run {
         const Texture* texture = nullptr;
+        // The texture's picture as the run was made: a picture changed in place draws differently.
+        std::uint64_t version = 0;
         std::size_t first = 0;
         std::size_t count = 0;
     };
@@ -35,9 +37,10 @@ public:
     std::span<const ScreenQuad> QuadsOf(const Run& run) const {
         return quads().subspan(run.first, run.count);
     }
-    // A digest of everything the list would put on screen (the quads, their textures and the
-    // versions of those textures' pictures): equal digests, equal pictures.
-    std::uint64_t Digest() const;
+    // Where on the window `now` draws otherwise than `before` did, in window pixels: the bounds, where
+    // they were and where they are, of every quad that differs in place, colour, texture or picture
+    // or in its turn to draw. Empty when both put the same on screen.
+    friend Rect ChangedArea(const UiDrawList& before, const UiDrawList& now);
 
 private:
     // The object's graphics, then its children in order, depth first; cut to `clip` (window

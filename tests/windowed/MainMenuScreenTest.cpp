@@ -179,6 +179,11 @@ TEST_F(MainMenuScreenTest, AStillScreenShowsNoNewFrameAndOnlyWhatChangedIsDrawn)
     // A corner no panel covers shows the kept picture as it was.
     const Vec2 corner{20.0f, static_cast<float>(kSize.height) - 20.0f};
     EXPECT_EQ(PixelAt(after, corner), PixelAt(before, corner)) << "the 3D behind is the kept picture's";
+    // Only the button's pixels were drawn again, over what the window kept, and the window shows
+    // what drawing the whole of it would.
+    EXPECT_TRUE(device->keepsWindowFrames()) << "a software rasteriser keeps its back buffer";
+    app->Redraw();
+    EXPECT_EQ(Differing(after, device->ReadScreen()), 0);
 
     engine::GameObject& ball = engine->scenes.CreateObject("rollingBall");
     ball.AddComponent<engine::MeshRenderer>(

@@ -266,6 +266,7 @@ unsigned GlDevice::TextureName(const Texture& texture) {
 }
 
 void GlDevice::BeginFrame(PixelSize screen, PictureQuality quality) {
+    glDisable(GL_SCISSOR_TEST);
     screen_ = screen;
     quality_ = quality;
     inFrame_ = true;
@@ -298,6 +299,8 @@ void GlDevice::ChooseScreenTarget(const std::optional<BlurSettings>& blur) {
 }
 
 void GlDevice::BindTarget(const CameraPass& pass) {
+    // A camera drawn by hand after a frame's UI was held to part of the window draws all of its own.
+    glDisable(GL_SCISSOR_TEST);
     if (pass.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, Prepare(*pass.target).framebuffer());
         viewport_ = pass.targetSize;
@@ -601,8 +604,46 @@ void GlDevice::KeepPicture() {
     pictureShown_ = screen_;
 }
 
-// The blit covers the whole window, so the window is never cleared first and needs no depth.
 void GlDevice::ShowLastPicture(const Vec4& background) {
+    glDisable(GL_SCISSOR_TEST);
+    PutPicture(background);
+}
+
+// The blit and the clear keep to the scissor, and so do the UI's draws after them, until the next
+// frame begins.
+void GlDevice::ShowLastPictureIn(const Vec4& background, const PixelRect& area) {
+    if (!windowProbe_.keeps()) {
+        ShowLastPicture(background);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    PutPicture(background);
+}
+
+void GlDevice::BeforeShow() {
+    if (windowProbe_.settled()) return;
+    if (const std::optional<Rgba8> stamp = windowProbe_.StampFor(WindowCorner())) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_FRAMEBUFFER_SRGB);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glClearColor(stamp->r / 255.0f, stamp->g / 255.0f, stamp->b / 255.0f, stamp->a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+Rgba8 GlDevice::WindowCorner() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    Rgba8 corner;
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &corner);
+    return corner;
+}
+
+// The blit covers the whole window, so the window is never cleared first and needs no depth.
+void GlDevice::PutPicture(const Vec4& background) {
+    if (!windowProbe_.settled()) windowProbe_.Found(WindowCorner());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, screen_.width, screen_.height);
     glDisable(GL_FRAMEBUFFER_SRGB);

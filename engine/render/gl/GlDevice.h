@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/WindowProbe.h"
 
 namespace engine::gl {
 
@@ -61,6 +62,8 @@ public:
     void DrawCamera(const CameraPass& pass) override;
     void EndFrame(const Vec4& background) override;
     void ShowLastPicture(const Vec4& background) override;
+    void ShowLastPictureIn(const Vec4& background, const PixelRect& area) override;
+    void BeforeShow() override;
     void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) override;
     bool PrepareAhead() override;
     bool drawsStillBetter() const override { return !multisampleMoving_ || movingScale_ < 1.0f; }
@@ -74,6 +77,9 @@ public:
     int samples() const { return samples_; }
     // The share of the window's width and height a moving picture is drawn at.
     float movingScale() const { return movingScale_; }
+    // Whether the window is known to keep each frame shown, so that a frame changing only part of the
+    // UI draws only that part.
+    bool keepsWindowFrames() const { return windowProbe_.keeps(); }
     // GL objects made for meshes and textures, alive now.
     std::size_t resourceCount() const;
     // Programs compiled so far, and those that failed to compile.
@@ -120,6 +126,10 @@ private:
     void Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output);
     void DrawFullScreen(GlProgram& program, unsigned source);
     void KeepPicture();
+    // The kept picture, or the background, on the window within the scissor if it is on.
+    void PutPicture(const Vec4& background);
+    // The window's bottom-left pixel as it stands.
+    static Rgba8 WindowCorner();
     void EnterUiState();
 
     std::unique_ptr<GlRegistry> registry_;
@@ -166,6 +176,8 @@ private:
     unsigned picture_ = 0;
     PixelSize pictureSize_;
     PixelSize pictureShown_;
+    // Whether the window keeps a frame once shown, so that the next may redraw only a part of it.
+    WindowProbe windowProbe_;
 
     // Reused every frame.
     std::vector<LineVertex> lineStaging_;

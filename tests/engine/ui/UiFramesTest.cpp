@@ -2,6 +2,8 @@
 // all; with a device that draws, a UI that looks as it did is not drawn again, and a change is.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/render/RenderDevice.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -20,11 +22,14 @@ public:
 class CountingDevice final : public engine::RenderDevice {
 public:
     explicit CountingDevice(int& draws) : draws_(&draws) {}
+    // The part of the window the last frame over the kept picture made again; none for the whole.
+    std::optional<engine::PixelRect> shownIn;
     std::string description() const override { return "counting"; }
     void BeginFrame(engine::PixelSize, engine::PictureQuality) override {}
     void DrawCamera(const engine::CameraPass&) override {}
     void EndFrame(const engine::Vec4&) override {}
-    void ShowLastPicture(const engine::Vec4&) override {}
+    void ShowLastPicture(const engine::Vec4&) override { shownIn.reset(); }
+    void ShowLastPictureIn(const engine::Vec4&, const engine::PixelRect& area) override { shownIn = area; }
     void DrawScreenQuads(std::span<const engine::ScreenQuad>, const engine::Texture*) override { ++*draws_; }
     engine::ImageData ReadScreen() override { return {}; }
     engine::ImageData ReadTexture(const engine::RenderTexture&) override { return {}; }
@@ -65,6 +70,20 @@ TEST_F(UiFramesTest, AnUnchangedUiIsNotDrawnAgainAndAChangedOneIs) {
     loop.RunFrames(2);
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(loop.app.framesShown(), 2u);
+}
+
+// Over a kept picture only the changed element's pixels are made again, rounded out to whole pixels.
+TEST_F(UiFramesTest, AChangeOverTheKeptPictureRedrawsOnlyItsOwnPixels) {
+    int draws = 0;
+    auto device = std::make_unique<CountingDevice>(draws);
+    CountingDevice& counting = *device;
+    loop.engine.render.SetDevice(std::move(device));
+    engine::GameObject& hint = AddRect(canvasObject, "hint", {{190.5f, 16.0f}, {1090.0f, 56.25f}});
+    loop.RunFrames(2);
+    hint.GetComponent<ui_test::SolidRect>()->color.a = 0.5f;
+    loop.RunFrames(1);
+    ASSERT_TRUE(counting.shownIn.has_value());
+    EXPECT_EQ(*counting.shownIn, (engine::PixelRect{190, 16, 900, 41}));
 }
 
 }  // namespace
