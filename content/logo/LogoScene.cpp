@@ -15,7 +15,8 @@ using engine::Vec4;
 
 constexpr float kEmblemDiameter = 236.0f;
 
-engine::Image& AddDisc(engine::GameObject& parent, const std::string& name, const Place& place, Vec4 colour) {
+engine::Image& AddLogoDisc(engine::GameObject& parent, const std::string& name, const Place& place,
+                           Vec4 colour) {
     engine::Image& disc = AddSolid(parent, name, place, colour);
     disc.sprite = &engine::SpriteLibrary::Get().Circle();
     return disc;
@@ -26,12 +27,12 @@ void AddLogo(engine::GameObject& parent) {
     engine::GameObject& logo = AddElement(parent, "Logo", Place::Centre({0.0f, 50.0f}, {720.0f, 440.0f}));
     logo.AddComponent<engine::CanvasGroup>();
     const Vec2 emblemCentre{0.0f, 90.0f};
-    AddDisc(logo, "Glow", Place::Centre(emblemCentre, Vec2(kEmblemDiameter + 70.0f)),
-            Vec4(palette::kGold.x, palette::kGold.y, palette::kGold.z, 0.12f));
-    AddDisc(logo, "Ring", Place::Centre(emblemCentre, Vec2(kEmblemDiameter)), palette::kGold);
-    AddDisc(logo, "Emblem", Place::Centre(emblemCentre, Vec2(kEmblemDiameter - 16.0f)), palette::kNavy);
-    AddDisc(logo, "Cloth", Place::Centre(emblemCentre, Vec2(kEmblemDiameter - 48.0f)), palette::kGreen);
-    AddDisc(logo, "Ball", Place::Centre(emblemCentre + Vec2(34.0f, 30.0f), Vec2(58.0f)), palette::kWhite);
+    AddLogoDisc(logo, "Glow", Place::Centre(emblemCentre, Vec2(kEmblemDiameter + 70.0f)),
+                Vec4(palette::kGold.x, palette::kGold.y, palette::kGold.z, 0.12f));
+    AddLogoDisc(logo, "Ring", Place::Centre(emblemCentre, Vec2(kEmblemDiameter)), palette::kGold);
+    AddLogoDisc(logo, "Emblem", Place::Centre(emblemCentre, Vec2(kEmblemDiameter - 16.0f)), palette::kNavy);
+    AddLogoDisc(logo, "Cloth", Place::Centre(emblemCentre, Vec2(kEmblemDiameter - 48.0f)), palette::kGreen);
+    AddLogoDisc(logo, "Ball", Place::Centre(emblemCentre + Vec2(34.0f, 30.0f), Vec2(58.0f)), palette::kWhite);
     engine::Text& name = AddLabel(logo, "Name", Place::Centre({0.0f, -108.0f}, {720.0f, 110.0f}), "TAVRIN",
                                   104.0f, palette::kWhite);
     name.shadow = engine::TextShadow{{3.0f, -4.0f}, {0.0f, 0.0f, 0.0f, 0.6f}};

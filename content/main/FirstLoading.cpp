@@ -22,7 +22,7 @@ void AddName(engine::GameObject& canvas) {
              palette::kGold);
 }
 
-void AddLoading(engine::GameObject& canvas) {
+void AddLoadingLine(engine::GameObject& canvas) {
     engine::GameObject& group =
         AddElement(canvas, "LoadingGroup", Place::At({0.5f, 0.0f}, {0.0f, 90.0f}, {600.0f, 40.0f}));
     AddLabel(group, "Text", Place::Fill(), "LOADING…", 22.0f, palette::kMuted);
@@ -55,7 +55,7 @@ void AddFirstLoading(engine::Scene& scene) {
         AddPanel(canvas, "Backdrop", Place::Fill(), {0.03f, 0.07f, 0.12f, 1.0f}, 0.0f);
     backdrop.shadowSize = 0.0f;
     AddName(canvas);
-    AddLoading(canvas);
+    AddLoadingLine(canvas);
     AddConsent(canvas);
 }
 

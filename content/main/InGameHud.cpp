@@ -33,8 +33,8 @@ constexpr float kBallOnDiameter = 34.0f;
 constexpr engine::Vec4 kPlayerTints[] = {palette::kGold, palette::kSky};
 constexpr const char* kPlayerPanelNames[] = {"P1", "P2"};
 
-engine::Image& AddDisc(engine::GameObject& parent, const std::string& name, const Place& place,
-                       engine::Vec4 colour) {
+engine::Image& AddHudDisc(engine::GameObject& parent, const std::string& name, const Place& place,
+                          engine::Vec4 colour) {
     engine::Image& disc = AddSolid(parent, name, place, colour);
     disc.sprite = &engine::SpriteLibrary::Get().Circle();
     disc.raycastTarget = false;
@@ -57,9 +57,9 @@ void AddPlayerPanel(engine::GameObject& parent, int player) {
     // The player's colour rings the picture, which the game puts in, so the two panels are told apart
     // at a glance even with look-alike avatars.
     const Vec2 avatarCentre{side * outer, 0.0f};
-    AddDisc(scaled, "AvatarRing", Place::Centre(avatarCentre, Vec2(kAvatarDiameter + 6.0f)),
-            kPlayerTints[player]);
-    AddDisc(scaled, "Avatar", Place::Centre(avatarCentre, Vec2(kAvatarDiameter)), palette::kWhite);
+    AddHudDisc(scaled, "AvatarRing", Place::Centre(avatarCentre, Vec2(kAvatarDiameter + 6.0f)),
+               kPlayerTints[player]);
+    AddHudDisc(scaled, "Avatar", Place::Centre(avatarCentre, Vec2(kAvatarDiameter)), palette::kWhite);
     const engine::TextAnchor towardsAvatar =
         player == 0 ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     // Between the avatar's edge and the points' well, a little clear of each.
@@ -78,8 +78,8 @@ void AddPlayerPanel(engine::GameObject& parent, int player) {
 // it from avatar to avatar.
 void AddTurnIndicator(engine::GameObject& avatar) {
     engine::Image& ring =
-        AddDisc(avatar, "TurnIndicator", Place::Centre({22.0f, -22.0f}, Vec2(20.0f)), palette::kNavy);
-    AddDisc(ring.gameObject(), "Dot", Place::Fill(3.0f), palette::kMint);
+        AddHudDisc(avatar, "TurnIndicator", Place::Centre({22.0f, -22.0f}, Vec2(20.0f)), palette::kNavy);
+    AddHudDisc(ring.gameObject(), "Dot", Place::Fill(3.0f), palette::kMint);
 }
 
 Place OnScoreboard(Vec2 size) { return Place::At({0.5f, 1.0f}, {0.0f, kScoreboardDrop}, size); }
@@ -87,9 +87,10 @@ Place OnScoreboard(Vec2 size) { return Place::At({0.5f, 1.0f}, {0.0f, kScoreboar
 void AddBallOn(engine::GameObject& panel) {
     engine::GameObject& display = AddElement(panel, "GuiBallDisplay", OnScoreboard(Vec2(60.0f)));
     engine::Image& ball =
-        AddDisc(display, "Image", Place::Centre(Vec2(0.0f), Vec2(kBallOnDiameter)), palette::kWhite);
-    AddDisc(ball.gameObject(), "Shine", Place::Centre({-6.0f, 6.0f}, Vec2(9.0f)), {1.0f, 1.0f, 1.0f, 0.55f});
-    AddDisc(ball.gameObject(), "2ndNext", Place::Centre({20.0f, -16.0f}, Vec2(18.0f)), palette::kWhite);
+        AddHudDisc(display, "Image", Place::Centre(Vec2(0.0f), Vec2(kBallOnDiameter)), palette::kWhite);
+    AddHudDisc(ball.gameObject(), "Shine", Place::Centre({-6.0f, 6.0f}, Vec2(9.0f)),
+               {1.0f, 1.0f, 1.0f, 0.55f});
+    AddHudDisc(ball.gameObject(), "2ndNext", Place::Centre({20.0f, -16.0f}, Vec2(18.0f)), palette::kWhite);
 }
 
 void AddScoreboard(engine::GameObject& panel) {

@@ -249,7 +249,7 @@ void AddGameOver(engine::GameObject& panel) {
 }
 
 // A gold arc turning in a ring, in the card under its title.
-void AddLoading(engine::GameObject& panel) {
+void AddLoadingSpinner(engine::GameObject& panel) {
     const float underTitle = kCardCentre.y - kTitleBarHeight / 2;
     engine::Image& arc =
         AddFilled(panel, "Spinner", Place::Centre({0.0f, underTitle}, Vec2(110.0f)),
@@ -284,7 +284,7 @@ void AddContents(engine::GameObject& panel, Parda value) {
         case Parda::HighScores:
             return AddHighScores(panel);
         case Parda::Loading:
-            return AddLoading(panel);
+            return AddLoadingSpinner(panel);
         case Parda::Settings:
             return AddSettings(panel);
         case Parda::SelectAvatar:

@@ -108,7 +108,7 @@ void AddSelectedArrow(engine::GameObject& tab) {
     pointer.transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
 }
 
-void AddPage(engine::GameObject& parent, int index, const char* text) {
+void AddRulesPage(engine::GameObject& parent, int index, const char* text) {
     AddTextArea(parent, "Group" + std::to_string(index), Place::Centre({0.0f, kPageY}, kPageSize),
                 kPageTextSize, false)
         .SetText(text);
@@ -123,7 +123,7 @@ void AddRules(engine::GameObject& panel) {
     auto& parentRect = *parent.GetComponent<engine::RectTransform>();
     parentRect.anchoredPosition = -kCardCentre;
     constexpr int kPageCount = static_cast<int>(std::size(kPages));
-    for (int i = 0; i < kPageCount; ++i) AddPage(parent, i, kPages[i].text);
+    for (int i = 0; i < kPageCount; ++i) AddRulesPage(parent, i, kPages[i].text);
     // After the pages, so the selected tab's pointer lies over the page's edge.
     engine::GameObject& tabs = AddElement(parent, "TabGroup", Place::Fill());
     for (int i = 0; i < kPageCount; ++i) {

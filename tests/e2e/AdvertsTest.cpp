@@ -21,11 +21,11 @@ using game::AdMobScript;
 using game::MainScript;
 using game::MODE_TYPE;
 using game::Parda;
-namespace paths = game::online_paths;
+namespace online_paths = game::online_paths;
 
-class Launch {
+class AdvertLaunch {
 public:
-    explicit Launch(int launch, bool adverts = true) {
+    explicit AdvertLaunch(int launch, bool adverts = true) {
         if (launch > 1) {
             engine::PreferenceStore(folder / "prefs.json")
                 .SetInt(game::PreferenceKeys::STARTUP_COUNTER, launch - 1);
@@ -40,7 +40,7 @@ public:
     }
 
     MainScript& main() const { return game->Main(); }
-    bool AdShowing() const { return game->Find(paths::kHouseAd).activeSelf(); }
+    bool AdShowing() const { return game->Find(online_paths::kHouseAd).activeSelf(); }
     // Into a frame, or up to the advert at its start.
     void StartFrame(MODE_TYPE type) {
         main().StartMatchWith(game::MatchChoice(type, 3, 0));
@@ -55,7 +55,7 @@ public:
     }
     void CloseAd() {
         RunUntilCloseButton();
-        game->Click(paths::kHouseAdClose);
+        game->Click(online_paths::kHouseAdClose);
         game->RunFrames(2);
     }
     // To the result, or up to the advert before it.
@@ -70,7 +70,7 @@ public:
 };
 
 TEST(AdvertsTest, TheFirstLaunchShowsNoAdvertAtItsFirstGame) {
-    Launch launch(1);
+    AdvertLaunch launch(1);
     ASSERT_TRUE(AdMobScript::instance->bIntersLoaded);
     launch.StartFrame(MODE_TYPE::VS_CPU);
     EXPECT_FALSE(launch.AdShowing());
@@ -78,13 +78,13 @@ TEST(AdvertsTest, TheFirstLaunchShowsNoAdvertAtItsFirstGame) {
 }
 
 TEST(AdvertsTest, AdvertsComeAtTheirMomentsAMinuteApart) {
-    Launch launch(2);
+    AdvertLaunch launch(2);
     AdMobScript& ads = *AdMobScript::instance;
     // The first game of the second launch.
     launch.StartFrame(MODE_TYPE::VS_CPU);
     ASSERT_TRUE(launch.AdShowing());
     EXPECT_FALSE(ads.bIntersLoaded);
-    EXPECT_FALSE(launch.game->Find(paths::kHouseAdClose).activeSelf());
+    EXPECT_FALSE(launch.game->Find(online_paths::kHouseAdClose).activeSelf());
     // The app is paused behind it: the toss waits for it to close.
     const double shownAt = launch.game->GameSeconds();
     launch.RunUntilCloseButton();
@@ -134,7 +134,7 @@ TEST(AdvertsTest, AdvertsComeAtTheirMomentsAMinuteApart) {
 }
 
 TEST(AdvertsTest, BehindTheAdvertTheComputersVisitAndTheShotInPlayStandStill) {
-    Launch launch(1);
+    AdvertLaunch launch(1);
     support::GameHarness& game = *launch.game;
     ASSERT_TRUE(game.StartScenario(e2e::Scenario("computer-straight-red")));
     MainScript& main = launch.main();
@@ -178,10 +178,10 @@ TEST(AdvertsTest, BehindTheAdvertTheComputersVisitAndTheShotInPlayStandStill) {
 }
 
 TEST(AdvertsTest, ASecondAdvertisingComponentIsRefused) {
-    Launch launch(1);
+    AdvertLaunch launch(1);
     support::LogCapture log;
     AdMobScript* first = AdMobScript::instance;
-    engine::GameObject& other = launch.game->Find(paths::kAdsObject);
+    engine::GameObject& other = launch.game->Find(online_paths::kAdsObject);
     auto& second = other.AddComponent<AdMobScript>(nullptr);
     second.Init(&launch.main(), 0.5f);
     EXPECT_EQ(AdMobScript::instance, first);
@@ -195,21 +195,22 @@ TEST(AdvertsTest, WithoutAnAdUnitNothingLoadsAndNothingShows) {
     support::GameHarness game(options);
     EXPECT_FALSE(AdMobScript::instance->bIntersLoaded);
     game.Main().AMShowInters();
-    EXPECT_FALSE(game.Find(paths::kHouseAd).activeSelf());
+    EXPECT_FALSE(game.Find(online_paths::kHouseAd).activeSelf());
 }
 
 TEST(RatingPromptTest, ComesOnceARunFromTheThirdLaunchUntilThePlayerRates) {
     for (int launchNumber : {1, 2}) {
-        Launch launch(launchNumber, false);
+        AdvertLaunch launch(launchNumber, false);
         launch.main().QuitToMainMenu();
         EXPECT_FALSE(launch.main().alreadyAskedToRate) << launchNumber;
     }
-    Launch launch(3, false);
+    AdvertLaunch launch(3, false);
     MainScript& main = launch.main();
     main.QuitToMainMenu();
     ASSERT_TRUE(launch.game->RunUntilShowing(Parda::RateGameMsg));
-    EXPECT_EQ(launch.game->Text(paths::kRateMessage), "LOVE TAVRIN?\nPLEASE RATE IT IN THE APP STORE!");
-    launch.game->Click(paths::kRateLater);
+    EXPECT_EQ(launch.game->Text(online_paths::kRateMessage),
+              "LOVE TAVRIN?\nPLEASE RATE IT IN THE APP STORE!");
+    launch.game->Click(online_paths::kRateLater);
     ASSERT_TRUE(launch.game->RunUntilShowing(Parda::MainMenu));
     main.QuitToMainMenu();
     launch.game->RunFrames(30);
@@ -219,7 +220,7 @@ TEST(RatingPromptTest, ComesOnceARunFromTheThirdLaunchUntilThePlayerRates) {
     main.alreadyAskedToRate = false;
     main.QuitToMainMenu();
     ASSERT_TRUE(launch.game->RunUntilShowing(Parda::RateGameMsg));
-    launch.game->Click(paths::kRateNow);
+    launch.game->Click(online_paths::kRateNow);
     EXPECT_TRUE(launch.game->engine.prefs.HasKey("userRated"));
     EXPECT_TRUE(launch.game->engine.prefs.HasKey("userRated1.24"));
     main.alreadyAskedToRate = false;

@@ -37,7 +37,7 @@ using game::MainScript;
 using game::MODE_TYPE;
 using support::GameHarness;
 
-namespace paths = game::control_paths;
+namespace control_paths = game::control_paths;
 
 // The middle of the window: the table, nothing of the HUD.
 constexpr Vec2 kMiddle{640.0f, 360.0f};
@@ -182,14 +182,15 @@ TEST_F(HandControlsTest, DragAndReleaseStrikesAtTheSlidersPowerAndShowsIt) {
     Start(MODE_TYPE::VS_HUMAN, CONTROLS::DRAG_N_RELEASE);
     AimUpTheTable();
     const auto at = [this](float v) {
-        return SliderPoint(paths::kDragReleaseSlider, v, -0.1f, 500.0f, true);
+        return SliderPoint(control_paths::kDragReleaseSlider, v, -0.1f, 500.0f, true);
     };
     const auto power = StrikePowerOf([&] {
         game().input.Press(0, at(-0.1f));
         RunFrameWatchingTheStrike();
         MoveFinger(at(-0.1f), at(0.65f), 10);
         EXPECT_NEAR(main().strikePowerVal, 0.65f, 0.01f);
-        EXPECT_EQ(game().Text(paths::kPowerValDisplayText), game::PowerPercentText(main().strikePowerVal));
+        EXPECT_EQ(game().Text(control_paths::kPowerValDisplayText),
+                  game::PowerPercentText(main().strikePowerVal));
         EXPECT_NEAR(main().cueDistance, 0.65f, 0.01f);
         game().input.Release(0);
         RunFrameWatchingTheStrike();
@@ -203,7 +204,7 @@ TEST_F(HandControlsTest, DragAndReleaseStrikesAtTheSlidersPowerAndShowsIt) {
 // until the first such strike stops it for good.
 TEST_F(HandControlsTest, TheHelpHandLoopsUntilTheFirstDragAndReleaseStrike) {
     Start(MODE_TYPE::VS_HUMAN, CONTROLS::DRAG_N_RELEASE);
-    engine::GameObject& hand = game().Find(paths::kHelpHand);
+    engine::GameObject& hand = game().Find(control_paths::kHelpHand);
     ASSERT_TRUE(game().RunUntil([&] { return hand.activeSelf() && main().hhDnRCanvasGrp->alpha >= 1.0f; },
                                 5 * GameHarness::kFramesPerSecond, "the help hand to fade in"));
     ASSERT_TRUE(game().RunUntil([&] { return main().hhDnRRectTrans->anchoredPosition.y < -160.0f; },
@@ -222,11 +223,13 @@ TEST_F(HandControlsTest, SetPowerStrikesWithItsButtonAtTheSlidersPower) {
     Start(MODE_TYPE::VS_HUMAN, CONTROLS::SET_POWER);
     AimUpTheTable();
     ASSERT_FLOAT_EQ(main().strikePowerVal, 1.0f);
-    const auto at = [this](float v) { return SliderPoint(paths::kSetPowerSlider, v, 0.0f, 400.0f, false); };
+    const auto at = [this](float v) {
+        return SliderPoint(control_paths::kSetPowerSlider, v, 0.0f, 400.0f, false);
+    };
     game().Drag(at(1.0f), at(0.4f) - at(1.0f), 1);
     EXPECT_NEAR(main().strikePowerVal, 0.4f, 0.01f);
     const auto power = StrikePowerOf([&] {
-        game().input.Press(0, game().ScreenCentre(paths::kSetPowerStrikeBtn));
+        game().input.Press(0, game().ScreenCentre(control_paths::kSetPowerStrikeBtn));
         RunFrameWatchingTheStrike();
         game().input.Release(0);
         RunFrameWatchingTheStrike();
@@ -239,7 +242,9 @@ TEST_F(HandControlsTest, SetPowerStrikesWithItsButtonAtTheSlidersPower) {
 TEST_F(HandControlsTest, PowerFlickStrikesAtThePeakWhenFlickedBackAndNotWhenLetGoHalfway) {
     Start(MODE_TYPE::VS_HUMAN, CONTROLS::POWER_FLICK);
     AimUpTheTable();
-    const auto at = [this](float v) { return SliderPoint(paths::kPowerFlickSlider, v, 0.0f, 500.0f, true); };
+    const auto at = [this](float v) {
+        return SliderPoint(control_paths::kPowerFlickSlider, v, 0.0f, 500.0f, true);
+    };
     const auto halfway = StrikePowerOf([&] {
         game().input.Press(0, at(0.0f));
         RunFrameWatchingTheStrike();
@@ -384,7 +389,7 @@ TEST_F(HandControlsTest, BallInHandStaysInTheDAndClearOfTheBalls) {
         Start(c.mode);
         AimUpTheTable();
         game().ClearTableBut({c.mode == MODE_TYPE::PRACTICE ? 0 : 18});
-        game().Click(paths::kPlaceCueBtn);
+        game().Click(control_paths::kPlaceCueBtn);
         ASSERT_TRUE(main().bBallInHand) << c.what;
         // Low on the screen, so no drag reaches its top fifth, where drags go finely; lifted and
         // dragged again, as a hand does across a long way.
@@ -401,7 +406,7 @@ TEST_F(HandControlsTest, BallInHandStaysInTheDAndClearOfTheBalls) {
 
 TEST_F(HandControlsTest, OkIsRefusedWhileTheCueBallLiesInABall) {
     Start(MODE_TYPE::VS_HUMAN);
-    game().Click(paths::kPlaceCueBtn);
+    game().Click(control_paths::kPlaceCueBtn);
     const Vec3 cueBall = game().BallPosition(0);
     // Put there between two frames, before the placing can push the cue ball clear.
     game().PlaceBall(18, {cueBall.x + 0.3f, cueBall.z});
@@ -414,7 +419,7 @@ TEST_F(HandControlsTest, OkIsRefusedWhileTheCueBallLiesInABall) {
 TEST_F(HandControlsTest, ACueBallInHandAtAPocketsMouthStaysOnTheCloth) {
     Start(MODE_TYPE::PRACTICE);
     game().ClearTableBut({});
-    game().Click(paths::kPlaceCueBtn);
+    game().Click(control_paths::kPlaceCueBtn);
     main().currentCueBallTrans->SetPosition({16.42f, game::SharedConstants::CUEBALL_START_POS.y, 33.35f});
     game().RunFrames(2 * GameHarness::kFramesPerSecond);
     EXPECT_FALSE(main().cueBallPotted);
@@ -426,7 +431,7 @@ TEST_F(HandControlsTest, TheCameraReachesEachViewBlendsItsProjectionAndHoldsBehi
     Start(MODE_TYPE::VS_HUMAN);
     ASSERT_EQ(main().camObjTrans->parent(), main().camParentObjInGameTransform);
     EXPECT_LT(glm::distance(main().camObjTrans->localPosition, Vec3{0.0f, 2.0f, -31.0f}), 0.05f);
-    game().Click(paths::kCameraBtn);
+    game().Click(control_paths::kCameraBtn);
     EXPECT_EQ(main().cameraMode, CAMERA_MODE::TOP);
     game().RunFrames(15);
     // A quarter of a second into its half second the projection is part of the way there.
@@ -437,7 +442,7 @@ TEST_F(HandControlsTest, TheCameraReachesEachViewBlendsItsProjectionAndHoldsBehi
     EXPECT_EQ(main().camObjCam->projectionMatrix(), main().mtrO);
     EXPECT_EQ(main().camObjTrans->parent(), main().camParentObjTopTransform);
     EXPECT_LT(glm::length(main().camObjTrans->localPosition), 0.01f);
-    game().Click(paths::kCameraBtn);
+    game().Click(control_paths::kCameraBtn);
     EXPECT_EQ(main().cameraMode, CAMERA_MODE::NORMAL);
     game().RunFrames(6 * GameHarness::kFramesPerSecond);
     EXPECT_EQ(main().camObjCam->projectionMatrix(), main().mtrP);

@@ -20,7 +20,7 @@
 namespace {
 
 using game::HighScoresScript;
-namespace paths = game::online_paths;
+namespace online_paths = game::online_paths;
 
 constexpr const char* kKey = support::ServerSettings::kKey;
 
@@ -34,15 +34,16 @@ void SeedBoard(const support::ServerProcess& server) {
     }
 }
 
-struct Player {
+struct SavedPlayer {
     std::string uid;
     std::string name;
     int wins;
 };
 
-class Launch {
+class LeaderboardLaunch {
 public:
-    Launch(const std::string& base, const Player& player, const game::GameSettings& extra = {}) {
+    LeaderboardLaunch(const std::string& base, const SavedPlayer& player,
+                      const game::GameSettings& extra = {}) {
         std::ofstream(folder / "save.dat")
             << "{\"kvPlayerID\":\"" << player.uid << "\",\"playerNames\":[\"" << player.name
             << "\",\"\"],\"gamesWonVsCPU\":" << player.wins << "}";
@@ -59,14 +60,15 @@ public:
     // Shown on its screen, whether or not the screen is open.
     bool Showing(const std::string& path) const { return game->Find(path).activeSelf(); }
     std::string Row(int i, const char* part) const {
-        return game->Text(std::string(paths::kHighScoresRows) + "/Row" + std::to_string(i) + "/" + part);
+        return game->Text(std::string(online_paths::kHighScoresRows) + "/Row" + std::to_string(i) + "/" +
+                          part);
     }
     engine::GameObject& RowObject(int i) const {
-        return game->Find(std::string(paths::kHighScoresRows) + "/Row" + std::to_string(i));
+        return game->Find(std::string(online_paths::kHighScoresRows) + "/Row" + std::to_string(i));
     }
     // Frames until the fetch has ended, within ten seconds of wall time; the frames run are counted.
     bool RunUntilFetched() {
-        return RunUntil([&] { return !Showing(paths::kHighScoresLoading); });
+        return RunUntil([&] { return !Showing(online_paths::kHighScoresLoading); });
     }
     bool RunUntil(const std::function<bool()>& condition) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -86,7 +88,7 @@ public:
 TEST(LeaderboardTest, TheBoardShowsMedalsAndTheOwnRowHighlightedAndScrolledTo) {
     support::ServerProcess server;
     SeedBoard(server);
-    Launch launch(server.base(), {"P03", "Cy", 98});
+    LeaderboardLaunch launch(server.base(), {"P03", "Cy", 98});
     ASSERT_TRUE(launch.RunUntilFetched());
     EXPECT_FALSE(launch.board().kvHighScoresGetError);
     EXPECT_EQ(launch.board().kvHighScoresMinScoreVal, 76);
@@ -101,20 +103,21 @@ TEST(LeaderboardTest, TheBoardShowsMedalsAndTheOwnRowHighlightedAndScrolledTo) {
     EXPECT_EQ(launch.RowObject(1).GetComponent<engine::Graphic>()->color, HighScoresScript::kRowColour);
     EXPECT_EQ(launch.RowObject(2).child(0).name(), "YouLabel");
     EXPECT_TRUE(launch.RowObject(2).child(0).activeSelf());
-    const auto& contents = *launch.game->Find(paths::kHighScoresRows).GetComponent<engine::RectTransform>();
+    const auto& contents =
+        *launch.game->Find(online_paths::kHighScoresRows).GetComponent<engine::RectTransform>();
     EXPECT_FLOAT_EQ(contents.anchoredPosition.y, 80.0f);
-    EXPECT_FALSE(launch.Showing(paths::kHighScoresOutPlace));
-    EXPECT_FALSE(launch.Showing(paths::kHighScoresError));
+    EXPECT_FALSE(launch.Showing(online_paths::kHighScoresOutPlace));
+    EXPECT_FALSE(launch.Showing(online_paths::kHighScoresError));
 }
 
 TEST(LeaderboardTest, APlayerOffTheBoardGetsTheExtraRowAndSendsNothing) {
     support::ServerProcess server;
     SeedBoard(server);
     const std::string before = server.Board();
-    Launch launch(server.base(), {"ZZZ", "", 3});
+    LeaderboardLaunch launch(server.base(), {"ZZZ", "", 3});
     ASSERT_TRUE(launch.RunUntilFetched());
-    ASSERT_TRUE(launch.Showing(paths::kHighScoresOutPlace));
-    const std::string outPlace = paths::kHighScoresOutPlace;
+    ASSERT_TRUE(launch.Showing(online_paths::kHighScoresOutPlace));
+    const std::string outPlace = online_paths::kHighScoresOutPlace;
     EXPECT_EQ(launch.game->Text(outPlace + "/Row/Rank/Text"), std::to_string((76 - 3) * 123 + 27));
     EXPECT_EQ(launch.game->Text(outPlace + "/Row/Name"), "Player");
     EXPECT_EQ(launch.game->Text(outPlace + "/Row/Score"), "3");
@@ -131,21 +134,21 @@ TEST(LeaderboardTest, TheFirstGoodFetchSendsTheScoreOnceAndTheScreenFetchesAgain
     support::ServerProcess server;
     SeedBoard(server);
     support::LogCapture log;
-    Launch launch(server.base(), {"NEW", "Nia", 80});
+    LeaderboardLaunch launch(server.base(), {"NEW", "Nia", 80});
     ASSERT_TRUE(launch.RunUntilFetched());
     ASSERT_TRUE(launch.RunUntil([&] { return server.Board().find("NEW,Nia,80") != std::string::npos; }));
     // Not on the board as it was fetched: the extra row, with a rank no better than the first off it.
-    EXPECT_TRUE(launch.Showing(paths::kHighScoresOutPlace));
+    EXPECT_TRUE(launch.Showing(online_paths::kHighScoresOutPlace));
     EXPECT_EQ(launch.board().CalculateOutPlaceRank(), "26");
     EXPECT_TRUE(launch.RunUntil([&] { return log.Contains(engine::LogLevel::Info, "KV Debug: \"OK\""); }));
 
     launch.game->Main().GoToHighScores();
-    EXPECT_TRUE(launch.Showing(paths::kHighScoresLoading));
+    EXPECT_TRUE(launch.Showing(online_paths::kHighScoresLoading));
     ASSERT_TRUE(launch.RunUntilFetched());
     // Level with P21, who reached 80 first.
     EXPECT_EQ(launch.Row(21, "Name"), "Nia");
     EXPECT_EQ(launch.RowObject(21).GetComponent<engine::Graphic>()->color, HighScoresScript::kOwnRowColour);
-    EXPECT_FALSE(launch.Showing(paths::kHighScoresOutPlace));
+    EXPECT_FALSE(launch.Showing(online_paths::kHighScoresOutPlace));
     // The once-per-run submission is not repeated by a later fetch; a completed game submits again.
     launch.board().SubmitScore(81, "Nia");
     ASSERT_TRUE(launch.RunUntil([&] { return server.Board().find("NEW,Nia,81") != std::string::npos; }));
@@ -158,7 +161,7 @@ TEST(LeaderboardTest, AWrongKeyIsRefusedAndTheRefusalLogged) {
     support::ServerProcess server;
     support::LogCapture log;
     game::GameSettings settings;
-    Launch launch(server.base(), {"NEW", "Nia", 5}, settings);
+    LeaderboardLaunch launch(server.base(), {"NEW", "Nia", 5}, settings);
     launch.game.reset();
     settings.serverBaseAddress = server.base();
     support::GameOptions options;
@@ -204,11 +207,11 @@ TEST(LeaderboardTest, AHostileOrDeadServerShowsTheErrorTextAndPlayGoesOn) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
         support::HttpTestServer server([&](const support::TestRequest&) { return fault.reply; });
-        Launch launch(server.Url(""), {"P03", "Cy", 98}, quick);
+        LeaderboardLaunch launch(server.Url(""), {"P03", "Cy", 98}, quick);
         ASSERT_TRUE(launch.RunUntilFetched());
         EXPECT_TRUE(launch.board().kvHighScoresGetError);
-        EXPECT_TRUE(launch.Showing(paths::kHighScoresError));
-        EXPECT_FALSE(launch.Showing(paths::kHighScoresOutPlace));
+        EXPECT_TRUE(launch.Showing(online_paths::kHighScoresError));
+        EXPECT_FALSE(launch.Showing(online_paths::kHighScoresOutPlace));
         EXPECT_FALSE(launch.board().iniScrStd);
         // The game kept drawing frames while the request waited.
         if (fault.reply.stallSeconds > 0.0) {
@@ -217,9 +220,9 @@ TEST(LeaderboardTest, AHostileOrDeadServerShowsTheErrorTextAndPlayGoesOn) {
     }
     std::string closed = "http://127.0.0.1:";
     closed.append(std::to_string(support::ClosedPort()));
-    Launch refused(closed, {"P03", "Cy", 98}, quick);
+    LeaderboardLaunch refused(closed, {"P03", "Cy", 98}, quick);
     ASSERT_TRUE(refused.RunUntilFetched());
-    EXPECT_TRUE(refused.Showing(paths::kHighScoresError));
+    EXPECT_TRUE(refused.Showing(online_paths::kHighScoresError));
 }
 
 TEST(LeaderboardTest, NamesFromTheServerAreShownAsPlainText) {
@@ -229,9 +232,9 @@ TEST(LeaderboardTest, NamesFromTheServerAreShownAsPlainText) {
         reply.append(hostile).append(",9\n").append(Lines(24));
         return support::TestReply{support::HttpReply(200, reply)};
     });
-    Launch launch(server.Url(""), {"P03", "Cy", 0});
+    LeaderboardLaunch launch(server.Url(""), {"P03", "Cy", 0});
     ASSERT_TRUE(launch.RunUntilFetched());
-    const std::string path = std::string(paths::kHighScoresRows) + "/Row0/Name";
+    const std::string path = std::string(online_paths::kHighScoresRows) + "/Row0/Name";
     EXPECT_EQ(launch.game->Text(path), hostile);
     EXPECT_FALSE(launch.game->Find(path).GetComponent<engine::Text>()->supportRichText);
 }

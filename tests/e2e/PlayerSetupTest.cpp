@@ -31,21 +31,21 @@ using game::MODE_TYPE;
 using game::Parda;
 using support::AtMenu;
 using support::GameHarness;
-namespace paths = game::setup_paths;
+namespace setup_paths = game::setup_paths;
 
 std::string PlayerPart(int player, const char* part) {
-    return paths::kEnterNamePlayer + std::to_string(player) + part;
+    return setup_paths::kEnterNamePlayer + std::to_string(player) + part;
 }
 
-std::string KeyboardPart(const std::string& part) { return std::string(paths::kKeyboard) + "/" + part; }
+std::string KeyboardPart(const std::string& part) { return std::string(setup_paths::kKeyboard) + "/" + part; }
 
 // The key that types `letter`, whatever the case.
 std::string LetterKey(char letter) {
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     const auto k = static_cast<int>(game::KeyboardLetters::lettersSmall.find(lower));
     int row = 0;
-    while (k >= paths::kKeyRowStarts[static_cast<std::size_t>(row) + 1]) ++row;
-    return KeyboardPart(paths::kKeyboardRow + std::to_string(row) + "/Btn" + std::to_string(k));
+    while (k >= setup_paths::kKeyRowStarts[static_cast<std::size_t>(row) + 1]) ++row;
+    return KeyboardPart(setup_paths::kKeyboardRow + std::to_string(row) + "/Btn" + std::to_string(k));
 }
 
 // From the main menu to the options screen of `type`, by the menus' buttons.
@@ -66,13 +66,13 @@ void OpenOptions(GameHarness& game, MODE_TYPE type) {
 
 // A tap on the player's name, and the keyboard all the way up.
 void OpenKeyboard(GameHarness& game, int player) {
-    game.Click(PlayerPart(player, paths::kNameBtn));
+    game.Click(PlayerPart(player, setup_paths::kNameBtn));
     ASSERT_TRUE(
         game.RunUntil([] { return KeyboardScript::instance->animValue < 0.001f; }, 60, "the keyboard"));
 }
 
 void TypeOnKeys(GameHarness& game, std::string_view letters) {
-    for (char c : letters) game.Click(c == ' ' ? KeyboardPart(paths::kKeySpace) : LetterKey(c));
+    for (char c : letters) game.Click(c == ' ' ? KeyboardPart(setup_paths::kKeySpace) : LetterKey(c));
 }
 
 // A key of the hardware keyboard pressed and let go, with the character it types.
@@ -92,36 +92,38 @@ void PressNamed(GameHarness& game, engine::Key key, std::string_view typed = "")
 }
 
 bool ErrorMarkShown(const GameHarness& game, int player) {
-    return game.Find(PlayerPart(player, paths::kNameError)).activeSelf();
+    return game.Find(PlayerPart(player, setup_paths::kNameError)).activeSelf();
 }
 
 TEST(PlayerSetupTest, EveryPartOfTheSetupScreensIsThere) {
     GameHarness game(AtMenu());
     ASSERT_TRUE(game.RunUntilMainMenu());
-    std::vector<std::string> objects = {paths::kEnterNameTitle,    paths::kSnookerGroup,
-                                        paths::kCommonGroup,       paths::kSinglePlayerGroup,
-                                        paths::kPracticeGroup,     paths::kSelectAvatarTitle,
-                                        paths::kSelectAvatarNames, paths::kSelectCueTitle,
-                                        paths::kSelectCueMarker,   paths::kCueSelectParent};
+    std::vector<std::string> objects = {setup_paths::kEnterNameTitle,    setup_paths::kSnookerGroup,
+                                        setup_paths::kCommonGroup,       setup_paths::kSinglePlayerGroup,
+                                        setup_paths::kPracticeGroup,     setup_paths::kSelectAvatarTitle,
+                                        setup_paths::kSelectAvatarNames, setup_paths::kSelectCueTitle,
+                                        setup_paths::kSelectCueMarker,   setup_paths::kCueSelectParent};
     for (int player = 0; player < 2; ++player)
-        for (const char* part : {paths::kNameBtn, paths::kNameError, paths::kAvatarBtn, paths::kCueBtn})
+        for (const char* part :
+             {setup_paths::kNameBtn, setup_paths::kNameError, setup_paths::kAvatarBtn, setup_paths::kCueBtn})
             objects.push_back(PlayerPart(player, part));
     for (int i = 0; i < game::SharedConstants::TOTAL_AVATARS; ++i)
-        objects.push_back(std::string(paths::kSelectAvatarGrid) + "/" + std::to_string(i));
+        objects.push_back(std::string(setup_paths::kSelectAvatarGrid) + "/" + std::to_string(i));
     for (int i = 0; i < game::SharedConstants::T_CUE_COUNT; ++i) {
-        objects.push_back(paths::kSelectCueButtons + std::to_string(i));
-        objects.push_back(paths::kCueSelectModels + std::to_string(i) + "/bob/inner");
+        objects.push_back(setup_paths::kSelectCueButtons + std::to_string(i));
+        objects.push_back(setup_paths::kCueSelectModels + std::to_string(i) + "/bob/inner");
     }
-    for (const char* key : {paths::kKeyCaps, paths::kKeyBackspace, paths::kKeyNum, paths::kKeySpace,
-                            paths::kKeyDone, paths::kKeyboardOutTap})
+    for (const char* key : {setup_paths::kKeyCaps, setup_paths::kKeyBackspace, setup_paths::kKeyNum,
+                            setup_paths::kKeySpace, setup_paths::kKeyDone, setup_paths::kKeyboardOutTap})
         objects.push_back(KeyboardPart(key));
     for (char c : game::KeyboardLetters::lettersSmall) objects.push_back(LetterKey(c) + "/kbtxt");
     for (const std::string& path : objects) EXPECT_NE(game.TryFind(path), nullptr) << path;
-    for (const char* slider : {paths::kRedSlider, paths::kRacksSlider, paths::kAILevelSlider})
+    for (const char* slider :
+         {setup_paths::kRedSlider, setup_paths::kRacksSlider, setup_paths::kAILevelSlider})
         EXPECT_NE(game.Find(slider).GetComponent<engine::Slider>(), nullptr) << slider;
-    EXPECT_NE(game.Find(paths::kReSpotToggle).GetComponent<engine::Toggle>(), nullptr);
+    EXPECT_NE(game.Find(setup_paths::kReSpotToggle).GetComponent<engine::Toggle>(), nullptr);
     // The cue picture the panel shows is the one the display's camera draws.
-    EXPECT_NE(game.Find(paths::kSelectCuePicture).GetComponent<engine::RawImage>()->texture, nullptr);
+    EXPECT_NE(game.Find(setup_paths::kSelectCuePicture).GetComponent<engine::RawImage>()->texture, nullptr);
 }
 
 TEST(PlayerSetupTest, ANameIsTypedOnTheGamesOwnKeyboardWithShiftNumbersAndBackspace) {
@@ -132,22 +134,22 @@ TEST(PlayerSetupTest, ANameIsTypedOnTheGamesOwnKeyboardWithShiftNumbersAndBacksp
     OpenKeyboard(game, 0);
     EXPECT_TRUE(KeyboardScript::a);
 
-    game.Click(KeyboardPart(paths::kKeyCaps));
+    game.Click(KeyboardPart(setup_paths::kKeyCaps));
     TypeOnKeys(game, "A");
     EXPECT_EQ(game.Text(KeyboardPart("BG/Parent/1/Btn10/TypedPop/Text")), "A") << "the pressed key pops up";
-    game.Click(KeyboardPart(paths::kKeyCaps));
+    game.Click(KeyboardPart(setup_paths::kKeyCaps));
     TypeOnKeys(game, "nx");
     EXPECT_EQ(main.enterNamePlayerBtnTexts[0]->text, "Anx");
     EXPECT_FALSE(ErrorMarkShown(game, 0));
-    game.Click(KeyboardPart(paths::kKeyBackspace));
+    game.Click(KeyboardPart(setup_paths::kKeyBackspace));
     TypeOnKeys(game, "n ");
-    game.Click(KeyboardPart(paths::kKeyNum));
+    game.Click(KeyboardPart(setup_paths::kKeyNum));
     EXPECT_EQ(game.Text(LetterKey('q') + "/kbtxt"), "1");
     EXPECT_EQ(game.Text(LetterKey('a') + "/kbtxt"), "a") << "only the top row turns into digits";
     TypeOnKeys(game, "w");
     TypeOnKeys(game, "k");
     // Shift in number mode gives the letters back.
-    game.Click(KeyboardPart(paths::kKeyCaps));
+    game.Click(KeyboardPart(setup_paths::kKeyCaps));
     EXPECT_EQ(game.Text(LetterKey('q') + "/kbtxt"), "Q");
     EXPECT_EQ(main.enterNamePlayerBtnTexts[0]->text, "Ann 2k");
 
@@ -155,15 +157,15 @@ TEST(PlayerSetupTest, ANameIsTypedOnTheGamesOwnKeyboardWithShiftNumbersAndBacksp
     TypeOnKeys(game, " ");
     TypeOnKeys(game, " ");
     EXPECT_EQ(main.enterNamePlayerBtnTexts[0]->text, "Ann 2k ");
-    for (int i = 0; i < 7; ++i) game.Click(KeyboardPart(paths::kKeyBackspace));
+    for (int i = 0; i < 7; ++i) game.Click(KeyboardPart(setup_paths::kKeyBackspace));
     EXPECT_EQ(main.enterNamePlayerBtnTexts[0]->text, "");
     EXPECT_TRUE(ErrorMarkShown(game, 0)) << "the last character gone, the mark is back";
     TypeOnKeys(game, " ");
     EXPECT_EQ(main.enterNamePlayerBtnTexts[0]->text, "");
 
-    game.Click(KeyboardPart(paths::kKeyDone));
+    game.Click(KeyboardPart(setup_paths::kKeyDone));
     ASSERT_TRUE(game.RunUntil([] { return !KeyboardScript::a; }, 60, "the keyboard to close"));
-    EXPECT_FALSE(game.Find(paths::kKeyboard).activeSelf());
+    EXPECT_FALSE(game.Find(setup_paths::kKeyboard).activeSelf());
 }
 
 TEST(PlayerSetupTest, HardwareKeysTypeLettersDigitsAndBlanksAndAHeldBackspaceRepeats) {
@@ -219,11 +221,11 @@ TEST(PlayerSetupTest, ANameStopsAtTwelveCharactersCountedAsLettersNotBytes) {
         TypeOnKeys(game, "z");
         EXPECT_EQ(main.enterNamePlayerBtnTexts[0]->text, c.shown);
         // Backspace takes the last letter whole, however many bytes it has.
-        game.Click(KeyboardPart(paths::kKeyBackspace));
+        game.Click(KeyboardPart(setup_paths::kKeyBackspace));
         const std::string left = main.enterNamePlayerBtnTexts[0]->text;
         EXPECT_TRUE(std::string(c.shown).starts_with(left));
         EXPECT_EQ(engine::DecodeUtf8(c.shown).size() - 1, engine::DecodeUtf8(left).size());
-        game.Click(KeyboardPart(paths::kKeyDone));
+        game.Click(KeyboardPart(setup_paths::kKeyDone));
         ASSERT_TRUE(game.RunUntil([] { return !KeyboardScript::a; }, 60, "the keyboard to close"));
     }
 }
@@ -254,8 +256,8 @@ TEST(PlayerSetupTest, PracticeAsksOnlyForTheNameItShows) {
     MainScript& main = game.Main();
     game::SaveSystem::saveData.bShowHelp = false;
     OpenOptions(game, MODE_TYPE::PRACTICE);
-    EXPECT_FALSE(game.Find(std::string(paths::kEnterNamePlayer) + "1").activeInHierarchy());
-    EXPECT_EQ(game.Text(paths::kEnterNameTitle), "GAME OPTIONS - SNOOKER PRACTICE");
+    EXPECT_FALSE(game.Find(std::string(setup_paths::kEnterNamePlayer) + "1").activeInHierarchy());
+    EXPECT_EQ(game.Text(setup_paths::kEnterNameTitle), "GAME OPTIONS - SNOOKER PRACTICE");
     main.enterNamePlayerBtnTexts[0]->text = "Robin";
     main.enterNamePlayerBtnTexts[1]->text = "";
     game.Click(game::ui_paths::kEnterNameStartBtn);
@@ -274,7 +276,7 @@ TEST(PlayerSetupTest, TheBackKeyOrATapAboveItClosesAnOpenKeyboardAndNothingElse)
     game.RunFrames(30);
     EXPECT_EQ(main.curScreen, Parda::EnterName);
     OpenKeyboard(game, 1);
-    game.Click(KeyboardPart(paths::kKeyboardOutTap));
+    game.Click(KeyboardPart(setup_paths::kKeyboardOutTap));
     ASSERT_TRUE(game.RunUntil([] { return !KeyboardScript::a; }, 60, "the keyboard to close"));
     EXPECT_EQ(main.curScreen, Parda::EnterName);
 }
@@ -285,7 +287,7 @@ TEST(PlayerSetupTest, ABackspaceHeldWhileTheKeyboardSlidesAwayDeletesNothingMore
     OpenOptions(game, MODE_TYPE::VS_HUMAN);
     main.enterNamePlayerBtnTexts[0]->text = "Robin Hood";
     OpenKeyboard(game, 0);
-    game.Click(KeyboardPart(paths::kKeyDone));
+    game.Click(KeyboardPart(setup_paths::kKeyDone));
     // Pressed during the slide and let go only once the keyboard is gone.
     game.input.PressKey(engine::Key::Backspace);
     game.RunFrames(1);
@@ -297,7 +299,7 @@ TEST(PlayerSetupTest, ABackspaceHeldWhileTheKeyboardSlidesAwayDeletesNothingMore
 }
 
 // A press on a whole-number slider at step `value` of its range.
-void TouchSlider(GameHarness& game, const char* path, int value) {
+void TouchSliderStep(GameHarness& game, const char* path, int value) {
     const auto& slider = *game.Find(path).GetComponent<engine::Slider>();
     const engine::Vec2 centre = game.ScreenCentre(path);
     // The handle's middle travels the track less its own width.
@@ -321,12 +323,12 @@ TEST(PlayerSetupTest, TheChosenRedsMatchLengthAndLevelReachTheFrame) {
     MainScript& main = game.Main();
     game::SaveSystem::saveData.bShowHelp = false;
     OpenOptions(game, MODE_TYPE::VS_CPU);
-    TouchSlider(game, paths::kRedSlider, 2);
-    TouchSlider(game, paths::kRacksSlider, 1);
-    TouchSlider(game, paths::kAILevelSlider, 2);
-    EXPECT_EQ(game.Text(std::string(paths::kSnookerGroup) + "/Value"), "6 REDS");
-    EXPECT_EQ(game.Text(std::string(paths::kCommonGroup) + "/Value"), "BEST OF 3");
-    EXPECT_EQ(game.Text(std::string(paths::kSinglePlayerGroup) + "/Value"), "HARD");
+    TouchSliderStep(game, setup_paths::kRedSlider, 2);
+    TouchSliderStep(game, setup_paths::kRacksSlider, 1);
+    TouchSliderStep(game, setup_paths::kAILevelSlider, 2);
+    EXPECT_EQ(game.Text(std::string(setup_paths::kSnookerGroup) + "/Value"), "6 REDS");
+    EXPECT_EQ(game.Text(std::string(setup_paths::kCommonGroup) + "/Value"), "BEST OF 3");
+    EXPECT_EQ(game.Text(std::string(setup_paths::kSinglePlayerGroup) + "/Value"), "HARD");
     main.enterNamePlayerBtnTexts[0]->text = "Robin";
     game.Click(game::ui_paths::kEnterNameStartBtn);
     ASSERT_TRUE(game.RunUntil([&main] { return main.curScreen == Parda::InGame && main.bTossDone; }, 600,
@@ -348,7 +350,7 @@ TEST(PlayerSetupTest, TheChosenRedsMatchLengthAndLevelReachTheFrame) {
     main.CallbackQuit();
     OpenOptions(game, MODE_TYPE::VS_CPU);
     EXPECT_EQ(main.racksSelected, 1);
-    EXPECT_EQ(game.Find(paths::kRacksSlider).GetComponent<engine::Slider>()->value(), 1.0f);
+    EXPECT_EQ(game.Find(setup_paths::kRacksSlider).GetComponent<engine::Slider>()->value(), 1.0f);
 }
 
 TEST(PlayerSetupTest, AnAvatarRenamesTheSecondPlayerOnlyWhileHeKeepsTheSuggestedName) {
@@ -364,11 +366,12 @@ TEST(PlayerSetupTest, AnAvatarRenamesTheSecondPlayerOnlyWhileHeKeepsTheSuggested
         SCOPED_TRACE(c.name);
         main.enterNamePlayerBtnTexts[1]->text = c.name;
         main.enterNamePlayerErrObjs[1]->SetActive(std::string(c.name).empty());
-        game.Click(PlayerPart(1, paths::kAvatarBtn));
+        game.Click(PlayerPart(1, setup_paths::kAvatarBtn));
         ASSERT_TRUE(game.RunUntilShowing(Parda::SelectAvatar));
-        EXPECT_EQ(game.Text(paths::kSelectAvatarTitle), std::string("Choose Avatar [ ") + c.name + " ]");
-        EXPECT_TRUE(game.Find(paths::kSelectAvatarNames).activeSelf());
-        game.Click(std::string(paths::kSelectAvatarGrid) + "/" + std::to_string(c.avatar));
+        EXPECT_EQ(game.Text(setup_paths::kSelectAvatarTitle),
+                  std::string("Choose Avatar [ ") + c.name + " ]");
+        EXPECT_TRUE(game.Find(setup_paths::kSelectAvatarNames).activeSelf());
+        game.Click(std::string(setup_paths::kSelectAvatarGrid) + "/" + std::to_string(c.avatar));
         ASSERT_TRUE(game.RunUntilShowing(Parda::EnterName));
         EXPECT_EQ(main.enterNamePlayerBtnTexts[1]->text, c.after);
         EXPECT_FALSE(ErrorMarkShown(game, 1)) << "a name filled in by the avatar is no longer missing";
@@ -377,10 +380,10 @@ TEST(PlayerSetupTest, AnAvatarRenamesTheSecondPlayerOnlyWhileHeKeepsTheSuggested
     }
     // The first player keeps his name whatever he picks.
     main.enterNamePlayerBtnTexts[0]->text = "Alice";
-    game.Click(PlayerPart(0, paths::kAvatarBtn));
+    game.Click(PlayerPart(0, setup_paths::kAvatarBtn));
     ASSERT_TRUE(game.RunUntilShowing(Parda::SelectAvatar));
-    EXPECT_FALSE(game.Find(paths::kSelectAvatarNames).activeSelf());
-    game.Click(std::string(paths::kSelectAvatarGrid) + "/3");
+    EXPECT_FALSE(game.Find(setup_paths::kSelectAvatarNames).activeSelf());
+    game.Click(std::string(setup_paths::kSelectAvatarGrid) + "/3");
     ASSERT_TRUE(game.RunUntilShowing(Parda::EnterName));
     EXPECT_EQ(main.enterNamePlayerBtnTexts[0]->text, "Alice");
 }
@@ -391,42 +394,43 @@ TEST(PlayerSetupTest, TheChosenCueTurnsInTheDisplayAndIsTheOnePlayed) {
     game::SaveSystem::saveData.bShowHelp = false;
     OpenOptions(game, MODE_TYPE::VS_HUMAN);
     const auto animator = [&game](int cue) {
-        return game.Find(paths::kCueSelectModels + std::to_string(cue))
+        return game.Find(setup_paths::kCueSelectModels + std::to_string(cue))
             .GetComponent<game::AnimatorCueSelected>();
     };
     const int chosen[] = {3, 5};
     for (int player = 0; player < 2; ++player) {
         SCOPED_TRACE(player);
-        game.Click(PlayerPart(player, paths::kCueBtn));
+        game.Click(PlayerPart(player, setup_paths::kCueBtn));
         ASSERT_TRUE(game.RunUntilShowing(Parda::SelectCue));
-        EXPECT_TRUE(game.Find(paths::kCueSelectParent).activeSelf());
+        EXPECT_TRUE(game.Find(setup_paths::kCueSelectParent).activeSelf());
         const int before = game::SaveSystem::saveData.selectedCue[static_cast<std::size_t>(player)];
         EXPECT_TRUE(animator(before)->enabled());
-        const float rollBefore = game.Find(paths::kCueSelectModels + std::to_string(before) + "/bob/inner")
-                                     .transform()
-                                     .localEulerAngles()
-                                     .z;
+        const float rollBefore =
+            game.Find(setup_paths::kCueSelectModels + std::to_string(before) + "/bob/inner")
+                .transform()
+                .localEulerAngles()
+                .z;
         game.RunFrames(10);
-        EXPECT_NE(game.Find(paths::kCueSelectModels + std::to_string(before) + "/bob/inner")
+        EXPECT_NE(game.Find(setup_paths::kCueSelectModels + std::to_string(before) + "/bob/inner")
                       .transform()
                       .localEulerAngles()
                       .z,
                   rollBefore)
             << "the chosen cue turns";
-        game.Click(paths::kSelectCueButtons + std::to_string(chosen[player]));
+        game.Click(setup_paths::kSelectCueButtons + std::to_string(chosen[player]));
         EXPECT_EQ(game::SaveSystem::saveData.selectedCue[static_cast<std::size_t>(player)], chosen[player]);
         EXPECT_TRUE(animator(chosen[player])->enabled());
         EXPECT_TRUE(animator(before)->bReturnToStart);
         EXPECT_EQ(&main.selectCueSelectedObjTrans->gameObject().transform().parent()->gameObject(),
-                  &game.Find(paths::kSelectCueButtons + std::to_string(chosen[player])));
+                  &game.Find(setup_paths::kSelectCueButtons + std::to_string(chosen[player])));
         // The old cue glides back to rest and stops.
         EXPECT_TRUE(game.RunUntil([&] { return !animator(before)->enabled(); }, 120, "the old cue to rest"));
         // Choosing it again changes nothing.
-        game.Click(paths::kSelectCueButtons + std::to_string(chosen[player]));
+        game.Click(setup_paths::kSelectCueButtons + std::to_string(chosen[player]));
         EXPECT_FALSE(animator(chosen[player])->bReturnToStart);
         game.Click(std::string("Canvas/A/SelectCue/BackBtn"));
         ASSERT_TRUE(game.RunUntilShowing(Parda::EnterName));
-        EXPECT_FALSE(game.Find(paths::kCueSelectParent).activeSelf());
+        EXPECT_FALSE(game.Find(setup_paths::kCueSelectParent).activeSelf());
     }
     main.enterNamePlayerBtnTexts[0]->text = "Robin";
     game.Click(game::ui_paths::kEnterNameStartBtn);

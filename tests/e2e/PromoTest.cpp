@@ -21,11 +21,11 @@
 namespace {
 
 using game::NewGamePromo;
-namespace paths = game::online_paths;
+namespace online_paths = game::online_paths;
 
-class Launch {
+class PromoLaunch {
 public:
-    Launch(const std::string& base, int launch) {
+    PromoLaunch(const std::string& base, int launch) {
         if (launch > 1) {
             engine::PreferenceStore(folder / "prefs.json")
                 .SetInt(game::PreferenceKeys::STARTUP_COUNTER, launch - 1);
@@ -44,7 +44,7 @@ public:
         }
         return true;
     }
-    bool PopupShowing() const { return game->Find(paths::kPromoPicture).activeSelf(); }
+    bool PopupShowing() const { return game->Find(online_paths::kPromoPicture).activeSelf(); }
 
     support::TempDir folder;
     std::optional<support::GameHarness> game;
@@ -61,22 +61,22 @@ support::ServerSettings OfferingServer() {
 TEST(PromoTest, FromTheSecondLaunchThePictureShowsAtTheEndOfStartUp) {
     support::ServerProcess server(OfferingServer());
     {
-        Launch first(server.base(), 1);
+        PromoLaunch first(server.base(), 1);
         ASSERT_TRUE(first.RunUntilMenu());
         first.game->RunFrames(30);
         EXPECT_FALSE(first.PopupShowing());
         EXPECT_FALSE(NewGamePromo::instance->wwwMoreGamesData.valid());
     }
-    Launch second(server.base(), 2);
+    PromoLaunch second(server.base(), 2);
     ASSERT_TRUE(second.RunUntilMenu());
     ASSERT_TRUE(second.PopupShowing());
     EXPECT_TRUE(NewGamePromo::a);
     EXPECT_EQ(second.game->engine.clock.time().timeScale, 0.0f);
-    const auto& image = *second.game->Find(std::string(paths::kPromoPicture) + "/ImagePlace/Image")
+    const auto& image = *second.game->Find(std::string(online_paths::kPromoPicture) + "/ImagePlace/Image")
                              .GetComponent<engine::RawImage>();
     ASSERT_TRUE(image.texture);
     EXPECT_EQ(NewGamePromo::instance->mgDataArray.at(2), kOfferLink);
-    EXPECT_FALSE(second.game->Find(std::string(paths::kPromo) + "/GoToStore").activeSelf());
+    EXPECT_FALSE(second.game->Find(std::string(online_paths::kPromo) + "/GoToStore").activeSelf());
     // The back key closes it, and time runs again.
     second.game->Main().BackButtonFunctions();
     EXPECT_FALSE(second.PopupShowing());
@@ -86,7 +86,7 @@ TEST(PromoTest, FromTheSecondLaunchThePictureShowsAtTheEndOfStartUp) {
 
 TEST(PromoTest, EveryCloseButtonTakesTheWholeOverlayAway) {
     support::ServerProcess server(OfferingServer());
-    Launch launch(server.base(), 2);
+    PromoLaunch launch(server.base(), 2);
     ASSERT_TRUE(launch.RunUntilMenu());
     ASSERT_TRUE(launch.PopupShowing());
     NewGamePromo& promo = *NewGamePromo::instance;
@@ -101,7 +101,7 @@ TEST(PromoTest, EveryCloseButtonTakesTheWholeOverlayAway) {
         {"Loading/TimeoutAbortBtn", true, false},
         {"Loading/ErrorText/CloseBtn", true, true},
     };
-    const std::string overlay = std::string(paths::kPromo) + "/";
+    const std::string overlay = std::string(online_paths::kPromo) + "/";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         promo.mgLoadingParent->SetActive(c.loading);
@@ -143,7 +143,7 @@ TEST(PromoTest, AnOfferThatIsNotPlainShowsNothingAndLeavesTimeAlone) {
         SCOPED_TRACE(c.what);
         support::HttpTestServer server(
             [&](const support::TestRequest&) { return support::TestReply{HttpReply(200, c.offer)}; });
-        Launch launch(server.Url(""), 2);
+        PromoLaunch launch(server.Url(""), 2);
         ASSERT_TRUE(launch.RunUntilMenu());
         launch.game->RunFrames(30);
         EXPECT_FALSE(launch.PopupShowing());
@@ -166,7 +166,7 @@ TEST(PromoTest, ALateOrEmptyReplyNeverChangesTheTimeScale) {
             const std::string offer = *reply ? real.base() + "/gmg/promo.png,Tavrin,https://example.org" : "";
             return support::TestReply{support::HttpReply(200, offer)};
         });
-        Launch launch(server.Url(""), 2);
+        PromoLaunch launch(server.Url(""), 2);
         ASSERT_TRUE(launch.RunUntilMenu());
         EXPECT_FALSE(NewGamePromo::instance->wwwMoreGamesData.done());
         launch.game->engine.clock.SetTimeScale(0.0f);

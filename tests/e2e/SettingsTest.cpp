@@ -29,7 +29,7 @@ using game::Parda;
 using game::SaveSystem;
 using support::AtMenu;
 using support::GameHarness;
-namespace paths = game::setup_paths;
+namespace setup_paths = game::setup_paths;
 
 void OpenSettingsFromTheMenu(GameHarness& game) {
     ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
@@ -38,13 +38,13 @@ void OpenSettingsFromTheMenu(GameHarness& game) {
 }
 
 void ShowTab(GameHarness& game, int tab) {
-    game.Click(paths::kSettingsTabBtn + std::to_string(tab));
+    game.Click(setup_paths::kSettingsTabBtn + std::to_string(tab));
     // The page fades in over a few frames.
     game.RunFrames(30);
 }
 
 // A press on the slider at `fraction` of its track.
-void TouchSlider(GameHarness& game, const char* path, float fraction) {
+void TouchSliderAt(GameHarness& game, const char* path, float fraction) {
     const engine::Vec2 centre = game.ScreenCentre(path);
     const float travel = game.Find(path).GetComponent<engine::RectTransform>()->size().x - 28.0f;
     game.input.Press(0, {centre.x - travel / 2 + fraction * travel, centre.y});
@@ -63,24 +63,25 @@ engine::Slider& SliderAt(const GameHarness& game, const char* path) {
 
 bool ActiveGroupIs(const GameHarness& game, int tab) {
     for (int i = 0; i < game::PlayerSetupState::T_SETTINGS_GROUPS; ++i) {
-        if (game.Find(paths::kSettingsGroup + std::to_string(i)).activeSelf() != (i == tab)) return false;
+        if (game.Find(setup_paths::kSettingsGroup + std::to_string(i)).activeSelf() != (i == tab))
+            return false;
     }
     const engine::GameObject& marker = game.Main().settSelTabArowTrans->gameObject();
-    return marker.parent() == &game.Find(paths::kSettingsTabBtn + std::to_string(tab));
+    return marker.parent() == &game.Find(setup_paths::kSettingsTabBtn + std::to_string(tab));
 }
 
 TEST(SettingsTest, TheTabsAndTheirStepsWrapRoundWithTheMarkerUnderTheTabShown) {
     GameHarness game(AtMenu());
     OpenSettingsFromTheMenu(game);
     EXPECT_TRUE(ActiveGroupIs(game, 0));
-    game.Click(paths::kSettingsPrev);
+    game.Click(setup_paths::kSettingsPrev);
     EXPECT_TRUE(ActiveGroupIs(game, 2)) << "before the first comes the last";
-    game.Click(paths::kSettingsNext);
+    game.Click(setup_paths::kSettingsNext);
     EXPECT_TRUE(ActiveGroupIs(game, 0)) << "after the last comes the first";
     ShowTab(game, 1);
     EXPECT_TRUE(ActiveGroupIs(game, 1));
     // Drawn beneath the tab's caption.
-    EXPECT_EQ(&game.Find(std::string(paths::kSettingsTabBtn) + "1").child(0),
+    EXPECT_EQ(&game.Find(std::string(setup_paths::kSettingsTabBtn) + "1").child(0),
               &game.Main().settSelTabArowTrans->gameObject());
     // The tab shown survives leaving and coming back.
     game.PressKey(engine::Key::Escape);
@@ -94,10 +95,10 @@ TEST(SettingsTest, TheGuideButtonCyclesItsFourTypesWithTheirPictures) {
     GameHarness game(AtMenu());
     MainScript& main = game.Main();
     OpenSettingsFromTheMenu(game);
-    EXPECT_EQ(game.Text(paths::kGuideText), "LONG");
+    EXPECT_EQ(game.Text(setup_paths::kGuideText), "LONG");
     for (const char* name : {"NO GUIDE", "SHORT", "MEDIUM", "LONG"}) {
-        game.Click(paths::kGuideBtn);
-        EXPECT_EQ(game.Text(paths::kGuideText), name);
+        game.Click(setup_paths::kGuideBtn);
+        EXPECT_EQ(game.Text(setup_paths::kGuideText), name);
         const auto type = static_cast<std::size_t>(SaveSystem::saveData.guideType);
         EXPECT_EQ(main.settingsGuideImg->sprite, &main.resourcesComp->guideSelectionTex[type]);
     }
@@ -107,12 +108,12 @@ TEST(SettingsTest, SensitivityNearOneSnapsToOneAndElsewhereStays) {
     GameHarness game(AtMenu());
     OpenSettingsFromTheMenu(game);
     ShowTab(game, 1);
-    const engine::Slider& slider = SliderAt(game, paths::kSensitivitySlider);
+    const engine::Slider& slider = SliderAt(game, setup_paths::kSensitivitySlider);
     // 0.4 … 1.6: a press just off the middle lands within the snap.
-    TouchSlider(game, paths::kSensitivitySlider, 0.53f);
+    TouchSliderAt(game, setup_paths::kSensitivitySlider, 0.53f);
     EXPECT_EQ(slider.value(), 1.0f);
     EXPECT_EQ(SaveSystem::saveData.sensitivityValue, 1.0f);
-    TouchSlider(game, paths::kSensitivitySlider, 0.9f);
+    TouchSliderAt(game, setup_paths::kSensitivitySlider, 0.9f);
     EXPECT_GT(SaveSystem::saveData.sensitivityValue, 1.4f);
     EXPECT_EQ(slider.value(), SaveSystem::saveData.sensitivityValue);
 }
@@ -135,22 +136,22 @@ TEST(SettingsTest, EachSettingChangedFromThePausedFrameActsWhereTheGameReadsIt) 
     ASSERT_TRUE(game.RunUntilShowing(Parda::Pause));
     game.Click(game::ui_paths::kPauseSettingsBtn);
     ASSERT_TRUE(game.RunUntilShowing(Parda::Settings));
-    game.Click(paths::kGuideBtn);
-    game.Click(paths::kGuideBtn);
-    EXPECT_EQ(game.Text(paths::kGuideText), "SHORT");
+    game.Click(setup_paths::kGuideBtn);
+    game.Click(setup_paths::kGuideBtn);
+    EXPECT_EQ(game.Text(setup_paths::kGuideText), "SHORT");
     ShowTab(game, 1);
-    game.Click(paths::kHandModeBtn);
-    EXPECT_EQ(game.Text(paths::kHandModeText), "LEFT SIDE");
+    game.Click(setup_paths::kHandModeBtn);
+    EXPECT_EQ(game.Text(setup_paths::kHandModeText), "LEFT SIDE");
     EXPECT_EQ(SaveSystem::saveData.handMode[1], game::HAND_MODE::LEFT) << "both players change side";
-    game.Click(std::string(paths::kControlsBtn) + "0");
-    game.Click(std::string(paths::kControlsBtn) + "1");
-    EXPECT_EQ(game.Text(std::string(paths::kControlsBtn) + "0/Text"), "SET POWER");
-    EXPECT_EQ(game.Text(std::string(paths::kControlsBtn) + "0/Line"),
+    game.Click(std::string(setup_paths::kControlsBtn) + "0");
+    game.Click(std::string(setup_paths::kControlsBtn) + "1");
+    EXPECT_EQ(game.Text(std::string(setup_paths::kControlsBtn) + "0/Text"), "SET POWER");
+    EXPECT_EQ(game.Text(std::string(setup_paths::kControlsBtn) + "0/Line"),
               "Set the power on the gauge, then press SHOOT.");
     ShowTab(game, 2);
-    game.Click(paths::kSoundToggle);
+    game.Click(setup_paths::kSoundToggle);
     EXPECT_FALSE(SaveSystem::saveData.soundEnabled);
-    TouchSlider(game, paths::kMusicSlider, 0.5f);
+    TouchSliderAt(game, setup_paths::kMusicSlider, 0.5f);
     // Paused, the music plays at four fifths of the chosen volume.
     EXPECT_NEAR(main.musicAudioSource->volume, 0.8f * SaveSystem::saveData.musicVolVal, 1e-5f);
     EXPECT_NEAR(SaveSystem::saveData.musicVolVal, 0.5f, 0.02f);
@@ -180,16 +181,16 @@ TEST(SettingsTest, SettingsChangedAreReadBackAfterARestart) {
     {
         GameHarness game(options);
         OpenSettingsFromTheMenu(game);
-        game.Click(paths::kGuideBtn);
-        game.Click(paths::kAutoAimToggle);
-        game.Click(paths::kTapToAimToggle);
+        game.Click(setup_paths::kGuideBtn);
+        game.Click(setup_paths::kAutoAimToggle);
+        game.Click(setup_paths::kTapToAimToggle);
         ShowTab(game, 1);
-        game.Click(paths::kHandModeBtn);
-        TouchSlider(game, paths::kSensitivitySlider, 0.1f);
-        for (int i = 0; i < 3; ++i) game.Click(std::string(paths::kControlsBtn) + "1");
+        game.Click(setup_paths::kHandModeBtn);
+        TouchSliderAt(game, setup_paths::kSensitivitySlider, 0.1f);
+        for (int i = 0; i < 3; ++i) game.Click(std::string(setup_paths::kControlsBtn) + "1");
         ShowTab(game, 2);
-        game.Click(paths::kSoundToggle);
-        TouchSlider(game, paths::kMusicSlider, 0.25f);
+        game.Click(setup_paths::kSoundToggle);
+        TouchSliderAt(game, setup_paths::kMusicSlider, 0.25f);
         game.PressKey(engine::Key::Escape);
         ASSERT_TRUE(game.RunUntilShowing(Parda::MainMenu));
     }
@@ -206,14 +207,14 @@ TEST(SettingsTest, SettingsChangedAreReadBackAfterARestart) {
     EXPECT_FALSE(save.soundEnabled);
     EXPECT_NEAR(save.musicVolVal, 0.25f, 0.02f);
     // And the panel shows them.
-    EXPECT_EQ(game.Text(paths::kGuideText), "NO GUIDE");
-    EXPECT_FALSE(ToggleAt(game, paths::kAutoAimToggle).isOn());
-    EXPECT_FALSE(ToggleAt(game, paths::kTapToAimToggle).isOn());
-    EXPECT_EQ(game.Text(paths::kHandModeText), "LEFT SIDE");
-    EXPECT_EQ(SliderAt(game, paths::kSensitivitySlider).value(), save.sensitivityValue);
-    EXPECT_EQ(game.Text(std::string(paths::kControlsBtn) + "1/Text"), "POWER FLICK");
-    EXPECT_FALSE(ToggleAt(game, paths::kSoundToggle).isOn());
-    EXPECT_EQ(SliderAt(game, paths::kMusicSlider).value(), save.musicVolVal);
+    EXPECT_EQ(game.Text(setup_paths::kGuideText), "NO GUIDE");
+    EXPECT_FALSE(ToggleAt(game, setup_paths::kAutoAimToggle).isOn());
+    EXPECT_FALSE(ToggleAt(game, setup_paths::kTapToAimToggle).isOn());
+    EXPECT_EQ(game.Text(setup_paths::kHandModeText), "LEFT SIDE");
+    EXPECT_EQ(SliderAt(game, setup_paths::kSensitivitySlider).value(), save.sensitivityValue);
+    EXPECT_EQ(game.Text(std::string(setup_paths::kControlsBtn) + "1/Text"), "POWER FLICK");
+    EXPECT_FALSE(ToggleAt(game, setup_paths::kSoundToggle).isOn());
+    EXPECT_EQ(SliderAt(game, setup_paths::kMusicSlider).value(), save.musicVolVal);
     EXPECT_NEAR(game.Main().musicAudioSource->volume, save.musicVolVal, 1e-5f);
 }
 

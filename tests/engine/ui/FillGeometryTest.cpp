@@ -13,7 +13,7 @@ using engine::Vec2;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-float Area(const UnitQuad& quad) {
+float QuadArea(const UnitQuad& quad) {
     float twice = 0.0f;
     for (std::size_t i = 0; i < 4; ++i) twice += Cross(quad[i], quad[(i + 1) % 4]);
     return std::abs(0.5f * twice);
@@ -48,7 +48,7 @@ TEST_P(FillGeometryTest, CoversItsFractionFromItsOrigin) {
     bool covered = false;
     bool uncovered = true;
     for (const UnitQuad& quad : quads) {
-        area += Area(quad);
+        area += QuadArea(quad);
         for (const Vec2& corner : quad) {
             EXPECT_GE(corner.x, -1e-5f);
             EXPECT_LE(corner.x, 1.0f + 1e-5f);

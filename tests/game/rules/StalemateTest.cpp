@@ -18,7 +18,7 @@ constexpr TURN kFirst = TURN::PLAYER_1, kSecond = TURN::PLAYER_2;
 constexpr int kTouchedNothing = 0, kTouchedRed = 1, kTouchedYellow = 2, kTouchedGreen = 3, kTouchedBrown = 4;
 
 // The cue ball at `cueX` on the centre line, one red and the yellow on the table, the red on.
-FacedPosition Position(float cueX, bool redOnTable = true) {
+FacedPosition PositionWithCueAt(float cueX, bool redOnTable = true) {
     FacedPosition p;
     p.balls = {Vec3{cueX, 0, 0}, std::nullopt, Vec3{2, 0, 8}};
     if (redOnTable) p.balls[1] = Vec3{0, 0, 10};
@@ -45,7 +45,7 @@ bool StalematedBy(const std::vector<Shot>& shots) {
 }
 
 TEST(Stalemate, APositionFacedThreeTimesByBothPlayersWithoutABallOnHitIsAStalemate) {
-    const FacedPosition p = Position(0.0f);
+    const FacedPosition p = PositionWithCueAt(0.0f);
     const struct {
         const char* what;
         std::vector<Shot> shots;
@@ -69,24 +69,24 @@ TEST(Stalemate, APositionFacedThreeTimesByBothPlayersWithoutABallOnHitIsAStalema
          false},
         {"other positions faced in between still count",
          {{p, kFirst, kTouchedNothing},
-          {Position(5.0f), kSecond, kTouchedNothing},
+          {PositionWithCueAt(5.0f), kSecond, kTouchedNothing},
           {p, kFirst, kTouchedNothing},
-          {Position(-5.0f), kSecond, kTouchedNothing},
+          {PositionWithCueAt(-5.0f), kSecond, kTouchedNothing},
           {p, kSecond, kTouchedNothing}},
          true},
         {"the cue ball a little off its place is the same position",
          {{p, kFirst, kTouchedNothing},
-          {Position(0.03f), kSecond, kTouchedNothing},
-          {Position(-0.01f), kFirst, kTouchedNothing}},
+          {PositionWithCueAt(0.03f), kSecond, kTouchedNothing},
+          {PositionWithCueAt(-0.01f), kFirst, kTouchedNothing}},
          true},
         {"the cue ball a tenth of a ball away is another",
          {{p, kFirst, kTouchedNothing},
-          {Position(0.1f), kSecond, kTouchedNothing},
+          {PositionWithCueAt(0.1f), kSecond, kTouchedNothing},
           {p, kFirst, kTouchedNothing}},
          false},
         {"a ball off the table is another",
          {{p, kFirst, kTouchedNothing},
-          {Position(0.0f, false), kSecond, kTouchedNothing},
+          {PositionWithCueAt(0.0f, false), kSecond, kTouchedNothing},
           {p, kFirst, kTouchedNothing}},
          false},
     };
@@ -94,19 +94,23 @@ TEST(Stalemate, APositionFacedThreeTimesByBothPlayersWithoutABallOnHitIsAStalema
 }
 
 TEST(Stalemate, AShotHitsABallOnWhenItsFirstContactIsOneFromWhereItWasStruck) {
-    FacedPosition coloursOn = Position(0.0f);
+    FacedPosition coloursOn = PositionWithCueAt(0.0f);
     coloursOn.ballOn = game::kAnyColourOn;
-    FacedPosition greenOn = Position(0.0f, false);
+    FacedPosition greenOn = PositionWithCueAt(0.0f, false);
     greenOn.ballOn = kTouchedGreen;
     const struct {
         FacedPosition from;
         int firstTouched;
         bool hit;
     } cases[] = {
-        {Position(0.0f), kTouchedNothing, false}, {Position(0.0f), kTouchedRed, true},
-        {Position(0.0f), kTouchedYellow, false},  {coloursOn, kTouchedYellow, true},
-        {coloursOn, kTouchedRed, false},          {greenOn, kTouchedGreen, true},
-        {greenOn, kTouchedBrown, false},          {greenOn, kTouchedNothing, false},
+        {PositionWithCueAt(0.0f), kTouchedNothing, false},
+        {PositionWithCueAt(0.0f), kTouchedRed, true},
+        {PositionWithCueAt(0.0f), kTouchedYellow, false},
+        {coloursOn, kTouchedYellow, true},
+        {coloursOn, kTouchedRed, false},
+        {greenOn, kTouchedGreen, true},
+        {greenOn, kTouchedBrown, false},
+        {greenOn, kTouchedNothing, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(game::HitABallOn(c.from, c.firstTouched), c.hit) << c.from.ballOn << " " << c.firstTouched;
