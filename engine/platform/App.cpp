@@ -69,7 +69,6 @@ bool App::RunFrame() {
 void App::PresentBlank() {
     // With no camera yet the renderer only clears the window.
     engine_.render.RenderFrame(window_.size(), Vec4(0.0f, 0.0f, 0.0f, 1.0f), true);
-    engine_.render.device().BeforeShow();
     window_.Present(0, engine_.render.device().draws());
     if (!firstFramePresented_) ReportFirstFrame();
 }

@@ -18,6 +18,8 @@ public:
     bool settled() const { return answer_.has_value(); }
     // The window is known to keep each frame.
     bool keeps() const { return answer_.value_or(false); }
+    // A stamp went to the window and is to be looked for.
+    bool stamped() const { return stamp_.has_value(); }
 
     // Before a frame draws on the window: what its corner holds.
     void Found(Rgba8 corner);

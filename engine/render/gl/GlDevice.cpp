@@ -643,7 +643,7 @@ Rgba8 GlDevice::WindowCorner() {
 
 // The blit covers the whole window, so the window is never cleared first and needs no depth.
 void GlDevice::PutPicture(const Vec4& background) {
-    if (!windowProbe_.settled()) windowProbe_.Found(WindowCorner());
+    if (windowProbe_.stamped()) windowProbe_.Found(WindowCorner());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, screen_.width, screen_.height);
     glDisable(GL_FRAMEBUFFER_SRGB);
