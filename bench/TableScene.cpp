@@ -5,6 +5,7 @@
 #include "content/table/TableScene.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/ui/SetupPaths.h"
 
 namespace bench {
 namespace {
@@ -25,6 +26,9 @@ TableScene BuildTableScene(engine::SceneManager& scenes) {
     content::RegisterScenes(scenes);
     scenes.LoadScene(content::kTableSceneName);
     AddGuide(scenes);
+    // The game keeps the cue choice's display hidden but on its own panel; its camera would otherwise
+    // draw a picture larger than the window every frame.
+    scenes.Find(game::setup_paths::kCueSelectParent).SetActive(false);
     auto* mirror = scenes.Find("LevelParent/Table/tableTop").GetComponent<game::DiffuseReflection>();
     engine::GameObject& camera = scenes.Find("Camera");
     return {camera.GetComponent<engine::Camera>(), camera.GetComponent<engine::BlurEffect>(), mirror};

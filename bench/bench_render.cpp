@@ -7,7 +7,7 @@
 // display, e.g. `xvfb-run -a -s "-screen 0 1280x720x24" bench_render`.
 // `--screenshot FILE` writes one frame as a PNG (screen blur off) and exits; `--screenshot-close FILE`
 // does the same from low behind the cue ball; `--screenshot-moving FILE` writes a frame of the camera
-// moving, as drawn while it moves.
+// moving, as drawn while it moves; `--screenshot-aim FILE` a frame of it turning behind the cue ball.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 
 #include "bench/FrameTiming.h"
 #include "bench/TableScene.h"
+#include "content/table/SnookerSpots.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Engine.h"
@@ -59,7 +60,7 @@ struct Rig {
     }
 };
 
-enum class Motion { Still, Camera, Break };
+enum class Motion { Still, Camera, Break, Aim };
 
 // Moves the camera a little along an arc round the table each frame, as a drag does.
 void StepCamera(Rig& rig, int frame) {
@@ -67,6 +68,17 @@ void StepCamera(Rig& rig, int frame) {
     engine::Transform& camera = rig.scene.camera->transform();
     camera.localPosition = {72.0f * std::sin(angle), 56.0f, -72.0f * std::cos(angle)};
     camera.LookAt({0.0f, 13.95f, 0.0f});
+}
+
+// Behind the cue ball, turning about it as the aim does under a drag: the view a player sees most,
+// nearly all cloth.
+void StepAim(Rig& rig, int frame) {
+    const float angle = 0.004f * static_cast<float>(frame);
+    const engine::Vec3 ahead{std::sin(angle), 0.0f, std::cos(angle)};
+    const engine::Vec3 cueBall{content::kCueBallStartX, 13.95f, content::kBaulkLineZ};
+    engine::Transform& camera = rig.scene.camera->transform();
+    camera.localPosition = cueBall - ahead * 24.0f + engine::Vec3(0.0f, 15.0f, 0.0f);
+    camera.LookAt(cueBall + ahead * 16.0f);
 }
 
 // The cue ball into the pack at a break's speed; again each time the table has settled.
@@ -78,6 +90,7 @@ void StrikeWhenStill(Rig& rig) {
 void Step(Rig& rig, Motion motion, int frame) {
     if (motion == Motion::Camera) StepCamera(rig, frame);
     if (motion == Motion::Break) StrikeWhenStill(rig);
+    if (motion == Motion::Aim) StepAim(rig, frame);
     rig.app->RunFrame();
 }
 
@@ -107,7 +120,8 @@ void MeasureFrames(benchmark::State& state, Rig& rig, Motion motion = Motion::St
 }
 
 // table: 1 for the full scene, 0 for an empty one (what showing a frame costs by itself); blur: 1
-// with the screen blur of the pause panel; motion: 0 still, 1 the camera moving, 2 a break.
+// with the screen blur of the pause panel; motion: 0 still, 1 the camera moving round the table, 2 a
+// break, 3 the camera turning behind the cue ball.
 void BM_TableFrame(benchmark::State& state) {
     Rig rig;
     std::string error;
@@ -129,6 +143,7 @@ BENCHMARK(BM_TableFrame)
     ->Args({1, 1, 0})
     ->Args({1, 0, 1})
     ->Args({1, 0, 2})
+    ->Args({1, 0, 3})
     ->Args({1, 1, 1})
     ->Args({0, 0, 1})
     ->Iterations(600)
@@ -136,15 +151,15 @@ BENCHMARK(BM_TableFrame)
     ->UseRealTime();
 
 // What a frame of the camera moving looks like: drawn as the loop draws it, read before it is shown.
-int WriteMovingScreenshot(const char* path) {
+int WriteMovingScreenshot(const char* path, Motion motion) {
     Rig rig;
     std::string error;
     if (!rig.Open(error)) {
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());
         return 1;
     }
-    for (int frame = 0; frame < 3; ++frame) Step(rig, Motion::Camera, frame);
-    StepCamera(rig, 3);
+    for (int frame = 0; frame < 3; ++frame) Step(rig, motion, frame);
+    motion == Motion::Aim ? StepAim(rig, 3) : StepCamera(rig, 3);
     rig.engine->render.RenderFrame(kSize);
     if (!engine::WritePng(rig.engine->render.device().ReadScreen(), path, error)) {
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());
@@ -179,7 +194,10 @@ int WriteScreenshot(const char* path, bool close) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--screenshot") return WriteScreenshot(argv[2], false);
     if (argc == 3 && std::string(argv[1]) == "--screenshot-close") return WriteScreenshot(argv[2], true);
-    if (argc == 3 && std::string(argv[1]) == "--screenshot-moving") return WriteMovingScreenshot(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--screenshot-moving")
+        return WriteMovingScreenshot(argv[2], Motion::Camera);
+    if (argc == 3 && std::string(argv[1]) == "--screenshot-aim")
+        return WriteMovingScreenshot(argv[2], Motion::Aim);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

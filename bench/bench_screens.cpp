@@ -6,11 +6,14 @@
 // every thread (software GL draws on several) per frame run and in cores, and the share of frames
 // that were drawn and shown. The benchmarks walk one game from screen to screen in the order they
 // are registered. Run it under a display, e.g. `xvfb-run -a -s "-screen 0 1280x720x24" bench_screens`.
+// `--screenshots DIR` also writes each screen's last frame, as it was drawn, to DIR/<benchmark>.png.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +28,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/gl/GlDevice.h"
 #include "game/core/MainScript.h"
 #include "game/persistence/SaveSystem.h"
@@ -142,9 +146,26 @@ Game* TheGame(std::string& error) {
     return game.get();
 }
 
-// Frames of the game for `seconds` of wall time, `step` played into each before it runs.
+// Where each screen's last frame is written, if anywhere.
+std::string& ScreenshotFolder() {
+    static std::string folder;
+    return folder;
+}
+
+// The last frame shown, read back as it was drawn (moving or still), not drawn again.
+void WriteScreenshot(Game& game, const char* screen) {
+    if (ScreenshotFolder().empty()) return;
+    const std::string path = ScreenshotFolder() + "/" + screen + ".png";
+    std::string error;
+    if (!engine::WritePng(game.engine->render.device().ReadScreen(), path, error))
+        std::fprintf(stderr, "bench_screens: %s\n", error.c_str());
+}
+
+// Frames of the game for `seconds` of wall time, `step` played into each before it runs; `screen`
+// names its screenshot.
 void MeasureScreen(
-    benchmark::State& state, Game& game, double seconds, const std::function<void(int)>& step = [](int) {}) {
+    benchmark::State& state, Game& game, const char* screen, double seconds,
+    const std::function<void(int)>& step = [](int) {}) {
     std::vector<double> intervals;
     int frames = 0;
     const std::uint64_t shownBefore = game.app->framesShown();
@@ -171,6 +192,7 @@ void MeasureScreen(
     state.counters["cores"] = cpu / wall;
     state.counters["drawn"] = shown / static_cast<double>(std::max(frames, 1));
     state.SetLabel(game.renderer);
+    WriteScreenshot(game, screen);
 }
 
 // Opens the game and brings it to a screen, or skips the benchmark saying why not.
@@ -189,7 +211,7 @@ Game* GameAt(benchmark::State& state, bool (Game::*screen)()) {
 }
 
 void BM_MenuStill(benchmark::State& state) {
-    if (Game* game = GameAt(state, &Game::AtMainMenu)) MeasureScreen(state, *game, kStillSeconds);
+    if (Game* game = GameAt(state, &Game::AtMainMenu)) MeasureScreen(state, *game, "menu", kStillSeconds);
 }
 BENCHMARK(BM_MenuStill)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -197,7 +219,7 @@ BENCHMARK(BM_MenuStill)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 void BM_MenuTransition(benchmark::State& state) {
     Game* game = GameAt(state, &Game::AtMainMenu);
     if (!game) return;
-    MeasureScreen(state, *game, kMovingSeconds, [game](int) {
+    MeasureScreen(state, *game, "menu-transition", kMovingSeconds, [game](int) {
         MainScript& main = Game::Main();
         if (main.screenToGoAfterMenuAnim != Parda::Null || main.bAnimateGui) return;
         main.SwitchScreen(main.curScreen == Parda::MainMenu ? Parda::About : Parda::MainMenu);
@@ -210,7 +232,7 @@ void BM_MenuTransition(benchmark::State& state) {
 BENCHMARK(BM_MenuTransition)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_AimFingerUp(benchmark::State& state) {
-    if (Game* game = GameAt(state, &Game::Aiming)) MeasureScreen(state, *game, kStillSeconds);
+    if (Game* game = GameAt(state, &Game::Aiming)) MeasureScreen(state, *game, "aim", kStillSeconds);
 }
 BENCHMARK(BM_AimFingerUp)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -220,7 +242,9 @@ void BM_Drag(benchmark::State& state) {
     if (!game) return;
     const engine::Vec2 from = game->OnScreen({-6.0f, 13.45f, 0.0f});
     game->input->Press(0, from);
-    MeasureScreen(state, *game, kMovingSeconds, [game](int) { game->input->MoveBy(0, {2.0f, 0.0f}); });
+    MeasureScreen(state, *game, "drag", kMovingSeconds, [game](int) {
+        game->input->MoveBy(0, {2.0f, 0.0f});
+    });
     game->input->Release(0);
     game->app->RunFrame();
 }
@@ -232,7 +256,7 @@ void BM_Pause(benchmark::State& state) {
     Game::Main().PauseGameFunction();
     game->RunUntil([game] { return game->Settled(Parda::Pause); });
     game->RunUntilThePictureRests();
-    MeasureScreen(state, *game, kStillSeconds);
+    MeasureScreen(state, *game, "pause", kStillSeconds);
 }
 BENCHMARK(BM_Pause)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -245,10 +269,23 @@ void BM_Break(benchmark::State& state) {
     main.cueParentObjTransform->SetEulerAngles({0.0f, kBreakYaw, 0.0f});
     game->app->RunFrame();
     main.HitTheBall(1.0f);
-    MeasureScreen(state, *game, kMovingSeconds);
+    MeasureScreen(state, *game, "break", kMovingSeconds);
 }
 BENCHMARK(BM_Break)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshots") != 0) continue;
+        ScreenshotFolder() = argv[i + 1];
+        // The rest, with the terminating null, moves over the option and its value.
+        std::copy(argv + i + 2, argv + argc + 1, argv + i);
+        argc -= 2;
+        break;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -560,14 +560,19 @@ void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, c
     const Vec2 texel(1.0f / static_cast<float>(small.width), 1.0f / static_cast<float>(small.height));
     glViewport(0, 0, small.width, small.height);
     gaussian->Use();
+    // Blurred at its own size and in place (a reflection's soft picture), the last pass writes
+    // straight into the output: no copy back.
+    const bool lastIntoOutput = output.inPlace && small == output.size;
     for (int iteration = 0; iteration < blur.iterations; ++iteration) {
         const float spread = blur.blurSize / static_cast<float>(scale) + static_cast<float>(iteration);
         glBindFramebuffer(GL_FRAMEBUFFER, pair.b.framebuffer());
         gaussian->Set("u_step", Vec2(0.0f, texel.y * spread));
         DrawFullScreen(*gaussian, current);
-        glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
+        const bool last = iteration + 1 == blur.iterations;
+        glBindFramebuffer(GL_FRAMEBUFFER, last && lastIntoOutput ? output.framebuffer : pair.a.framebuffer());
         gaussian->Set("u_step", Vec2(texel.x * spread, 0.0f));
         DrawFullScreen(*gaussian, pair.b.texture());
+        if (last && lastIntoOutput) return;
         current = pair.a.texture();
     }
     // Nothing was blurred or shrunk: the source already is the output's picture.

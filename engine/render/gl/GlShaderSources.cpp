@@ -186,6 +186,9 @@ void main() {
 }
 )";
 
+// Seven taps, weights 0.324, 0.232, 0.0855 and 0.0205 from the middle out, read in five: the taps one
+// and two steps out are one bilinear read between them, weighted by their sum, so a software
+// rasteriser samples the picture ten times a pixel rather than fourteen for the same blur.
 const char* const kBlurFragment = R"(
 in vec2 v_uv;
 out vec4 o_colour;
@@ -193,13 +196,11 @@ uniform sampler2D u_source;
 // One tap's step, in texture coordinates.
 uniform vec2 u_step;
 void main() {
-    const float weights[4] = float[4](0.324, 0.232, 0.0855, 0.0205);
-    vec4 sum = texture(u_source, v_uv) * weights[0];
-    for (int i = 1; i < 4; ++i) {
-        vec2 offset = u_step * float(i);
-        sum += (texture(u_source, v_uv + offset) + texture(u_source, v_uv - offset)) * weights[i];
-    }
-    o_colour = sum;
+    vec2 near = u_step * (0.232 + 2.0 * 0.0855) / (0.232 + 0.0855);
+    vec2 far = u_step * 3.0;
+    o_colour = texture(u_source, v_uv) * 0.324 +
+               (texture(u_source, v_uv + near) + texture(u_source, v_uv - near)) * (0.232 + 0.0855) +
+               (texture(u_source, v_uv + far) + texture(u_source, v_uv - far)) * 0.0205;
 }
 )";
 
