@@ -181,8 +181,7 @@ void PaintHairTop(PicturePainter& painter, const AvatarLook& look) {
     }
 }
 
-engine::Sprite PaintAvatar(const AvatarLook& look) {
-    PicturePainter painter(kPicturePixels, kPicturePixels);
+void PaintAvatar(PicturePainter& painter, const AvatarLook& look) {
     painter.Paint([](Vec2 p) { return shape::Circle(p, Vec2(0.0f), 1.0f); },
                   [look](Vec2 p) {
                       return Opaque(look.ground * (1.12f - 0.35f * glm::length(p - Vec2(-0.3f, 0.4f))));
@@ -202,14 +201,17 @@ engine::Sprite PaintAvatar(const AvatarLook& look) {
     painter.Paint([](Vec2 p) { return shape::Ring(p, Vec2(0.0f), 0.975f, 0.05f); },
                   Vec4(1.0f, 1.0f, 1.0f, 0.35f));
     painter.Clip([](Vec2 p) { return shape::Circle(p, Vec2(0.0f), 1.0f); });
-    return painter.Sprite();
 }
 
 }  // namespace
 
 std::array<engine::Sprite, game::SharedConstants::TOTAL_AVATARS> AvatarPictures() {
     std::array<engine::Sprite, game::SharedConstants::TOTAL_AVATARS> pictures;
-    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = PaintAvatar(kLooks[i]);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i] = PicturePainter::Painted(
+            kPicturePixels, kPicturePixels,
+            [look = kLooks[i]](PicturePainter& painter) { PaintAvatar(painter, look); });
+    }
     return pictures;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PaintedPicture.h"
 #include "engine/render/procedural/MeshBuilder.h"
 #include "engine/render/procedural/PixelColour.h"
 #include "engine/render/procedural/WoodTexture.h"
@@ -28,6 +29,9 @@ constexpr int kPoints = 4;
 constexpr float kTipRadius = 0.086f;
 constexpr float kJointRadius = 0.19f;
 constexpr float kButtRadius = 0.265f;
+// The cue's texture: around it, then along it.
+constexpr int kCueTextureWidth = 64;
+constexpr int kCueTextureHeight = 1024;
 
 struct ProfilePoint {
     float fromTip;
@@ -110,7 +114,7 @@ Vec3 CueColour(const CueStyle& style, float fromTip, float around) {
 
 engine::ImageData CuePicture(const CueStyle& style) {
     // Around the cue, then along it from the tip (the picture's top row) to the butt.
-    engine::ImageData picture(64, 1024);
+    engine::ImageData picture(kCueTextureWidth, kCueTextureHeight);
     for (int y = 0; y < picture.height; ++y) {
         const float fromTip = (static_cast<float>(y) + 0.5f) / picture.height * kCueLength;
         for (int x = 0; x < picture.width; ++x) {
@@ -200,7 +204,8 @@ engine::MeshData MakeCueMesh() {
 std::shared_ptr<engine::Material> MakeCueMaterial(const CueStyle& style,
                                                   std::shared_ptr<engine::Cubemap> sky) {
     auto material = std::make_shared<engine::Material>(engine::ShaderKind::Lit, "cue");
-    material->SetMainTexture(engine::MakeDrawnTexture(CuePicture(style)));
+    material->SetMainTexture(
+        engine::PaintedPicture(kCueTextureWidth, kCueTextureHeight, [style] { return CuePicture(style); }));
     material->SetColor("_SpecColor", {0.7f, 0.7f, 0.7f, 1.0f});
     material->SetFloat("_Shininess", 90.0f);
     material->SetTexture("_Cube", std::move(sky));

@@ -36,8 +36,7 @@ void PaintBall(PicturePainter& painter, Vec2 centre, Vec4 colour) {
                   });
 }
 
-engine::Sprite PaintGuide(game::GUIDE_TYPE type) {
-    PicturePainter painter(kWidth, kHeight);
+void PaintGuide(PicturePainter& painter, game::GUIDE_TYPE type) {
     const Vec2 contactNormal = glm::normalize(Vec2(1.0f, 0.55f));
     const Vec2 ring = kObjectBall - 2.0f * kBall * contactNormal;
     const Vec2 tangent{contactNormal.y, -contactNormal.x};
@@ -58,7 +57,6 @@ engine::Sprite PaintGuide(game::GUIDE_TYPE type) {
     }
     PaintBall(painter, kCueBall, {0.97f, 0.96f, 0.92f, 1.0f});
     PaintBall(painter, kObjectBall, {0.82f, 0.08f, 0.10f, 1.0f});
-    return painter.Sprite();
 }
 
 }  // namespace
@@ -66,7 +64,9 @@ engine::Sprite PaintGuide(game::GUIDE_TYPE type) {
 void AddGuidePictures(engine::Scene& scene) {
     auto& resources = *scene.FindPath("ResourcesObj")->GetComponent<game::ResourcesTavrin>();
     for (std::size_t i = 0; i < resources.guideSelectionTex.size(); ++i)
-        resources.guideSelectionTex[i] = PaintGuide(static_cast<game::GUIDE_TYPE>(i));
+        resources.guideSelectionTex[i] = PicturePainter::Painted(
+            kWidth, kHeight,
+            [i](PicturePainter& painter) { PaintGuide(painter, static_cast<game::GUIDE_TYPE>(i)); });
 }
 
 }  // namespace content

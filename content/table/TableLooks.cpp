@@ -29,10 +29,6 @@ constexpr std::array<engine::ClothPattern, engine::kClothPatternCount> kPrints{
     engine::ClothPattern::Diamonds, engine::ClothPattern::Stripes, engine::ClothPattern::Dots,
     engine::ClothPattern::Grid, engine::ClothPattern::Rings};
 
-std::shared_ptr<engine::Texture> Picture(engine::ImageData image) {
-    return engine::MakeDrawnTexture(std::move(image));
-}
-
 std::shared_ptr<engine::Texture> Room(const engine::SkySettings& settings) {
     return engine::MakeDrawnCubemap(engine::MakeSkyCubeMap(settings));
 }
@@ -44,14 +40,14 @@ void AddTableLooks(engine::Scene& scene, const TableKit& kit) {
     // The first cloth is the one the scene was built with.
     resources.tableTextures[0] = kit.materials.clothPicture;
     for (std::size_t i = 1; i < kClothColours.size(); ++i) {
-        resources.tableTextures[i] = Picture(engine::MakeClothTexture({.colour = kClothColours[i]}));
+        resources.tableTextures[i] = engine::ClothPicture({.colour = kClothColours[i]});
     }
     resources.tablePatterns[0] = nullptr;
     for (std::size_t i = 0; i < kPrints.size(); ++i) {
-        resources.tablePatterns[i + 1] = Picture(engine::MakeClothPattern({.pattern = kPrints[i]}));
+        resources.tablePatterns[i + 1] = engine::ClothPatternPicture({.pattern = kPrints[i]});
     }
     resources.borderTextures[0] = kit.materials.grain;
-    resources.borderTextures[1] = Picture(engine::MakeWoodTexture({.stain = engine::WoodStain::Light}));
+    resources.borderTextures[1] = engine::WoodPicture({.stain = engine::WoodStain::Light});
     resources.borderCubemaps[0] = kit.materials.sky;
     resources.legsCubemaps[0] = kit.materials.sky;
     auto cool = Room({.size = 64,

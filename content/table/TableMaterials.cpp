@@ -88,8 +88,8 @@ std::shared_ptr<Material> BallShadow() {
 
 TableMaterials MakeTableMaterials() {
     auto sky = engine::MakeDrawnCubemap(engine::MakeSkyCubeMap({}));
-    auto grain = engine::MakeDrawnTexture(engine::MakeWoodTexture({}));
-    auto clothPicture = engine::MakeDrawnTexture(engine::MakeClothTexture({}));
+    auto grain = engine::WoodPicture({});
+    auto clothPicture = engine::ClothPicture({});
     return {
         .sky = sky,
         .clothPicture = clothPicture,

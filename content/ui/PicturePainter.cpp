@@ -1,6 +1,6 @@
 #include "content/ui/PicturePainter.h"
 
-#include "engine/render/Texture.h"
+#include "engine/render/PaintedPicture.h"
 #include "engine/render/procedural/PixelColour.h"
 
 namespace content {
@@ -29,10 +29,14 @@ void PicturePainter::Fade(engine::Rgba8& pixel, float cover) {
     pixel.a = static_cast<std::uint8_t>(static_cast<float>(pixel.a) * cover + 0.5f);
 }
 
-engine::Sprite PicturePainter::Sprite() const {
+engine::Sprite PicturePainter::Painted(int width, int height, std::function<void(PicturePainter&)> paint) {
     engine::Sprite sprite;
-    sprite.texture = engine::MakeDrawnTexture(image_);
-    sprite.size = engine::Vec2(static_cast<float>(image_.width), static_cast<float>(image_.height));
+    sprite.texture = engine::PaintedPicture(width, height, [width, height, paint = std::move(paint)] {
+        PicturePainter painter(width, height);
+        paint(painter);
+        return std::move(painter.image_);
+    });
+    sprite.size = engine::Vec2(static_cast<float>(width), static_cast<float>(height));
     return sprite;
 }
 

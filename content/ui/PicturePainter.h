@@ -3,6 +3,7 @@
 // in the picture's own units, laid over what is there with its edge antialiased: the avatars and
 // the guide's pictures are drawn this way. The shapes and shades are taken as they are, not wrapped,
 // so that the hundreds of thousands of calls a layer makes are inlined.
+#include <functional>
 #include <type_traits>
 
 #include "engine/math/Vector.h"
@@ -38,8 +39,9 @@ public:
             Fade(pixel, engine::shape::Coverage(shape(point) / unit_));
         });
     }
-    // The picture as a sprite of its own texture.
-    engine::Sprite Sprite() const;
+    // A sprite of its own `width` × `height` picture, which `paint` paints on a painter of its own
+    // when the picture is wanted (see PaintedPicture).
+    static engine::Sprite Painted(int width, int height, std::function<void(PicturePainter&)> paint);
     // Picture units per pixel.
     float unit() const { return unit_; }
 

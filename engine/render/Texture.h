@@ -2,6 +2,7 @@
 // Textures a material can sample: pictures from the CPU (2D and cube maps) and render textures a
 // camera draws into. Colour pictures are sRGB and are sampled as linear light; a Linear texture is
 // taken as it is (masks, the UI's own pictures, which are drawn in display space).
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,25 +65,37 @@ template <typename Image, TextureKind Kind>
 class PictureTexture : public Texture {
 public:
     explicit PictureTexture(Image image) : Texture(image.width, image.height), image_(std::move(image)) {}
+    // A picture of `width` × `height` that `paint` makes when it is first asked for.
+    PictureTexture(int width, int height, std::function<Image()> paint)
+        : Texture(width, height), paint_(std::move(paint)) {}
 
     TextureKind kind() const override { return Kind; }
-    const Image& image() const { return image_; }
+    // Painted first where it is still to paint.
+    const Image& image() const {
+        if (paint_) image_ = std::exchange(paint_, nullptr)();
+        return image_;
+    }
     // Replaces the picture; uploaded again before the next draw.
     void SetImage(Image image) {
+        paint_ = nullptr;
         EditImage([&image](Image& current) { current = std::move(image); });
     }
     // Changes the picture in place, for one that is filled piece by piece (a glyph atlas), so that
     // no second copy of it is kept; uploaded again before the next draw.
     template <typename Change>
     void EditImage(Change&& change) {
+        image();
         change(image_);
         Resize(image_.width, image_.height);
         ++gpu.version;
     }
 
 protected:
-    // Mutable for FreePixels alone: the picture a device already holds is the same picture.
+    // Mutable for FreePixels and for painting when first asked for: either way it is the same picture.
     mutable Image image_;
+
+private:
+    mutable std::function<Image()> paint_;
 };
 
 class Texture2D final : public PictureTexture<ImageData, TextureKind::Image2D> {

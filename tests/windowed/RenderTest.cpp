@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PaintedPicture.h"
 #include "engine/render/procedural/Shapes.h"
 #include "tests/support/MirrorReflection.h"
 #include "tests/windowed/GlWindowTest.h"
@@ -333,6 +334,27 @@ TEST_F(RenderTest, APictureMadeOnlyToBeDrawnLeavesTheCpuOnceUploadedAndKeepsItsL
     EXPECT_TRUE(drawn->image().pixels.empty());
     EXPECT_EQ(drawn->width(), 4);
     EXPECT_EQ(kept->image().pixels.size(), 16u);
+}
+
+// Headless a picture made by code waits until it is asked for; where a device draws, it is painted
+// as it is made and, drawn only, leaves the CPU once uploaded like any other.
+TEST_F(RenderTest, APictureMadeByCodeIsPaintedAtOnceWhereADeviceDrawsAndLeavesTheCpuOnceUploaded) {
+    LookFlat();
+    int paintings = 0;
+    const auto painted = engine::PaintedPicture(4, 4, [&paintings] {
+        ++paintings;
+        engine::ImageData image(4, 4);
+        std::fill(image.pixels.begin(), image.pixels.end(), Rgba8{255, 128, 0, 255});
+        return image;
+    });
+    EXPECT_EQ(paintings, 1);
+    auto material = Flat({1, 1, 1, 1});
+    material->SetMainTexture(painted);
+    Add("painted", engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, -1}}), material, {0, 0, 0});
+    ExpectColour(PixelAt(Draw(), Vec3(0, 0, 0)), {255, 128, 0}, 3, "painted");
+    EXPECT_TRUE(painted->image().pixels.empty());
+    EXPECT_EQ(painted->width(), 4);
+    EXPECT_EQ(paintings, 1);
 }
 
 TEST_F(RenderTest, AssetsThatOutliveTheDeviceLetGoOfItsObjectsQuietly) {

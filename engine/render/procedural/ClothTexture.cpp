@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/render/PaintedPicture.h"
 #include "engine/render/procedural/Noise.h"
 #include "engine/render/procedural/PixelColour.h"
 
@@ -69,6 +70,14 @@ ImageData MakeClothPattern(const ClothPatternSettings& settings) {
         }
     }
     return image;
+}
+
+std::shared_ptr<Texture2D> ClothPicture(const ClothSettings& settings) {
+    return PaintedPicture(settings.size, settings.size, [settings] { return MakeClothTexture(settings); });
+}
+
+std::shared_ptr<Texture2D> ClothPatternPicture(const ClothPatternSettings& settings) {
+    return PaintedPicture(settings.size, settings.size, [settings] { return MakeClothPattern(settings); });
 }
 
 }  // namespace engine

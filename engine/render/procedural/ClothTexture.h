@@ -2,9 +2,11 @@
 // The cloth's own texture (a base colour with fine fibre noise) and the patterns that can be printed
 // over it (white shapes on transparency, laid on as a detail texture). Both tile in u and v.
 #include <cstdint>
+#include <memory>
 
 #include "engine/math/Vector.h"
 #include "engine/render/ImageData.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -15,6 +17,8 @@ struct ClothSettings {
     std::uint64_t seed = 1;
 };
 ImageData MakeClothTexture(const ClothSettings& settings = {});
+// The same as a texture, painted when wanted (see PaintedPicture).
+std::shared_ptr<Texture2D> ClothPicture(const ClothSettings& settings = {});
 
 enum class ClothPattern { Diamonds, Stripes, Dots, Grid, Rings };
 inline constexpr int kClothPatternCount = 5;
@@ -27,5 +31,6 @@ struct ClothPatternSettings {
     float opacity = 0.35f;  // alpha inside a shape
 };
 ImageData MakeClothPattern(const ClothPatternSettings& settings = {});
+std::shared_ptr<Texture2D> ClothPatternPicture(const ClothPatternSettings& settings = {});
 
 }  // namespace engine

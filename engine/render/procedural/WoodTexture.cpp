@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Random.h"
+#include "engine/render/PaintedPicture.h"
 #include "engine/render/procedural/Noise.h"
 #include "engine/render/procedural/PixelColour.h"
 
@@ -40,6 +41,10 @@ ImageData MakeWoodTexture(const WoodSettings& settings) {
         }
     }
     return image;
+}
+
+std::shared_ptr<Texture2D> WoodPicture(const WoodSettings& settings) {
+    return PaintedPicture(settings.width, settings.height, [settings] { return MakeWoodTexture(settings); });
 }
 
 }  // namespace engine
