@@ -1,19 +1,14 @@
 #include "engine/physics/CastMemo.h"
 
-#include <cstring>
+#include "engine/math/SameBits.h"
 
 namespace engine {
 namespace {
 
-// Bit for bit: a question differing in its last bit may have a different answer.
-template <typename T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 bool SameQuestion(const CastQuestion& a, const CastQuestion& b) {
-    return Same(a.origin, b.origin) && Same(a.radius, b.radius) && Same(a.direction, b.direction) &&
-           Same(a.maxDistance, b.maxDistance) && a.mask == b.mask && a.triggers == b.triggers;
+    return SameBits(a.origin, b.origin) && SameBits(a.radius, b.radius) &&
+           SameBits(a.direction, b.direction) && SameBits(a.maxDistance, b.maxDistance) && a.mask == b.mask &&
+           a.triggers == b.triggers;
 }
 
 }  // namespace

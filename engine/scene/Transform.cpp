@@ -1,9 +1,9 @@
 #include "engine/scene/Transform.h"
 
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/math/Rotation.h"
+#include "engine/math/SameBits.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -28,12 +28,6 @@ std::uint64_t lastVersion = 0;
 std::uint64_t steadyNow = 0;
 std::uint64_t lastSteady = 0;
 
-// Bit for bit, so that a value written again unchanged costs nothing and a NaN still counts as kept.
-template <typename T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 }  // namespace
 
 Transform::SteadyReads::SteadyReads() : outer_(steadyNow == 0) {
@@ -55,8 +49,8 @@ const Transform::WorldPose& Transform::World() const {
 
 bool Transform::WorldCurrent(std::uint64_t parentVersion) const {
     return world_.version != 0 && world_.fromParent == parentVersion &&
-           Same(world_.fromPosition, localPosition) && Same(world_.fromRotation, localRotation) &&
-           Same(world_.fromScale, localScale);
+           SameBits(world_.fromPosition, localPosition) && SameBits(world_.fromRotation, localRotation) &&
+           SameBits(world_.fromScale, localScale);
 }
 
 void Transform::MakeWorld(const Transform* p, std::uint64_t parentVersion) const {

@@ -1,8 +1,8 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "engine/math/SameBits.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -93,7 +93,7 @@ private:
 };
 
 bool DrawAlike(const ScreenQuad& a, QuadSource sa, const ScreenQuad& b, QuadSource sb) {
-    return sa.texture == sb.texture && sa.version == sb.version && std::memcmp(&a, &b, sizeof a) == 0;
+    return sa.texture == sb.texture && sa.version == sb.version && SameBits(a, b);
 }
 
 Rect Union(const Rect& a, const Rect& b) {
