@@ -30,6 +30,9 @@ constexpr float kStoutness = 1.6f;
 void AddCueDisplay(engine::Scene& scene, const TableKit& kit) {
     engine::GameObject& display = scene.CreateObject(game::setup_paths::kCueSelectParent);
     display.transform().localPosition = kDisplayPlace;
+    // Shown only with the cue panel: until then its camera draws nothing and its picture takes no
+    // memory.
+    display.SetActive(false);
 
     engine::GameObject& eye = display.AddChild("Camera");
     eye.transform().localPosition = {0.0f, 40.0f, 0.0f};

@@ -132,6 +132,9 @@ public:
 
     TextureKind kind() const override { return TextureKind::Render; }
     int depth() const { return depthBits_; }
+    // Gives the GPU's storage back while nothing draws into or shows the picture; the next draw
+    // makes it again, blank until a camera draws into it.
+    void Release() const { gpu.resource.reset(); }
 
 private:
     int depthBits_;

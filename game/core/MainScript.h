@@ -635,6 +635,7 @@ private:
     void ChoosePlayType(MODE_TYPE type);
     void ShowEnterNameOptions();
     AnimatorCueSelected& CueDisplayAnimator(int cue) const;
+    void HideCueDisplay();
     void ShowGuideSelection();
     void ShowControls(int player);
 

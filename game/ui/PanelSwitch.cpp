@@ -154,7 +154,7 @@ void MainScript::BackButtonFunctions() {
         case Parda::Help:
             return BackFromHelp();
         case Parda::SelectCue:
-            cueSelectParentObj->SetActive(false);
+            HideCueDisplay();
             return SwitchScreen(bGamePaused ? Parda::Pause : Parda::EnterName);
         case Parda::Loading:
         case Parda::Null:

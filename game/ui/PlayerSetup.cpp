@@ -176,8 +176,15 @@ void MainScript::SelectCueInit() {
     // The display's camera draws into a picture the panel shows behind its buttons.
     ComponentAt<engine::RawImage>(paths::kSelectCuePicture, "raw image").texture =
         ComponentAt<engine::Camera>(paths::kCueSelectCamera, "camera").targetTexture;
-    cueSelectParentObj->SetActive(false);
+    HideCueDisplay();
     ToggleSelectedCue(false);
+}
+
+// Hidden, the display's picture is given back: six megabytes at 1280 × 720 that only the cue panel
+// shows, drawn again when it opens.
+void MainScript::HideCueDisplay() {
+    cueSelectParentObj->SetActive(false);
+    ComponentAt<engine::Camera>(paths::kCueSelectCamera, "camera").targetTexture->Release();
 }
 
 AnimatorCueSelected& MainScript::CueDisplayAnimator(int cue) const {
