@@ -97,6 +97,11 @@ const FixedSource kFixedSources[kFixedCount] = {
     {"blur", kBlurShader},   {"screen quad", kScreenQuadShader},
 };
 
+// The fixed programs the table, its reflection and the UI draw with, compiled ahead; the two only a
+// screen blur needs (down-sampling, the copy out) wait for the first one: a program llvmpipe keeps
+// costs it a megabyte or so.
+constexpr FixedProgram kAheadFixed[] = {kUnlit, kShadowBlob, kBlur, kScreenQuad};
+
 // The lit feature sets the table asks for, in the main view and in its reflection (no highlights
 // there), compiled ahead of their first draw; a print on the cloth adds its own when chosen.
 constexpr unsigned kAheadLit[] = {
@@ -149,17 +154,17 @@ GlProgram* GlDevice::Fixed(int which) {
 }
 
 bool GlDevice::PrepareAhead() {
-    constexpr std::size_t total = kFixedCount + std::size(kAheadLit);
+    constexpr std::size_t fixedCount = std::size(kAheadFixed);
+    constexpr std::size_t total = fixedCount + std::size(kAheadLit);
     while (aheadNext_ < total) {
         const std::size_t next = aheadNext_++;
-        const bool compiled = next < kFixedCount ? fixed_[next].program || fixed_[next].failed
-                                                 : lit_[kAheadLit[next - kFixedCount]].program ||
-                                                       lit_[kAheadLit[next - kFixedCount]].failed;
-        if (compiled) continue;
-        if (next < kFixedCount) {
-            Fixed(static_cast<int>(next));
+        const ProgramSlot& slot = next < fixedCount ? fixed_[static_cast<std::size_t>(kAheadFixed[next])]
+                                                    : lit_[kAheadLit[next - fixedCount]];
+        if (slot.program || slot.failed) continue;
+        if (next < fixedCount) {
+            Fixed(kAheadFixed[next]);
         } else {
-            LitProgram(kAheadLit[next - kFixedCount]);
+            LitProgram(kAheadLit[next - fixedCount]);
         }
         return aheadNext_ < total;
     }
@@ -406,6 +411,9 @@ void GlDevice::DrawBands() {
     bandMatrix_ = Mat4(1.0f);
     bandOffset_ = Vec2(0.0f);
     deferred_.clear();
+    // Where only a still picture is multisampled, the band is wanted once a stop, and its samples
+    // would sit idle through every moving frame in between.
+    if (!multisampleMoving_) multi_.reset();
 }
 
 GlProgram* GlDevice::ProgramFor(const Material& material, const CameraPass& pass) {
@@ -532,11 +540,12 @@ void GlDevice::DrawFullScreen(GlProgram& program, unsigned source) {
 
 // Every pass but the last runs on the shrunk image; the last one stretches it onto the output with
 // a single bilinear tap, which is what keeps a full-screen blur cheap on a software rasteriser.
+// Each program is asked for only when its pass runs, so the reflection's soft picture, blurred in
+// place at its own size, never compiles the down-sampling and the copy.
 void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output) {
-    GlProgram* downsample = Fixed(kDownsample);
     GlProgram* gaussian = Fixed(kBlur);
-    GlProgram* copy = Fixed(kCopy);
-    if (!downsample || !gaussian || !copy) return;
+    GlProgram* downsample = blur.downsample > 0 ? Fixed(kDownsample) : nullptr;
+    if (!gaussian || (blur.downsample > 0 && !downsample)) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -577,6 +586,8 @@ void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, c
     }
     // Nothing was blurred or shrunk: the source already is the output's picture.
     if (current == source && output.inPlace) return;
+    GlProgram* copy = Fixed(kCopy);
+    if (!copy) return;
     glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
     glViewport(0, 0, output.size.width, output.size.height);
     copy->Use();

@@ -45,7 +45,8 @@ struct GlDeviceSettings {
 };
 
 // A software rasteriser multisamples a still picture an eighth of the screen at a time (3.7 MB of
-// samples rather than 30 MB at 1280 × 720); a GPU draws it whole.
+// samples rather than 30 MB at 1280 × 720), into a band it keeps only while drawing that picture;
+// a GPU draws it whole.
 inline constexpr int kSoftwareBands = 8;
 
 // Three quarters each way: 56 % of the pixels to shade, and the table's thinnest lines still whole.
@@ -152,7 +153,8 @@ private:
     PictureQuality quality_ = PictureQuality::Moving;
     bool inFrame_ = false;
     // Made at the first frame that needs each: the single-sampled scene, whose colour is the kept
-    // picture unless blurred; the multisampled band for still pictures; the blurred picture.
+    // picture unless blurred; the multisampled band (on a software rasteriser, for each still picture
+    // only); the blurred picture.
     std::unique_ptr<SceneTarget> single_, multi_;
     std::unique_ptr<ColourTarget> blurred_;
     std::unique_ptr<BlurPairs> blurPairs_;
