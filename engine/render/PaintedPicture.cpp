@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
-#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -30,8 +29,7 @@ std::shared_ptr<Texture2D> PaintedPicture(int width, int height, std::function<I
     });
     picture->freeAfterUpload = true;
     // Without an engine there is no telling who will look: it is painted.
-    Engine* engine = Engine::Current();
-    if (!engine || engine->render.device().draws()) picture->image();
+    if (!Engine::Current()) picture->image();
     return picture;
 }
 

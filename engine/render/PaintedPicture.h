@@ -1,8 +1,8 @@
 #pragma once
-// A picture made by code: painted at once where a device will draw it, so that a windowed game never
-// waits for a picture as it first shows it, and otherwise only when something first asks for its
-// pixels, so that a headless run, which draws nothing, does not paint the avatars, the cloth or the
-// cues that no one looks at. Like MakeDrawnTexture's, its pixels leave the CPU once uploaded.
+// A picture made by code, painted only when something first asks for its pixels: a device as it first
+// draws it, or a reader. The avatars, the cues, the cloths and prints not chosen are never painted
+// until they show, so they cost no memory meanwhile (a headless run paints none of them). Without
+// an engine it is painted at once. Like MakeDrawnTexture's, its pixels leave the CPU once uploaded.
 #include <functional>
 #include <memory>
 

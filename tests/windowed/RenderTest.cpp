@@ -336,9 +336,9 @@ TEST_F(RenderTest, APictureMadeOnlyToBeDrawnLeavesTheCpuOnceUploadedAndKeepsItsL
     EXPECT_EQ(kept->image().pixels.size(), 16u);
 }
 
-// Headless a picture made by code waits until it is asked for; where a device draws, it is painted
-// as it is made and, drawn only, leaves the CPU once uploaded like any other.
-TEST_F(RenderTest, APictureMadeByCodeIsPaintedAtOnceWhereADeviceDrawsAndLeavesTheCpuOnceUploaded) {
+// A picture made by code waits until the device first draws it, even in a window, and, drawn only,
+// leaves the CPU once uploaded like any other.
+TEST_F(RenderTest, APictureMadeByCodeIsPaintedWhenFirstDrawnAndLeavesTheCpuOnceUploaded) {
     LookFlat();
     int paintings = 0;
     const auto painted = engine::PaintedPicture(4, 4, [&paintings] {
@@ -347,10 +347,10 @@ TEST_F(RenderTest, APictureMadeByCodeIsPaintedAtOnceWhereADeviceDrawsAndLeavesTh
         std::fill(image.pixels.begin(), image.pixels.end(), Rgba8{255, 128, 0, 255});
         return image;
     });
-    EXPECT_EQ(paintings, 1);
     auto material = Flat({1, 1, 1, 1});
     material->SetMainTexture(painted);
     Add("painted", engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, -1}}), material, {0, 0, 0});
+    EXPECT_EQ(paintings, 0);
     ExpectColour(PixelAt(Draw(), Vec3(0, 0, 0)), {255, 128, 0}, 3, "painted");
     EXPECT_TRUE(painted->image().pixels.empty());
     EXPECT_EQ(painted->width(), 4);

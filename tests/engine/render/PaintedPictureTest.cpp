@@ -1,5 +1,5 @@
-// Pictures made by code are painted at once where a device may draw them, and headless only when
-// their pixels are first asked for.
+// Pictures made by code are painted only when their pixels are first asked for, and at once where
+// there is no engine to ask.
 #include <gtest/gtest.h>
 
 #include <functional>
