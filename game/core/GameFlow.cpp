@@ -249,6 +249,8 @@ void MainScript::ScheduleGameOverWithNotif(const std::string& text) {
     bGameComplete = true;
     // Put away as at a strike: after the last black it already is, after a concession it is still
     // at the ball.
+    placeCueBtnObj->SetActive(false);
+    spinBtnObj->SetActive(false);
     ToggleSelectedCue(false);
     ShowGuideWithType(GUIDE_TYPE::NO);
     engine::Invoke(this, &MainScript::GOverWithLoading, kGameOverDelay);
