@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiDrawList.h"

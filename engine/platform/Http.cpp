@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/platform/CurlLibrary.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/RectTransform.h"
