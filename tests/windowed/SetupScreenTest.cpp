@@ -1,12 +1,15 @@
 // The player setup and the settings in a real window: the options screen with the keyboard up over
 // it, the avatar grid, the cue choice with its cues turning, and each settings tab. Each picture is
 // written to the test's temporary folder to be looked at; the options and the keyboard are checked
-// to stand inside the screen, and the cue picture to show the cues.
+// to stand inside the screen, and the cue picture to show the cues each time its panel opens and to
+// hold no GPU storage while the panel is away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Text.h"
@@ -42,6 +45,16 @@ protected:
             return still;
         });
     }
+    const engine::RenderTexture& CuePicture() const {
+        return *engine->scenes.Find(paths::kCueSelectCamera).GetComponent<engine::Camera>()->targetTexture;
+    }
+    // The share of the cue picture the cues cover, over its clear background.
+    double CueCover() {
+        const engine::ImageData image = device->ReadTexture(CuePicture());
+        const auto covered = std::count_if(image.pixels.begin(), image.pixels.end(),
+                                           [](const engine::Rgba8& pixel) { return pixel.a > 0; });
+        return static_cast<double>(covered) / static_cast<double>(image.pixels.size());
+    }
     void ExpectOnScreen(const std::string& path) const {
         const auto* rect = engine->scenes.Find(path).GetComponent<engine::RectTransform>();
         const auto* canvas = engine->scenes.Find("Canvas").GetComponent<engine::Canvas>();
@@ -60,6 +73,7 @@ TEST_F(SetupScreenTest, OptionsWithTheKeyboardAvatarsCuesAndEverySettingsTab) {
         RunUntil([] { return game::MainScript::instance && game::MainScript::instance->levelLoadingDone; }));
     game::MainScript& main = *game::MainScript::instance;
     ASSERT_TRUE(RunUntilShowing(Parda::MainMenu));
+    EXPECT_EQ(CuePicture().gpu.resource, nullptr) << "the cue picture is made before its panel shows";
 
     main.modeType = game::MODE_TYPE::VS_CPU;
     main.EnterNameOnModeTypeSel();
@@ -86,6 +100,12 @@ TEST_F(SetupScreenTest, OptionsWithTheKeyboardAvatarsCuesAndEverySettingsTab) {
     main.OnCueSelected(3);
     RunFrames(30);
     Picture("tavrin_cues.png");
+    EXPECT_GT(CueCover(), 0.02);
+    main.BackButtonFunctions();
+    EXPECT_EQ(CuePicture().gpu.resource, nullptr) << "the hidden cue picture keeps its GPU storage";
+    main.GoToSelectCue(1);
+    ASSERT_TRUE(RunUntilShowing(Parda::SelectCue));
+    EXPECT_GT(CueCover(), 0.02) << "the cue picture is blank when its panel opens again";
     main.BackButtonFunctions();
 
     main.GoToSettings();
