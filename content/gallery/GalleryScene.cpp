@@ -13,7 +13,7 @@ namespace palette = content::palette;
 
 // Three columns of cards on the 1280 × 720 page, under a title band.
 constexpr float kColumnWidth = 384.0f;
-constexpr float kColumnX[] = {32.0f, 448.0f, 864.0f};
+constexpr float kGalleryColumnX[] = {32.0f, 448.0f, 864.0f};
 constexpr float kTop = 88.0f;
 
 void Title(engine::GameObject& page) {
@@ -32,16 +32,16 @@ void BuildGalleryScene(engine::Scene& scene) {
         content::AddSolid(canvas, "Page", Place::Fill(), palette::kGround).gameObject();
     Title(page);
 
-    ButtonsCard(page, Place::TopLeft(kColumnX[0], kTop, kColumnWidth, 200));
-    TogglesCard(page, Place::TopLeft(kColumnX[0], 304, kColumnWidth, 180));
-    InputFieldsCard(page, Place::TopLeft(kColumnX[0], 500, kColumnWidth, 200));
+    ButtonsCard(page, Place::TopLeft(kGalleryColumnX[0], kTop, kColumnWidth, 200));
+    TogglesCard(page, Place::TopLeft(kGalleryColumnX[0], 304, kColumnWidth, 180));
+    InputFieldsCard(page, Place::TopLeft(kGalleryColumnX[0], 500, kColumnWidth, 200));
 
-    SlidersCard(page, Place::TopLeft(kColumnX[1], kTop, kColumnWidth, 300));
-    FillsCard(page, Place::TopLeft(kColumnX[1], 404, kColumnWidth, 296));
+    SlidersCard(page, Place::TopLeft(kGalleryColumnX[1], kTop, kColumnWidth, 300));
+    FillsCard(page, Place::TopLeft(kGalleryColumnX[1], 404, kColumnWidth, 296));
 
-    IconsCard(page, Place::TopLeft(kColumnX[2], kTop, kColumnWidth, 160));
-    TextCard(page, Place::TopLeft(kColumnX[2], 264, kColumnWidth, 236));
-    PicturesCard(page, Place::TopLeft(kColumnX[2], 516, kColumnWidth, 184));
+    IconsCard(page, Place::TopLeft(kGalleryColumnX[2], kTop, kColumnWidth, 160));
+    TextCard(page, Place::TopLeft(kGalleryColumnX[2], 264, kColumnWidth, 236));
+    PicturesCard(page, Place::TopLeft(kGalleryColumnX[2], 516, kColumnWidth, 184));
 }
 
 }  // namespace gallery

@@ -1,11 +1,11 @@
 #include "engine/audio/SdlMixerBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,6 +22,12 @@ constexpr double kCachedSeconds = 10.0;
 // Samples handed to the converter at a time, so that no size overflows an int.
 constexpr std::size_t kConvertBlock = 1 << 16;
 
+// Only called once Open has found the library: every backend stands on it.
+const MixerLibrary& Mix() {
+    std::string unused;
+    return *Mixer(unused);
+}
+
 struct DeviceFormat {
     int frequency;
     Uint16 format;
@@ -31,9 +37,9 @@ struct DeviceFormat {
 Uint8 SideGain(float gain) { return static_cast<Uint8>(std::lround(std::clamp(gain, 0.0f, 1.0f) * 255.0f)); }
 
 void ApplyMix(int channel, const VoiceMix& mix) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(mix.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix().Volume(channel, static_cast<int>(std::lround(std::clamp(mix.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     // A balance rather than a constant-power law, so that a centred sound keeps its full level.
-    Mix_SetPanning(channel, SideGain(1.0f - mix.pan), SideGain(1.0f + mix.pan));
+    Mix().SetPanning(channel, SideGain(1.0f - mix.pan), SideGain(1.0f + mix.pan));
 }
 
 // Sound in the device's format. Not zeroed on allocation: a track is tens of megabytes, all of it
@@ -134,16 +140,17 @@ struct SdlMixerBackend::Converted {
     Converted& operator=(const Converted&) = delete;
     // Mix_FreeChunk halts any channel still playing it before the bytes go.
     ~Converted() {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) Mix().FreeChunk(chunk);
     }
 };
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
+    if (!Mixer(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("cannot start the audio system: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kRequestedFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    if (Mix().OpenAudio(kRequestedFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         error = std::string("cannot open an audio device: ") + Mix_GetError();
         // The audio system is left started: stopping it waits out ALSA's device watcher, which
         // sleeps 100 ms at a time, and here that would hold back the first frame.
@@ -152,7 +159,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     int frequency = 0;
     Uint16 format = 0;
     int speakers = 0;
-    Mix_QuerySpec(&frequency, &format, &speakers);
+    Mix().QuerySpec(&frequency, &format, &speakers);
     LogInfo("Audio: " + std::string(SDL_GetCurrentAudioDriver()) + " device at " + std::to_string(frequency) +
             " Hz, " + std::to_string(speakers) + " channels");
     return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, format, speakers));
@@ -163,16 +170,16 @@ SdlMixerBackend::SdlMixerBackend(int frequency, unsigned short format, int speak
       format_(format),
       speakers_(speakers),
       streams_(StreamsFor({frequency, format, speakers})) {
-    channelVoices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
-    if (streams_) Mix_HookMusic(MixStreams, streams_.get());
+    channelVoices_.resize(static_cast<std::size_t>(Mix().AllocateChannels(kInitialChannels)), 0);
+    if (streams_) Mix().HookMusic(MixStreams, streams_.get());
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    Mix().HookMusic(nullptr, nullptr);
+    Mix().HaltChannel(-1);
     voices_.clear();
     cache_.clear();
-    Mix_CloseAudio();
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -184,7 +191,7 @@ std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::Convert(const Audio
         return nullptr;
     }
     converted->chunk =
-        Mix_QuickLoad_RAW(converted->bytes.data.get(), static_cast<Uint32>(converted->bytes.size));
+        Mix().QuickLoad_RAW(converted->bytes.data.get(), static_cast<Uint32>(converted->bytes.size));
     if (!converted->chunk) {
         LogError("Audio: cannot load clip '" + clip.name() + "': " + Mix_GetError());
         return nullptr;
@@ -203,12 +210,12 @@ std::shared_ptr<SdlMixerBackend::Converted> SdlMixerBackend::SoundFor(const Audi
 int SdlMixerBackend::FreeChannel() {
     const int count = mixerChannels();
     for (int channel = 0; channel < count; ++channel) {
-        if (Mix_Playing(channel)) continue;
+        if (Mix().Playing(channel)) continue;
         Release(channelVoices_[static_cast<std::size_t>(channel)]);
         return channel;
     }
     if (count >= kMaxChannels) return -1;
-    channelVoices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(count * 2)), 0);
+    channelVoices_.resize(static_cast<std::size_t>(Mix().AllocateChannels(count * 2)), 0);
     return count;
 }
 
@@ -232,7 +239,7 @@ VoiceId SdlMixerBackend::Start(const VoiceStart& voice) {
         return 0;
     }
     ApplyMix(channel, voice.mix);
-    if (Mix_PlayChannel(channel, sound->chunk, voice.loop ? -1 : 0) < 0) {
+    if (Mix().PlayChannel(channel, sound->chunk, voice.loop ? -1 : 0) < 0) {
         LogError("Audio: cannot play '" + voice.clip->name() + "': " + Mix_GetError());
         return 0;
     }
@@ -266,20 +273,20 @@ void SdlMixerBackend::Stop(VoiceId voice) {
     if (streams_ && streams_->Stop(voice)) return;
     const Voice* found = Find(voice);
     if (!found) return;
-    Mix_HaltChannel(found->channel);
+    Mix().HaltChannel(found->channel);
     Release(voice);
 }
 
 bool SdlMixerBackend::IsPlaying(VoiceId voice) const {
     if (streams_ && streams_->Has(voice)) return streams_->IsPlaying(voice);
     const Voice* found = Find(voice);
-    return found && Mix_Playing(found->channel) != 0;
+    return found && Mix().Playing(found->channel) != 0;
 }
 
 void SdlMixerBackend::Update() {
     std::vector<VoiceId> finished;
     for (const auto& [id, voice] : voices_) {
-        if (!Mix_Playing(voice.channel)) finished.push_back(id);
+        if (!Mix().Playing(voice.channel)) finished.push_back(id);
     }
     for (VoiceId id : finished) Release(id);
     if (streams_) streams_->DropFinished();

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiDrawList.h"
@@ -67,7 +67,8 @@ bool App::RunFrame() {
 }
 
 void App::PresentBlank() {
-    // With no camera yet the renderer only clears the window.
+    // With no camera yet the renderer only clears the window. Nothing comes before it to pace
+    // against, and the logo loads straight after.
     engine_.render.RenderFrame(window_.size(), Vec4(0.0f, 0.0f, 0.0f, 1.0f), true);
     window_.Present(0, engine_.render.device().draws());
     if (!firstFramePresented_) ReportFirstFrame();

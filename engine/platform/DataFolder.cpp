@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

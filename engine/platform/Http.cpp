@@ -1,17 +1,18 @@
 #include "engine/platform/Http.h"
 
-#include <curl/curl.h>
 #include <stb_image.h>
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/CurlLibrary.h"
 
 namespace engine {
 
 struct HttpTransfer {
+    std::string url;
+    bool post = false;
     CURL* easy = nullptr;
     // Set while the transfer is in flight; cleared once it is finished or aborted.
     Http* client = nullptr;
@@ -60,11 +61,6 @@ std::size_t OnReplyBytes(char* data, std::size_t size, std::size_t count, void* 
 }
 
 long Milliseconds(double seconds) { return static_cast<long>(std::max(1.0, seconds * 1000.0)); }
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Decodes the reply into the result's picture; false with the reason in the result's error.
 bool DecodePicture(HttpTransfer& transfer) {
@@ -132,22 +128,18 @@ Routine WaitFor(const HttpRequest& request) {
     while (request.valid() && !request.done()) co_await NextFrame();
 }
 
-Http::Http() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-}
+Http::Http() = default;
 
 Http::~Http() {
     while (!active_.empty()) Abort(*active_.back());
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 namespace {
 
 std::shared_ptr<HttpTransfer> NewTransfer(std::string_view url) {
     auto transfer = std::make_shared<HttpTransfer>();
-    transfer->easy = curl_easy_init();
-    curl_easy_setopt(transfer->easy, CURLOPT_URL, std::string(url).c_str());
+    transfer->url = url;
     return transfer;
 }
 
@@ -163,34 +155,53 @@ HttpRequest Http::GetPicture(std::string_view url) {
 
 HttpRequest Http::PostForm(std::string_view url, const FormFields& fields) {
     std::shared_ptr<HttpTransfer> transfer = NewTransfer(url);
+    transfer->post = true;
     transfer->postBody = UrlEncodeForm(fields);
-    curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(transfer->postBody.size()));
-    curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
     return Start(std::move(transfer));
 }
 
+// The library opens with the first request, so a game that never goes online never loads it.
+bool Http::Ready(std::string& error) {
+    if (!curl_) curl_ = Curl(error);
+    if (curl_ && !multi_) multi_ = curl_->multi_init();
+    if (curl_ && !multi_) error = "libcurl cannot start a transfer";
+    return multi_ != nullptr;
+}
+
 HttpRequest Http::Start(std::shared_ptr<HttpTransfer> transfer) {
-    CURL* easy = transfer->easy;
     transfer->maxReplyBytes = limits.maxReplyBytes;
     transfer->maxPictureSide = limits.maxPictureSide;
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnReplyBytes);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, limits.maxRedirects > 0 ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    std::string error;
+    CURL* easy = Ready(error) ? curl_->easy_init() : nullptr;
+    if (!easy) {
+        transfer->result.done = true;
+        transfer->result.error = error.empty() ? "libcurl cannot start a transfer" : error;
+        return HttpRequest(std::move(transfer));
+    }
+    transfer->easy = easy;
+    const auto setopt = curl_->easy_setopt;
+    setopt(easy, CURLOPT_URL, transfer->url.c_str());
+    if (transfer->post) {
+        setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+        setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
+    }
+    setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    setopt(easy, CURLOPT_WRITEFUNCTION, &OnReplyBytes);
+    setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
+    setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeoutSeconds));
+    setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_FOLLOWLOCATION, limits.maxRedirects > 0 ? 1L : 0L);
+    setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
     // A Content-Length beyond the cap is refused before the body comes.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes));
+    setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxReplyBytes));
     transfer->client = this;
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    curl_->multi_add_handle(static_cast<CURLM*>(multi_), easy);
     active_.push_back(transfer);
     return HttpRequest(std::move(transfer));
 }
@@ -199,24 +210,24 @@ void Http::Poll() {
     if (active_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl_->multi_perform(multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         HttpTransfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         Finish(*transfer, message->data.result);
     }
 }
 
 void Http::Finish(HttpTransfer& transfer, int curlCode) {
     HttpResult& result = transfer.result;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
     const auto code = static_cast<CURLcode>(curlCode);
     if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED) {
         result.error = "the reply is larger than " + std::to_string(transfer.maxReplyBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+        result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_->easy_strerror(code);
     } else if (result.status < 200 || result.status > 299) {
         result.error = "HTTP " + std::to_string(result.status);
     } else {
@@ -236,8 +247,8 @@ void Http::Abort(HttpTransfer& transfer) {
 }
 
 void Http::Remove(HttpTransfer& transfer) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
-    curl_easy_cleanup(transfer.easy);
+    curl_->multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
+    curl_->easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
     transfer.client = nullptr;
     // The last owner may be this list: erase after the fields are touched.

@@ -50,6 +50,7 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 std::string UrlEncodeForm(const FormFields& fields);
 
 class Http;
+struct CurlLibrary;
 struct HttpTransfer;
 
 // A request in flight, or its outcome. Moving it moves the request; destroying it aborts one that
@@ -100,11 +101,13 @@ public:
 
 private:
     friend class HttpRequest;
+    bool Ready(std::string& error);
     HttpRequest Start(std::shared_ptr<HttpTransfer> transfer);
     void Finish(HttpTransfer& transfer, int curlCode);
     void Abort(HttpTransfer& transfer);
     void Remove(HttpTransfer& transfer);
 
+    const CurlLibrary* curl_ = nullptr;
     void* multi_ = nullptr;
     std::vector<std::shared_ptr<HttpTransfer>> active_;
 };

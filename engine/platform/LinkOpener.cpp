@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 extern char** environ;
 

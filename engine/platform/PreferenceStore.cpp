@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BoundedJson.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

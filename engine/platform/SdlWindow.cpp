@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -91,7 +91,8 @@ void SdlWindow::Present(int targetFrameRate, bool drawn) {
         SDL_GL_SwapWindow(window_);
         ++swaps_;
     }
-    const double budget = 1.0 / static_cast<double>(targetFrameRate > 0 ? targetFrameRate : 60);
+    if (targetFrameRate <= 0) return;
+    const double budget = 1.0 / static_cast<double>(targetFrameRate);
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                          static_cast<double>(counterFrequency_);
     if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));

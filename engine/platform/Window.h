@@ -18,7 +18,7 @@ public:
     // Seconds since the previous frame began (a fixed 1/60 when headless).
     virtual double BeginFrame() = 0;
     // Shows the frame when it was drawn (`drawn` false leaves the screen as it is: nothing changed),
-    // then holds the pace at `targetFrameRate` where the display does not.
+    // then holds the pace at `targetFrameRate` where the display does not; 0 holds no pace.
     virtual void Present(int targetFrameRate, bool drawn) = 0;
     // True keeps the screen from dimming and locking; false leaves that to the system's setting.
     virtual void SetKeepAwake(bool keepAwake) = 0;

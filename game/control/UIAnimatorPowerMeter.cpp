@@ -9,9 +9,9 @@
 namespace game {
 namespace {
 
-constexpr float kSlideSmoothTime = 0.15f;
+constexpr float kMeterSlideSmoothTime = 0.15f;
 // Hidden, the meters stand a tenth of their offset beyond the edge, wholly off the screen.
-constexpr float kSlideOvershoot = 1.1f;
+constexpr float kMeterSlideOvershoot = 1.1f;
 
 }  // namespace
 
@@ -22,9 +22,9 @@ void UIAnimatorPowerMeter::Awake() {
 }
 
 void UIAnimatorPowerMeter::Update() {
-    animValue = engine::DampTowards(animValue, animTarget, animVel, kSlideSmoothTime,
+    animValue = engine::DampTowards(animValue, animTarget, animVel, kMeterSlideSmoothTime,
                                     engine::GetTime().unscaledDeltaTime);
-    rT->anchoredPosition.x = targetPosX * (1.0f - kSlideOvershoot * animValue);
+    rT->anchoredPosition.x = targetPosX * (1.0f - kMeterSlideOvershoot * animValue);
     cg->alpha = 1.0f - animValue;
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/RectTransform.h"
@@ -249,6 +249,8 @@ void MainScript::ScheduleGameOverWithNotif(const std::string& text) {
     bGameComplete = true;
     // Put away as at a strike: after the last black it already is, after a concession it is still
     // at the ball.
+    placeCueBtnObj->SetActive(false);
+    spinBtnObj->SetActive(false);
     ToggleSelectedCue(false);
     ShowGuideWithType(GUIDE_TYPE::NO);
     engine::Invoke(this, &MainScript::GOverWithLoading, kGameOverDelay);

@@ -1,7 +1,7 @@
 #pragma once
 // The rule for components that must exist once: the first registers itself as the class-wide
 // instance; a second one says so in the log and stays unregistered, so the first keeps working.
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/BoundedJson.h"
-#include "engine/platform/Log.h"
 #include "game/core/RackTables.h"
 #include "game/core/SharedConstants.h"
 

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/math/KVUtils.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DamagedFile.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Log.h"
 #include "game/persistence/PreferenceKeys.h"
 #include "game/persistence/SaveBlockJson.h"
 

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr float kGlideSmoothTime = 0.15f;
+constexpr float kParentGlideSmoothTime = 0.15f;
 
 }  // namespace
 
@@ -16,8 +16,8 @@ void UISetParentSmooth::Awake() { rectTransform = gameObject().GetComponent<engi
 
 void UISetParentSmooth::Update() {
     rectTransform->anchoredPosition =
-        engine::DampTowards(rectTransform->anchoredPosition, engine::Vec2(0.0f), animVel, kGlideSmoothTime,
-                            engine::GetTime().unscaledDeltaTime);
+        engine::DampTowards(rectTransform->anchoredPosition, engine::Vec2(0.0f), animVel,
+                            kParentGlideSmoothTime, engine::GetTime().unscaledDeltaTime);
 }
 
 }  // namespace game

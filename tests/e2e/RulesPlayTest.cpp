@@ -256,11 +256,11 @@ void Concede(GameHarness& game) {
 bool CueOrGuideShowing(const MainScript& main) {
     const auto drawn = [](const engine::GameObject* cue) { return cue->activeSelf(); };
     return std::any_of(main.cuesObjArray.begin(), main.cuesObjArray.end(), drawn) ||
-           main.guideMainLineTransform->gameObject().activeSelf();
+           main.guideMainLineTransform->gameObject().activeSelf() || main.spinBtnObj->activeSelf();
 }
 
-// Once a frame is conceded its cue and guide are put away, as after a pot of the last black, and
-// gone by the time the loading panel leads to the result.
+// Once a frame is conceded its cue, guide and spin button are put away, as after a pot of the last
+// black, and gone by the time the loading panel leads to the result.
 void ExpectCueAwayBeforeTheResult(GameHarness& game) {
     MainScript& main = game.Main();
     ASSERT_TRUE(game.RunUntil([&main] { return main.bGameComplete; }, 2 * GameHarness::kFramesPerSecond,
@@ -284,7 +284,7 @@ TEST(RulesPlay, AConcededFramePutsTheCueAwayBeforeItsResult) {
     SCOPED_TRACE("a player's own concession");
     GameHarness game(AtMenu());
     ASSERT_TRUE(game.StartMatch(game::MatchChoice(MODE_TYPE::VS_HUMAN)));
-    ASSERT_TRUE(CueOrGuideShowing(game.Main()));
+    ASSERT_TRUE(game.Main().spinBtnObj->activeSelf());
     ConfirmConcession(game);
     ExpectCueAwayBeforeTheResult(game);
 }

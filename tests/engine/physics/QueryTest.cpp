@@ -19,7 +19,7 @@ using support::ExpectNear;
 using engine::Vec3;
 using physics_test::OnCloth;
 
-constexpr float kTolerance = 2e-3f;
+constexpr float kDistanceTolerance = 2e-3f;
 
 class QueryTest : public physics_test::PhysicsTest {
 protected:
@@ -38,9 +38,9 @@ TEST_F(QueryTest, ASphereCastMeetsABallWhereTheCentresAreOneApart) {
     const auto hit = engine::SphereCast(OnCloth(0.0f, 0.0f), 0.5f, {0.0f, 0.0f, 1.0f}, 100.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, &ColliderOf(target));
-    EXPECT_NEAR(hit->distance, 9.2f, kTolerance);
-    ExpectNear(hit->normal, {-0.6f, 0.0f, -0.8f}, kTolerance);
-    ExpectNear(hit->point, OnCloth(0.6f, 10.0f) + 0.5f * Vec3(-0.6f, 0.0f, -0.8f), kTolerance);
+    EXPECT_NEAR(hit->distance, 9.2f, kDistanceTolerance);
+    ExpectNear(hit->normal, {-0.6f, 0.0f, -0.8f}, kDistanceTolerance);
+    ExpectNear(hit->point, OnCloth(0.6f, 10.0f) + 0.5f * Vec3(-0.6f, 0.0f, -0.8f), kDistanceTolerance);
 }
 
 // The box's near face is at z = 9: the sphere's centre stops half a unit before it.
@@ -49,15 +49,15 @@ TEST_F(QueryTest, ASphereCastAndARayMeetABoxFace) {
     const auto cast = engine::SphereCast(OnCloth(0.5f, 0.0f), 0.5f, {0.0f, 0.0f, 2.0f}, 100.0f);
     ASSERT_TRUE(cast);
     EXPECT_EQ(cast->collider, &ColliderOf(cushion));
-    EXPECT_NEAR(cast->distance, 8.5f, kTolerance);
-    ExpectNear(cast->normal, {0.0f, 0.0f, -1.0f}, kTolerance);
-    ExpectNear(cast->point, OnCloth(0.5f, 9.0f), kTolerance);
+    EXPECT_NEAR(cast->distance, 8.5f, kDistanceTolerance);
+    ExpectNear(cast->normal, {0.0f, 0.0f, -1.0f}, kDistanceTolerance);
+    ExpectNear(cast->point, OnCloth(0.5f, 9.0f), kDistanceTolerance);
 
     const auto ray = engine::Raycast(OnCloth(1.0f, 0.0f), {0.0f, 0.0f, 1.0f}, 100.0f);
     ASSERT_TRUE(ray);
-    EXPECT_NEAR(ray->distance, 9.0f, kTolerance);
-    ExpectNear(ray->normal, {0.0f, 0.0f, -1.0f}, kTolerance);
-    ExpectNear(ray->point, OnCloth(1.0f, 9.0f), kTolerance);
+    EXPECT_NEAR(ray->distance, 9.0f, kDistanceTolerance);
+    ExpectNear(ray->normal, {0.0f, 0.0f, -1.0f}, kDistanceTolerance);
+    ExpectNear(ray->point, OnCloth(1.0f, 9.0f), kDistanceTolerance);
     EXPECT_FALSE(engine::Raycast(OnCloth(1.0f, 0.0f), {0.0f, 0.0f, 1.0f}, 8.9f));
 }
 
@@ -139,7 +139,7 @@ TEST_F(QueryTest, ACastStartingInsideAColliderIgnoresIt) {
     const auto hit = engine::SphereCast(OnCloth(0.0f, 0.0f), 0.5f, {0.0f, 0.0f, 1.0f}, 100.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, &ColliderOf(ahead));
-    EXPECT_NEAR(hit->distance, 5.0f, kTolerance);
+    EXPECT_NEAR(hit->distance, 5.0f, kDistanceTolerance);
 }
 
 TEST_F(QueryTest, OverlapsComeInTheOrderTheCollidersEnteredTheWorld) {
@@ -176,7 +176,7 @@ TEST_F(QueryTest, EveryShapeAnswersACast) {
     wall.indices = {0, 2, 1, 0, 3, 2};
     mesh.AddComponent<engine::MeshCollider>(wall);
     EXPECT_NEAR(engine::SphereCast(OnCloth(0.0f, 0.0f), 0.5f, {0, 0, 1}, 100.0f)->distance, 10.0f - 0.9f,
-                kTolerance);
+                kDistanceTolerance);
     capsule.SetActive(false);
     EXPECT_NEAR(engine::SphereCast(OnCloth(0.0f, 0.0f), 0.5f, {0, 0, 1}, 100.0f)->distance, 19.5f, 0.01f);
 }

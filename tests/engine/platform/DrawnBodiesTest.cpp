@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float kSpeed = 6.0f;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kStep = 0.02f;
 
 // Where its object stands as it is drawn, and where the game found it in each frame's late update.
@@ -56,7 +56,8 @@ TEST_F(DrawnBodiesTest, ARollingBallIsDrawnMovingEvenlyAndReadWhereTheStepsLeftI
     ASSERT_EQ(witness->drawn.size(), 31u);
     // From the second frame on: the first step, in the second frame, sets the ball going.
     for (std::size_t frame = 2; frame < witness->drawn.size(); ++frame) {
-        EXPECT_NEAR(witness->drawn[frame] - witness->drawn[frame - 1], kSpeed * kFrame, 1e-4f) << frame;
+        EXPECT_NEAR(witness->drawn[frame] - witness->drawn[frame - 1], kSpeed * kFrameSeconds, 1e-4f)
+            << frame;
         // Read, it moved by a whole step or not at all.
         const float read = witness->read[frame] - witness->read[frame - 1];
         EXPECT_TRUE(std::abs(read) < 1e-5f || std::abs(read - kSpeed * kStep) < 1e-4f)

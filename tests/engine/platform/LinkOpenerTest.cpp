@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // Long enough for a loaded machine to start a shell script; not a measure of speed.
-constexpr auto kPatience = 20s;
+constexpr auto kOpenerPatience = 20s;
 
 std::string OriginalPath() {
     const char* path = std::getenv("PATH");
@@ -69,7 +69,7 @@ std::vector<std::vector<std::string>> RecordedCalls(const fs::path& calls) {
 }
 
 bool WaitFor(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    const auto giveUp = std::chrono::steady_clock::now() + kOpenerPatience;
     while (!done()) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
         std::this_thread::sleep_for(10ms);
