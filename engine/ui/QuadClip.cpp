@@ -102,4 +102,52 @@ ClippedQuad ClipQuad(const ScreenQuad& quad, const Rect& clip) {
     return result;
 }
 
+namespace {
+
+// Corners bottom-left, bottom-right, top-right, top-left, as ScreenQuad::Rect makes them, with u
+// following x and v following y, as UiMesh::AddRect maps them.
+bool Upright(const ScreenQuad& quad) {
+    const auto& c = quad.corners;
+    const auto& t = quad.uvs;
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x && c[0].x < c[1].x &&
+           c[0].y < c[3].y && t[0].y == t[1].y && t[2].y == t[3].y && t[0].x == t[3].x && t[1].x == t[2].x;
+}
+
+// A texture coordinate along one side: the quad's own values at its edges, interpolated between.
+float Along(float position, float from, float to, float valueFrom, float valueTo) {
+    if (position == from) return valueFrom;
+    if (position == to) return valueTo;
+    return valueFrom + (valueTo - valueFrom) * ((position - from) / (to - from));
+}
+
+}  // namespace
+
+HoledQuad CutHole(const ScreenQuad& quad, const Rect& hole) {
+    HoledQuad result;
+    const Rect bounds{quad.corners[0], quad.corners[2]};
+    const Rect cut = Intersect(bounds, hole);
+    if (!Upright(quad) || cut.empty()) {
+        result.pieces[0] = quad;
+        result.count = 1;
+        return result;
+    }
+    const Vec2 low = quad.uvs[0];
+    const Vec2 high = quad.uvs[2];
+    const auto piece = [&](const Rect& part) {
+        if (part.empty()) return;
+        const Vec2 uvMin{Along(part.min.x, bounds.min.x, bounds.max.x, low.x, high.x),
+                         Along(part.min.y, bounds.min.y, bounds.max.y, low.y, high.y)};
+        const Vec2 uvMax{Along(part.max.x, bounds.min.x, bounds.max.x, low.x, high.x),
+                         Along(part.max.y, bounds.min.y, bounds.max.y, low.y, high.y)};
+        ScreenQuad& out = result.pieces[static_cast<std::size_t>(result.count++)];
+        out = ScreenQuad::Rect(part.min, part.max, quad.colour);
+        out.uvs = {uvMin, Vec2(uvMax.x, uvMin.y), uvMax, Vec2(uvMin.x, uvMax.y)};
+    };
+    piece({bounds.min, {bounds.max.x, cut.min.y}});
+    piece({{bounds.min.x, cut.max.y}, bounds.max});
+    piece({{bounds.min.x, cut.min.y}, {cut.min.x, cut.max.y}});
+    piece({{cut.max.x, cut.min.y}, {bounds.max.x, cut.max.y}});
+    return result;
+}
+
 }  // namespace engine

@@ -48,18 +48,18 @@ void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent
         mesh_.Clear();
         graphic->PopulateMesh(mesh_, UiDrawContext{pixelsPerUnit, placed->rect});
         const Mat3 toPixels = CanvasToPixelsMatrix(pixelsPerUnit) * placed->localToCanvas;
-        for (const UiMesh::Entry& entry : mesh_.entries()) {
-            ScreenQuad quad = entry.quad;
-            quad.colour.a *= groupAlpha;
-            if (quad.colour.a <= 0.0f) continue;
-            for (Vec2& corner : quad.corners) corner = Vec2(toPixels * Vec3(corner, 1.0f));
-            if (!clip) {
-                Append(entry.texture, quad);
+        // Seen through (a group fading it), what a graphic's opaque face covers shows.
+        const std::size_t covered = groupAlpha == 1.0f ? mesh_.covered() : 0;
+        const std::span<const UiMesh::Entry> entries = mesh_.entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i >= covered) {
+                AddQuad(entries[i].texture, entries[i].quad, toPixels, clip, groupAlpha);
                 continue;
             }
-            const ClippedQuad clipped = ClipQuad(quad, *clip);
-            for (int k = 0; k < clipped.count; ++k)
-                Append(entry.texture, clipped.pieces[static_cast<std::size_t>(k)]);
+            const HoledQuad left = CutHole(entries[i].quad, mesh_.cover());
+            for (int k = 0; k < left.count; ++k)
+                AddQuad(entries[i].texture, left.pieces[static_cast<std::size_t>(k)], toPixels, clip,
+                        groupAlpha);
         }
     }
     Rect clipStorage;
@@ -68,6 +68,19 @@ void UiDrawList::AddObject(const GameObject& object, const RectPlacement* parent
     if (childClip && childClip->empty()) return;
     for (std::size_t i = 0; i < object.childCount(); ++i)
         AddObject(object.child(i), placed, childClip, groupAlpha, pixelsPerUnit);
+}
+
+void UiDrawList::AddQuad(const Texture* texture, ScreenQuad quad, const Mat3& toPixels, const Rect* clip,
+                         float groupAlpha) {
+    quad.colour.a *= groupAlpha;
+    if (quad.colour.a <= 0.0f) return;
+    for (Vec2& corner : quad.corners) corner = Vec2(toPixels * Vec3(corner, 1.0f));
+    if (!clip) {
+        Append(texture, quad);
+        return;
+    }
+    const ClippedQuad clipped = ClipQuad(quad, *clip);
+    for (int k = 0; k < clipped.count; ++k) Append(texture, clipped.pieces[static_cast<std::size_t>(k)]);
 }
 
 namespace {

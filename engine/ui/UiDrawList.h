@@ -47,6 +47,10 @@ private:
     // pixels) when a mask above clips them.
     void AddObject(const GameObject& object, const RectPlacement* parent, const Rect* clip, float groupAlpha,
                    float pixelsPerUnit);
+    // One quad of a graphic, from its own space into window pixels, faded by the groups above and
+    // cut to the clip.
+    void AddQuad(const Texture* texture, ScreenQuad quad, const Mat3& toPixels, const Rect* clip,
+                 float groupAlpha);
     void Append(const Texture* texture, const ScreenQuad& quad);
 
     std::vector<ScreenQuad> quads_;

@@ -35,12 +35,26 @@ public:
         quad.uvs = {uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)};
         Add(texture, quad);
     }
-    void Clear() { entries_.clear(); }
+    // Everything added so far is hidden inside `opaque` by what is added next, drawn at full
+    // opacity there: where the graphic is drawn at full opacity, those parts of it are left out.
+    void CoverBelow(const Rect& opaque) {
+        cover_ = opaque;
+        covered_ = entries_.size();
+    }
+    void Clear() {
+        entries_.clear();
+        covered_ = 0;
+    }
 
     std::span<const Entry> entries() const { return entries_; }
+    // The entries that lie under the cover, first in the list, and the cover itself.
+    std::size_t covered() const { return covered_; }
+    const Rect& cover() const { return cover_; }
 
 private:
     std::vector<Entry> entries_;
+    Rect cover_;
+    std::size_t covered_ = 0;
 };
 
 }  // namespace engine

@@ -65,6 +65,18 @@ void AddRoundedBox(UiMesh& mesh, const Rect& rect, float radius, float pixelsPer
         AddBanded(mesh, box ? box->texture.get() : nullptr, slice, rect, shading);
 }
 
+// Where a rounded box of `radius` is drawn fully opaque, at least two of its sprite's pixels inside its
+// edge (bilinear reads reach one pixel out): the largest upright rectangle inset alike on every side
+// whose corners keep that far inside the corners' arcs.
+Rect OpaqueCore(const Rect& box, float radius, float pixelsPerUnit) {
+    if (radius <= 0.0f) return box;
+    const Sprite& sprite =
+        SpriteLibrary::Get().RoundedBox(radius * pixelsPerUnit / SpriteLibrary::kPixelsPerUnit);
+    const float margin = std::min(2.0f * radius / sprite.border.x, radius);
+    const float inset = radius - (radius - margin) / std::sqrt(2.0f);
+    return {box.min + Vec2(inset), box.max - Vec2(inset)};
+}
+
 }  // namespace
 
 void RoundedPanel::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) const {
@@ -83,8 +95,11 @@ void RoundedPanel::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) cons
     const float facePixels = face.height() * context.pixelsPerUnit;
     const int bands =
         flat ? 1 : std::clamp(static_cast<int>(std::ceil(facePixels / kPixelsPerBand)), 2, kMaxBands);
-    AddRoundedBox(mesh, face, faceRadius, context.pixelsPerUnit,
-                  {color * gradientBottom, color * gradientTop, bands});
+    const Shading shading{color * gradientBottom, color * gradientTop, bands};
+    // An opaque face hides the shadow and the border beneath its middle: they need not be blended there.
+    if (Clamped(shading.bottom).a == 1.0f && Clamped(shading.top).a == 1.0f)
+        mesh.CoverBelow(OpaqueCore(face, faceRadius, context.pixelsPerUnit));
+    AddRoundedBox(mesh, face, faceRadius, context.pixelsPerUnit, shading);
 }
 
 void RoundedPanel::AddShadow(UiMesh& mesh, const Rect& rect) const {
