@@ -7,10 +7,21 @@
 
 namespace engine {
 
-#define TAVRIN_MIXER_FUNCTIONS(X)                                                               \
-    X(OpenAudio)                                                                                \
-    X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(QuickLoad_RAW) X(FreeChunk) X(PlayChannel) \
-        X(HaltChannel) X(Playing) X(Volume) X(SetPanning) X(HookMusic)
+// clang-format off
+#define TAVRIN_MIXER_FUNCTIONS(X) \
+    X(OpenAudio) \
+    X(CloseAudio) \
+    X(QuerySpec) \
+    X(AllocateChannels) \
+    X(QuickLoad_RAW) \
+    X(FreeChunk) \
+    X(PlayChannel) \
+    X(HaltChannel) \
+    X(Playing) \
+    X(Volume) \
+    X(SetPanning) \
+    X(HookMusic)
+// clang-format on
 
 struct MixerLibrary {
 #define TAVRIN_MIXER_FIELD(name) decltype(&Mix_##name) name = nullptr;

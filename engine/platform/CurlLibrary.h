@@ -7,10 +7,21 @@
 
 namespace engine {
 
-#define TAVRIN_CURL_FUNCTIONS(X)                                                               \
-    X(global_init)                                                                             \
-    X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(multi_init) \
-        X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform) X(multi_info_read)
+// clang-format off
+#define TAVRIN_CURL_FUNCTIONS(X) \
+    X(global_init) \
+    X(easy_init) \
+    X(easy_cleanup) \
+    X(easy_setopt) \
+    X(easy_getinfo) \
+    X(easy_strerror) \
+    X(multi_init) \
+    X(multi_cleanup) \
+    X(multi_add_handle) \
+    X(multi_remove_handle) \
+    X(multi_perform) \
+    X(multi_info_read)
+// clang-format on
 
 struct CurlLibrary {
 #define TAVRIN_CURL_FIELD(name) decltype(&curl_##name) name = nullptr;
