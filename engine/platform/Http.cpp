@@ -161,21 +161,24 @@ HttpRequest Http::PostForm(std::string_view url, const FormFields& fields) {
 }
 
 // The library opens with the first request, so a game that never goes online never loads it.
-bool Http::Ready(std::string& error) {
+// Whatever step fails, the reason is in `error`.
+CURL* Http::NewEasy(std::string& error) {
     if (!curl_) curl_ = Curl(error);
-    if (curl_ && !multi_) multi_ = curl_->multi_init();
-    if (curl_ && !multi_) error = "libcurl cannot start a transfer";
-    return multi_ != nullptr;
+    if (!curl_) return nullptr;
+    if (!multi_) multi_ = curl_->multi_init();
+    CURL* easy = multi_ ? curl_->easy_init() : nullptr;
+    if (!easy) error = "libcurl cannot start a transfer";
+    return easy;
 }
 
 HttpRequest Http::Start(std::shared_ptr<HttpTransfer> transfer) {
     transfer->maxReplyBytes = limits.maxReplyBytes;
     transfer->maxPictureSide = limits.maxPictureSide;
     std::string error;
-    CURL* easy = Ready(error) ? curl_->easy_init() : nullptr;
+    CURL* easy = NewEasy(error);
     if (!easy) {
         transfer->result.done = true;
-        transfer->result.error = error.empty() ? "libcurl cannot start a transfer" : error;
+        transfer->result.error = error;
         return HttpRequest(std::move(transfer));
     }
     transfer->easy = easy;

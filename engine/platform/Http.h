@@ -101,7 +101,7 @@ public:
 
 private:
     friend class HttpRequest;
-    bool Ready(std::string& error);
+    void* NewEasy(std::string& error);
     HttpRequest Start(std::shared_ptr<HttpTransfer> transfer);
     void Finish(HttpTransfer& transfer, int curlCode);
     void Abort(HttpTransfer& transfer);
