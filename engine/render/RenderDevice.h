@@ -103,7 +103,8 @@ public:
     // `texture` nullptr: plain colour.
     virtual void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) = 0;
     // Readies one more of what later frames will need (a shader program), so that the cost is spread
-    // over frames that have time to spare; false once nothing is left.
+    // over frames that have time to spare; false once nothing is left. From then on it also lets the
+    // shader compiler give back its working memory after a program compiled on first use.
     virtual bool PrepareAhead() { return false; }
     // The window's current image, rows from the top; empty without a GPU.
     virtual ImageData ReadScreen() = 0;

@@ -196,6 +196,34 @@ TEST_F(RenderTest, TheBlurSoftensAnEdgeAsItsSettingsSay) {
     }
 }
 
+// Once the programs made ahead are in, the compiler lets go of its tables between compiles: a
+// program first needed after that (the blur's down-sampling, a lit surface's) still compiles and
+// draws.
+TEST_F(RenderTest, ProgramsFirstNeededAfterThoseMadeAheadStillCompileAndDraw) {
+    LookFlat();
+    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0});
+    while (device->PrepareAhead()) {
+    }
+    EXPECT_FALSE(device->PrepareAhead());
+    const int madeAhead = device->programsCompiled();
+    const int sharpEdge = EdgeWidth(Draw());
+
+    auto& blur = cameraObject->AddComponent<engine::BlurEffect>();
+    blur.downsample = 2;
+    blur.blurSize = 5;
+    blur.iterations = 2;
+    EXPECT_GT(EdgeWidth(Draw()), sharpEdge + 4) << "blurred";
+    device->PrepareAhead();
+    blur.SetEnabled(false);
+    engine->scenes.CreateObject("Light").transform().SetEulerAngles({0, 0, 0});
+    engine->scenes.Find("Light").AddComponent<engine::Light>();
+    Add("lit", engine::MakeQuad({.size = {4, 4}, .normal = {0, 0, -1}}), Lit({1, 0, 0, 1}), {3, 0, 0});
+    const Rgba8 lit = PixelAt(Draw(), {3, 0, 0});
+    EXPECT_GT(lit.r, lit.g + 100) << "a red lit quad";
+    EXPECT_GT(device->programsCompiled(), madeAhead);
+    EXPECT_EQ(device->programsFailed(), 0);
+}
+
 // A blur that shrinks the picture draws its frame single-sampled; the next frame without it is
 // multisampled again, so a slanted edge has its in-between pixels back.
 TEST_F(RenderTest, APictureIsMultisampledOnceItStandsStillButNeverUnderABlur) {

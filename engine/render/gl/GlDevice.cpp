@@ -111,6 +111,8 @@ constexpr unsigned kAheadLit[] = {
     kLitMainTexture | kLitCube,
 };
 
+constexpr std::size_t kAheadCount = std::size(kAheadFixed) + std::size(kAheadLit);
+
 }  // namespace
 
 std::unique_ptr<GlDevice> GlDevice::Create(std::string& error, const GlDeviceSettings& settings) {
@@ -140,6 +142,7 @@ GlProgram* GlDevice::Program(ProgramSlot& slot, const char* name, const ShaderSo
     }
     AssignTextureUnits(*program);
     ++programsCompiled_;
+    compilerHeld_ = true;
     slot.program = std::move(program);
     return slot.program.get();
 }
@@ -155,8 +158,7 @@ GlProgram* GlDevice::Fixed(int which) {
 
 bool GlDevice::PrepareAhead() {
     constexpr std::size_t fixedCount = std::size(kAheadFixed);
-    constexpr std::size_t total = fixedCount + std::size(kAheadLit);
-    while (aheadNext_ < total) {
+    while (aheadNext_ < kAheadCount) {
         const std::size_t next = aheadNext_++;
         const ProgramSlot& slot = next < fixedCount ? fixed_[static_cast<std::size_t>(kAheadFixed[next])]
                                                     : lit_[kAheadLit[next - fixedCount]];
@@ -166,9 +168,17 @@ bool GlDevice::PrepareAhead() {
         } else {
             LitProgram(kAheadLit[next - fixedCount]);
         }
-        return aheadNext_ < total;
+        return aheadNext_ < kAheadCount;
     }
+    ReleaseCompiler();
     return false;
+}
+
+// The compiler keeps its own tables between compiles (Mesa's built-in functions: 6-7 MB). Once the
+// programs made ahead are in, another compile is rare, and rebuilding them costs it about 4 ms.
+void GlDevice::ReleaseCompiler() {
+    if (compilerHeld_ && canReleaseCompiler_) glReleaseShaderCompiler();
+    compilerHeld_ = false;
 }
 
 bool GlDevice::Init(const GlDeviceSettings& settings, std::string&) {
@@ -187,6 +197,8 @@ bool GlDevice::Init(const GlDeviceSettings& settings, std::string&) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::min(settings.samples, static_cast<int>(maxSamples));
     if (samples_ < 2) samples_ = 0;
+    canReleaseCompiler_ = !epoxy_is_desktop_gl() || epoxy_gl_version() >= 41 ||
+                          epoxy_has_gl_extension("GL_ARB_ES2_compatibility");
     anisotropy_ = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                   epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
 

@@ -7,9 +7,9 @@
 // camera has a blur) and copied onto the window, so a frame in which only the UI changed reuses it. Lighting
 // and blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
 // stream through one buffer kept for the purpose. Programs are compiled when first needed, or ahead
-// of time one per PrepareAhead call; one that fails is reported once and its draws are skipped. After
-// EndFrame the window's framebuffer is bound with alpha blending on and depth off: the state the UI
-// draws in. This header keeps GL's own headers to the device's files.
+// of time one per PrepareAhead call, after which the compiler is told to let go of its tables; one
+// that fails is reported once and its draws are skipped. After EndFrame the window's framebuffer is
+// bound with alpha blending on and depth off: the state the UI draws in. This header keeps GL's own headers to the device's files.
 #include <array>
 #include <memory>
 #include <optional>
@@ -101,6 +101,7 @@ private:
                        const std::string& defines = {});
     GlProgram* LitProgram(unsigned features);
     GlProgram* Fixed(int which);
+    void ReleaseCompiler();
 
     GlMesh& Prepare(const Mesh& mesh);
     unsigned TextureName(const Texture& texture);
@@ -141,6 +142,9 @@ private:
     int programsFailed_ = 0;
     // What PrepareAhead compiles next, counted through the fixed programs, then kAheadLit.
     std::size_t aheadNext_ = 0;
+    // A program has been compiled since the compiler last let go of its tables.
+    bool compilerHeld_ = false;
+    bool canReleaseCompiler_ = false;
     int samples_ = 0;
     float movingScale_ = 1.0f;
     bool anisotropy_ = false;
