@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/CurlLibrary.h"
+#include "engine/platform/WebAddress.h"
 
 namespace engine {
 
@@ -175,7 +176,11 @@ HttpRequest Http::Start(std::shared_ptr<HttpTransfer> transfer) {
     transfer->maxReplyBytes = limits.maxReplyBytes;
     transfer->maxPictureSide = limits.maxPictureSide;
     std::string error;
-    CURL* easy = NewEasy(error);
+    // Without an address to send it to, a request ends here: libcurl and its TLS stack (6-7 MB)
+    // are not loaded for it.
+    const std::optional<std::string_view> problem = WebAddressProblem(transfer->url);
+    if (problem) error = "not sent: " + std::string(*problem);
+    CURL* easy = problem ? nullptr : NewEasy(error);
     if (!easy) {
         transfer->result.done = true;
         transfer->result.error = error;

@@ -3,42 +3,18 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebAddress.h"
 
 extern char** environ;
 
 namespace engine {
 namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
-
-// Why the address may not be opened; nothing when it may.
-std::optional<std::string_view> Refusal(std::string_view address) {
-    if (std::ranges::any_of(address, IsControl)) return "it holds control characters";
-    for (std::string_view scheme : {"http://", "https://"}) {
-        if (StartsWithNoCase(address, scheme)) {
-            if (address.size() == scheme.size()) return "it names no host";
-            return std::nullopt;
-        }
-    }
-    return "only http and https links are opened";
-}
 
 // Waits for the opener in the background, so it leaves no zombie and the frame never waits.
 void ReapWhenDone(pid_t pid) {
@@ -52,7 +28,7 @@ void ReapWhenDone(pid_t pid) {
 }  // namespace
 
 bool OpenURL(std::string_view address) {
-    if (const auto refusal = Refusal(address)) {
+    if (const auto refusal = WebAddressProblem(address)) {
         LogWarning("Links: refused to open " + QuotedForLog(address) + ": " + std::string(*refusal));
         return false;
     }

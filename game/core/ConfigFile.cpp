@@ -5,6 +5,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/WebAddress.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "game/core/Config.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-enum class Kind { Address, Link, Text, Path };
+enum class Kind { Link, Text, Path };
 
 struct TextSetting {
     const char* key;
@@ -29,7 +30,7 @@ struct NumberSetting {
 };
 
 constexpr TextSetting kTexts[] = {
-    {"serverBaseAddress", &GameSettings::serverBaseAddress, Kind::Address},
+    {"serverBaseAddress", &GameSettings::serverBaseAddress, Kind::Link},
     {"consentConfigAddress", &GameSettings::consentConfigAddress, Kind::Link},
     {"sharedKey", &GameSettings::sharedKey, Kind::Text},
     {"interstitialAdUnit", &GameSettings::interstitialAdUnit, Kind::Text},
@@ -50,14 +51,6 @@ constexpr NumberSetting kNumbers[] = {
     {"httpMaxReplyBytes", &GameSettings::httpMaxReplyBytes, 1024.0, 64.0 * 1024.0 * 1024.0},
 };
 
-bool IsWebAddress(const std::string& text) {
-    for (const char* scheme : {"http://", "https://"}) {
-        const std::size_t length = std::char_traits<char>::length(scheme);
-        if (text.size() > length && text.compare(0, length, scheme) == 0) return true;
-    }
-    return false;
-}
-
 // Why the value cannot stand for this setting, or "".
 std::string TextProblem(const Json& value, Kind kind) {
     if (!value.is_string()) return "expected a string";
@@ -65,8 +58,7 @@ std::string TextProblem(const Json& value, Kind kind) {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "holds a control character";
     }
-    if (kind == Kind::Address && !IsWebAddress(text)) return "expected an http:// or https:// address";
-    if (kind == Kind::Link && !text.empty() && !IsWebAddress(text)) {
+    if (kind == Kind::Link && !text.empty() && engine::WebAddressProblem(text)) {
         return "expected an http:// or https:// address, or \"\"";
     }
     return "";
@@ -119,7 +111,7 @@ GameSettingsRead ReadGameSettings(const std::filesystem::path& file) {
 
 void ApplyGameSettings(const GameSettings& settings) {
     Config::SERVER_BASE_URL = settings.serverBaseAddress;
-    Config::CONSENT_CONFIG_URL = settings.consentConfigAddress.empty()
+    Config::CONSENT_CONFIG_URL = settings.consentConfigAddress.empty() && !settings.serverBaseAddress.empty()
                                      ? settings.serverBaseAddress + "/consent/config"
                                      : settings.consentConfigAddress;
     Config::SHARED_KEY = settings.sharedKey;

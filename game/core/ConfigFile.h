@@ -1,8 +1,8 @@
 #pragma once
 // The settings a run can be given with --config FILE: one JSON object whose keys are all optional.
-// Without a file, or for a key it leaves out, the defaults below hold: they point at a
-// tavrin-server on this machine (scripts/run starts one). The shared key is only ever sent to the
-// server; nothing logs or shows it.
+// Without a file, or for a key it leaves out, the defaults below hold: no server (scripts/run gives
+// the address of the tavrin-server it starts), so the online screens show their error texts and no
+// request is sent. The shared key is only ever sent to the server; nothing logs or shows it.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,8 +10,9 @@
 namespace game {
 
 struct GameSettings {
-    std::string serverBaseAddress = "http://127.0.0.1:28470";
-    // Empty: the consent configuration of the server above.
+    // Empty: none.
+    std::string serverBaseAddress;
+    // Empty: the consent configuration of the server above, if there is one.
     std::string consentConfigAddress;
     std::string sharedKey;
     std::string interstitialAdUnit = "house-interstitial";

@@ -153,6 +153,30 @@ TEST_F(HttpTest, OnlyHttpAndHttpsAreSpoken) {
     EXPECT_TRUE(request.result().text.empty());
 }
 
+// A request with nowhere to go ends as it is made, saying why, without opening the network library.
+TEST_F(HttpTest, ARequestWithoutAWebAddressEndsAtOnceWithTheReason) {
+    const struct {
+        const char* address;
+        const char* error;
+    } cases[] = {
+        {"", "not sent: no address is set"},
+        {"/games/highscores/get-scores.php?id=16", "not sent: it names no server"},
+        {"ftp://127.0.0.1/x", "not sent: it is not an http:// or https:// address"},
+        {"https://", "not sent: it names no host"},
+        {"http://127.0.0.1/\r\nHost: x", "not sent: it holds control characters"},
+    };
+    for (const auto& c : cases) {
+        const engine::HttpRequest requests[] = {http().Get(c.address),
+                                                http().PostForm(c.address, {{"a", "1"}})};
+        for (const engine::HttpRequest& request : requests) {
+            EXPECT_TRUE(request.done()) << c.address;
+            EXPECT_FALSE(request.result().ok);
+            EXPECT_EQ(request.result().error, c.error);
+        }
+    }
+    EXPECT_EQ(http().activeCount(), 0u);
+}
+
 engine::Routine AwaitForever(engine::Http& http, const std::string& url, bool& resumed) {
     engine::HttpRequest request = http.Get(url);
     co_await engine::WaitFor(request);

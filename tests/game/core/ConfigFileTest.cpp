@@ -52,13 +52,21 @@ TEST(ConfigFileTest, EverySettingIsReadAndApplied) {
     game::ApplyGameSettings({});
 }
 
-TEST(ConfigFileTest, TheDefaultsPointAtALocalServer) {
+TEST(ConfigFileTest, TheDefaultsNameNoServer) {
     engine::Engine engine;
-    game::ApplyGameSettings(*ParseGameSettings("{}", "empty.json").settings);
-    EXPECT_EQ(game::Config::SERVER_BASE_URL, "http://127.0.0.1:28470");
+    for (const char* text : {"{}", R"({"serverBaseAddress": ""})"}) {
+        const game::GameSettingsRead read = ParseGameSettings(text, "empty.json");
+        ASSERT_TRUE(read.settings) << read.error;
+        game::ApplyGameSettings(*read.settings);
+        EXPECT_EQ(game::Config::SERVER_BASE_URL, "") << text;
+        EXPECT_EQ(game::Config::CONSENT_CONFIG_URL, "") << text;
+        EXPECT_EQ(game::Config::SHARED_KEY, "");
+        EXPECT_EQ(game::Config::URL_PRIVACY_POLICY, "");
+    }
+    game::ApplyGameSettings(
+        *ParseGameSettings(R"({"serverBaseAddress": "http://127.0.0.1:28470"})", "local.json").settings);
     EXPECT_EQ(game::Config::CONSENT_CONFIG_URL, "http://127.0.0.1:28470/consent/config");
-    EXPECT_EQ(game::Config::SHARED_KEY, "");
-    EXPECT_EQ(game::Config::URL_PRIVACY_POLICY, "");
+    game::ApplyGameSettings({});
 }
 
 TEST(ConfigFileTest, ABadFileNamesTheFileTheFieldAndTheProblem) {
@@ -71,7 +79,7 @@ TEST(ConfigFileTest, ABadFileNamesTheFileTheFieldAndTheProblem) {
         {"[1]", "cfg.json: expected one JSON object"},
         {R"({"serverBaseAddress": 5})", R"(cfg.json: "serverBaseAddress": expected a string)"},
         {R"({"serverBaseAddress": "ftp://x"})", "expected an http:// or https:// address"},
-        {R"({"serverBaseAddress": ""})", "expected an http:// or https:// address"},
+        {R"({"serverBaseAddress": "http://"})", "expected an http:// or https:// address"},
         {R"x({"privacyPolicyLink": "javascript:alert(1)"})x", R"("privacyPolicyLink": expected an http://)"},
         {R"({"sharedKey": "a\nb"})", R"("sharedKey": holds a control character)"},
         {R"({"httpTimeoutSeconds": 0})", R"("httpTimeoutSeconds": expected a number from 0.01 to 300)"},
