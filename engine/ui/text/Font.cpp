@@ -1,9 +1,11 @@
 #include "engine/ui/text/Font.h"
 
+#include <fcntl.h>
 #include <stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,25 +16,48 @@ struct Font::Info {
     stbtt_fontinfo font;
 };
 
+// The file mapped read-only rather than read: only the pages stb_truetype reads (the tables, the
+// glyphs drawn) take memory, a few hundred kilobytes of a font's megabyte.
+struct FontFile {
+    const unsigned char* bytes = nullptr;
+    std::size_t size = 0;
+
+    FontFile() = default;
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() {
+        if (bytes) munmap(const_cast<unsigned char*>(bytes), size);
+    }
+};
+
 namespace {
 
-bool ReadFile(const std::filesystem::path& path, std::vector<unsigned char>& data, std::string& error) {
+std::unique_ptr<FontFile> MapFile(const std::filesystem::path& path, std::string& error) {
     std::error_code code;
     if (std::filesystem::exists(path, code) && !std::filesystem::is_regular_file(path, code)) {
         error = "not a file";
-        return false;
+        return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
         error = "cannot open the file";
-        return false;
+        return nullptr;
     }
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    auto file = std::make_unique<FontFile>();
+    struct stat status {};
+    bool read = fstat(descriptor, &status) == 0;
+    if (read && status.st_size > 0) {
+        file->size = static_cast<std::size_t>(status.st_size);
+        void* mapped = mmap(nullptr, file->size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        read = mapped != MAP_FAILED;
+        if (read) file->bytes = static_cast<const unsigned char*>(mapped);
+    }
+    close(descriptor);
+    if (!read) {
         error = "cannot read the file";
-        return false;
+        return nullptr;
     }
-    return true;
+    return file;
 }
 
 }  // namespace
@@ -44,9 +69,10 @@ Font::~Font() = default;
 std::shared_ptr<const Font> Font::Load(const std::filesystem::path& path) {
     std::shared_ptr<Font> font(new Font(path));
     std::string error;
-    if (!ReadFile(path, font->data_, error) || !font->Parse(error)) {
+    font->file_ = MapFile(path, error);
+    if (!font->file_ || !font->Parse(error)) {
         LogError("Font: " + path.string() + ": " + error + "; texts in this font show nothing");
-        font->data_.clear();
+        font->file_.reset();
     }
     return font;
 }
@@ -54,10 +80,9 @@ std::shared_ptr<const Font> Font::Load(const std::filesystem::path& path) {
 bool Font::Parse(std::string& error) {
     // stb_truetype reads the table directory without bounds; anything shorter is not a font.
     constexpr std::size_t kTableDirectoryBytes = 12;
-    const int offset =
-        data_.size() < kTableDirectoryBytes ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
+    const int offset = file_->size < kTableDirectoryBytes ? -1 : stbtt_GetFontOffsetForIndex(file_->bytes, 0);
     auto info = std::make_unique<Info>();
-    if (offset < 0 || stbtt_InitFont(&info->font, data_.data(), offset) == 0) {
+    if (offset < 0 || stbtt_InitFont(&info->font, file_->bytes, offset) == 0) {
         error = "not a TrueType font";
         return false;
     }

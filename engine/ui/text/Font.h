@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct FontFile;
+
 // A glyph's coverage (0-255, rows from the top) and where it sits: `left` pixels right of the pen
 // and `top` pixels above the baseline. Blank glyphs (a space) have no pixels.
 struct GlyphBitmap {
@@ -54,7 +56,7 @@ private:
     bool Parse(std::string& error);
 
     std::filesystem::path path_;
-    std::vector<unsigned char> data_;
+    std::unique_ptr<FontFile> file_;
     std::unique_ptr<Info> info_;
     float emScale_ = 0.0f;
     float ascent_ = 0.0f;
