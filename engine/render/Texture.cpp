@@ -26,7 +26,10 @@ int FaceSize(const CubeImage& faces) {
 
 }  // namespace
 
-void Texture2D::FreePixels() const { std::vector<Rgba8>().swap(image_.pixels); }
+void Texture2D::FreePixels() const {
+    std::vector<Rgba8>().swap(image_.pixels);
+    PaintAgainWhenAsked();
+}
 
 Cubemap::Cubemap(CubeImage faces) : Texture(0, 0), faces_(std::move(faces)) {
     const int size = FaceSize(faces_);

@@ -85,17 +85,28 @@ public:
     template <typename Change>
     void EditImage(Change&& change) {
         image();
+        repaint_ = nullptr;
         change(image_);
         Resize(image_.width, image_.height);
         ++gpu.version;
     }
 
+    // Once its pixels are freed, the picture is painted again by `paint` when next asked for (by a
+    // device that comes later, or a reader) rather than found empty. Until the picture is changed.
+    void KeepPainter(std::function<Image()> paint) { repaint_ = std::move(paint); }
+
 protected:
+    // For FreePixels: the kept painter, if any, paints the picture again when it is next asked for.
+    void PaintAgainWhenAsked() const {
+        if (repaint_) paint_ = repaint_;
+    }
+
     // Mutable for FreePixels and for painting when first asked for: either way it is the same picture.
     mutable Image image_;
 
 private:
     mutable std::function<Image()> paint_;
+    std::function<Image()> repaint_;
 };
 
 class Texture2D final : public PictureTexture<ImageData, TextureKind::Image2D> {

@@ -40,7 +40,7 @@ std::vector<SpriteAtlasBuilder::Placement> SpriteAtlasBuilder::Pack(int& height)
     return placements;
 }
 
-std::vector<Sprite> SpriteAtlasBuilder::Build(std::string name) {
+std::vector<Sprite> SpriteAtlasBuilder::Build(std::string name, std::function<ImageData()> repaint) {
     for (const Entry& entry : entries_)
         if (entry.picture.width + 2 * kGap > width_)
             FailFast("SpriteAtlas: a picture is wider than the atlas");
@@ -61,6 +61,8 @@ std::vector<Sprite> SpriteAtlasBuilder::Build(std::string name) {
     texture->wrap = TextureWrap::Clamp;
     // Drawn at its own size.
     texture->mipmaps = false;
+    texture->freeAfterUpload = static_cast<bool>(repaint);
+    texture->KeepPainter(std::move(repaint));
 
     std::vector<Sprite> sprites;
     sprites.reserve(entries_.size());

@@ -79,7 +79,12 @@ SpriteLibrary::SpriteLibrary() {
     shadow_ = AddSoftShadow(builder);
     for (int i = 0; i < kIconCount; ++i)
         icons_[static_cast<std::size_t>(i)] = AddIcon(builder, static_cast<Icon>(i));
-    sprites_ = builder.Build("UI sprites");
+    // Only ever drawn, so its 2 MB leave the CPU once a device has them; a device that comes later,
+    // or a reader, has the same atlas drawn again.
+    sprites_ = builder.Build("UI sprites", [] {
+        const SpriteLibrary fresh;
+        return static_cast<const Texture2D&>(*fresh.atlas()).image();
+    });
 }
 
 const Sprite& SpriteLibrary::RoundedBox(float radius) const {

@@ -67,4 +67,22 @@ TEST(PaintedPictureTest, APictureOfTheWrongSizeIsReportedAndLeftClear) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "painted 2 x 1"));
 }
 
+// A picture that keeps its painter is painted again when asked for after its pixels were freed (a
+// device that comes later uploads it whole); once changed, it no longer is.
+TEST(PaintedPictureTest, AKeptPainterPaintsAFreedPictureAgainUntilItIsChanged) {
+    int paintings = 0;
+    engine::Texture2D picture(Counted(paintings)());
+    picture.KeepPainter(Counted(paintings));
+    picture.FreePixels();
+    EXPECT_EQ(paintings, 1);
+    ASSERT_EQ(picture.image().pixels.size(), 2u);
+    EXPECT_EQ(picture.image().at(1, 0).b, 255);
+    EXPECT_EQ(paintings, 2);
+
+    picture.EditImage([](engine::ImageData& image) { image.at(0, 0).g = 99; });
+    picture.FreePixels();
+    EXPECT_TRUE(picture.image().pixels.empty());
+    EXPECT_EQ(paintings, 2);
+}
+
 }  // namespace
