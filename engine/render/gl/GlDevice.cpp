@@ -632,8 +632,8 @@ void GlDevice::ShowLastPicture(const Vec4& background) {
     PutPicture(background);
 }
 
-// The blit and the clear keep to the scissor, and so do the UI's draws after them, until the next
-// frame begins.
+// The picture put back, or the clear, keeps to the scissor, and so do the UI's draws after it, until
+// the next frame begins.
 bool GlDevice::ShowLastPictureIn(const Vec4& background, const PixelRect& area) {
     if (!windowProbe_.keeps()) {
         ShowLastPicture(background);
