@@ -118,14 +118,20 @@ bool App::Render(bool force) {
         if (hooks.renderUI) hooks.renderUI();
         return false;
     }
-    // Over the kept picture, only where the UI changed is drawn again: a hint pulsing under a still
-    // table costs its own few pixels, not the window's.
+    // Over the kept picture, only where the UI changed is drawn again, and only the UI that reaches
+    // there: a hint pulsing under a still table costs its own few pixels and draws, not the window's.
+    const UiDrawList* drawn = &list;
     if (!sceneDrawn && uiDrawn_ && !force) {
-        render.ShowLastPictureIn(backgroundColour, Covering(changed, window_.size()));
+        const PixelRect area = Covering(changed, window_.size());
+        if (render.ShowLastPictureIn(backgroundColour, area)) {
+            const Vec2 corner(static_cast<float>(area.x), static_cast<float>(area.y));
+            uiReaching_.TakeReaching(list, {corner, corner + Vec2(area.width, area.height)});
+            drawn = &uiReaching_;
+        }
     } else if (!sceneDrawn) {
         render.ShowLastPicture(backgroundColour);
     }
-    engine_.ui.Draw(list, render);
+    engine_.ui.Draw(*drawn, render);
     uiShown_ = list;
     uiDrawn_ = true;
     if (hooks.renderUI) hooks.renderUI();

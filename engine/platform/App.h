@@ -75,6 +75,8 @@ private:
     // The UI as the window shows it, and whether it shows any.
     UiDrawList uiShown_;
     bool uiDrawn_ = false;
+    // The part of the UI a frame held to the changed area draws; kept so that its storage is reused.
+    UiDrawList uiReaching_;
     std::uint64_t framesShown_ = 0;
     std::uint64_t framesUnchanged_ = 0;
 };

@@ -93,10 +93,11 @@ public:
     // The kept 3D picture on the window again, for a frame in which only the UI changed.
     virtual void ShowLastPicture(const Vec4& background) = 0;
     // The same for a frame in which the UI changed only within `area`: where the window still shows
-    // the frame last put on it, only `area` is made again and the UI's draws are held to it;
-    // elsewhere the whole window, as ShowLastPicture.
-    virtual void ShowLastPictureIn(const Vec4& background, const PixelRect& /*area*/) {
+    // the frame last put on it, only `area` is made again and the UI's draws are held to it, and the
+    // answer is true; elsewhere the whole window, as ShowLastPicture, and false.
+    virtual bool ShowLastPictureIn(const Vec4& background, const PixelRect& /*area*/) {
         ShowLastPicture(background);
+        return false;
     }
     // The frame is about to go to the window.
     virtual void BeforeShow() {}

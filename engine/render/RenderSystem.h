@@ -50,9 +50,9 @@ public:
                      bool force = false);
     // The picture last drawn on the window again, for a frame in which only the UI changed.
     void ShowLastPicture(const Vec4& background) { device_->ShowLastPicture(background); }
-    // The same where only `area` of the UI changed.
-    void ShowLastPictureIn(const Vec4& background, const PixelRect& area) {
-        device_->ShowLastPictureIn(background, area);
+    // The same where only `area` of the UI changed; true when only `area` was made again.
+    bool ShowLastPictureIn(const Vec4& background, const PixelRect& area) {
+        return device_->ShowLastPictureIn(background, area);
     }
     // Frames RenderFrame has drawn, and those it found unchanged and left alone.
     std::uint64_t framesDrawn() const { return framesDrawn_; }

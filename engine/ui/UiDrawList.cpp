@@ -136,6 +136,15 @@ Rect ChangedArea(const UiDrawList& before, const UiDrawList& now) {
     return area;
 }
 
+void UiDrawList::TakeReaching(const UiDrawList& list, const Rect& area) {
+    Clear();
+    for (const Run& run : list.runs()) {
+        for (const ScreenQuad& quad : list.QuadsOf(run)) {
+            if (!Intersect(Bounds(quad), area).empty()) Append(run.texture, quad);
+        }
+    }
+}
+
 void UiDrawList::Append(const Texture* texture, const ScreenQuad& quad) {
     if (runs_.empty() || runs_.back().texture != texture)
         runs_.push_back({texture, texture ? texture->gpu.version : 0, quads_.size(), 0});

@@ -41,6 +41,9 @@ public:
     // they were and where they are, of every quad that differs in place, colour, texture or picture
     // or in its turn to draw. Empty when both put the same on screen.
     friend Rect ChangedArea(const UiDrawList& before, const UiDrawList& now);
+    // This list becomes the quads of `list` that reach into `area` (window pixels), in their order:
+    // all a redraw held to that area shows, without the draws that would land outside it.
+    void TakeReaching(const UiDrawList& list, const Rect& area);
 
 private:
     // The object's graphics, then its children in order, depth first; cut to `clip` (window

@@ -85,22 +85,26 @@ void AssignTextureUnits(GlProgram& program) {
 
 namespace {
 
-enum FixedProgram { kUnlit, kShadowBlob, kCopy, kDownsample, kBlur, kScreenQuad, kFixedCount };
+enum FixedProgram { kUnlit, kShadowBlob, kCopy, kPicture, kDownsample, kBlur, kScreenQuad, kFixedCount };
 
 struct FixedSource {
     const char* name;
     const ShaderSource& source;
 };
 const FixedSource kFixedSources[kFixedCount] = {
-    {"unlit", kUnlitShader}, {"shadow blob", kShadowBlobShader},
-    {"copy", kCopyShader},   {"downsample", kDownsampleShader},
-    {"blur", kBlurShader},   {"screen quad", kScreenQuadShader},
+    {"unlit", kUnlitShader},
+    {"shadow blob", kShadowBlobShader},
+    {"copy", kCopyShader},
+    {"picture", kPictureShader},
+    {"downsample", kDownsampleShader},
+    {"blur", kBlurShader},
+    {"screen quad", kScreenQuadShader},
 };
 
-// The fixed programs the table, its reflection and the UI draw with, compiled ahead; the two only a
-// screen blur needs (down-sampling, the copy out) wait for the first one: a program llvmpipe keeps
-// costs it a megabyte or so.
-constexpr FixedProgram kAheadFixed[] = {kUnlit, kShadowBlob, kBlur, kScreenQuad};
+// The fixed programs the table, its reflection and the UI draw with, and the one that puts back the
+// kept picture where the UI changed, compiled ahead; the two only a screen blur needs (down-sampling,
+// the copy out) wait for the first one: a program llvmpipe keeps costs it a megabyte or so.
+constexpr FixedProgram kAheadFixed[] = {kUnlit, kShadowBlob, kBlur, kScreenQuad, kPicture};
 
 // The lit feature sets the table asks for, in the main view and in its reflection (no highlights
 // there), compiled ahead of their first draw; a print on the cloth adds its own when chosen.
@@ -152,6 +156,7 @@ GlProgram* GlDevice::LitProgram(unsigned features) {
 }
 
 GlProgram* GlDevice::Fixed(int which) {
+    static_assert(std::tuple_size_v<decltype(fixed_)> == kFixedCount, "a slot for each fixed program");
     const FixedSource& fixed = kFixedSources[which];
     return Program(fixed_[static_cast<std::size_t>(which)], fixed.name, fixed.source);
 }
@@ -623,12 +628,14 @@ void GlDevice::EndFrame(const Vec4& background) {
 void GlDevice::KeepPicture() {
     if (banded_) DrawBands();
     picture_ = single_->framebuffer();
+    pictureTexture_ = single_->texture();
     pictureSize_ = screen_;
     pictureShown_ = pictureRegion_;
     if (!screenBlur_) return;
     if (!blurred_ || blurred_->size() != screen_) blurred_ = std::make_unique<ColourTarget>(screen_);
     Blur(single_->texture(), screen_, *screenBlur_, {blurred_->framebuffer(), screen_, false});
     picture_ = blurred_->framebuffer();
+    pictureTexture_ = blurred_->texture();
     pictureShown_ = screen_;
 }
 
@@ -637,16 +644,35 @@ void GlDevice::ShowLastPicture(const Vec4& background) {
     PutPicture(background);
 }
 
-// The blit and the clear keep to the scissor, and so do the UI's draws after them, until the next
-// frame begins.
-void GlDevice::ShowLastPictureIn(const Vec4& background, const PixelRect& area) {
+// The picture put back, or the clear, keeps to the scissor, and so do the UI's draws after it, until
+// the next frame begins.
+bool GlDevice::ShowLastPictureIn(const Vec4& background, const PixelRect& area) {
     if (!windowProbe_.keeps()) {
         ShowLastPicture(background);
-        return;
+        return false;
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, area.width, area.height);
-    PutPicture(background);
+    if (!DrawPictureAsKept()) PutPicture(background);
+    return true;
+}
+
+// A software rasteriser runs a frame's draws onto one target in one go, waking every thread it has
+// for each go, and a blit is a go of its own: drawn instead, the kept picture goes with the UI's
+// draws after it.
+bool GlDevice::DrawPictureAsKept() {
+    if (!picture_ || pictureSize_ != screen_ || pictureShown_ != screen_) return false;
+    GlProgram* program = Fixed(kPicture);
+    if (!program) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen_.width, screen_.height);
+    glDisable(GL_FRAMEBUFFER_SRGB);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    DrawFullScreen(*program, pictureTexture_);
+    EnterUiState();
+    return true;
 }
 
 void GlDevice::BeforeShow() {

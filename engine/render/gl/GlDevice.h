@@ -63,7 +63,7 @@ public:
     void DrawCamera(const CameraPass& pass) override;
     void EndFrame(const Vec4& background) override;
     void ShowLastPicture(const Vec4& background) override;
-    void ShowLastPictureIn(const Vec4& background, const PixelRect& area) override;
+    bool ShowLastPictureIn(const Vec4& background, const PixelRect& area) override;
     void BeforeShow() override;
     void DrawScreenQuads(std::span<const ScreenQuad> quads, const Texture* texture) override;
     bool PrepareAhead() override;
@@ -130,6 +130,9 @@ private:
     void KeepPicture();
     // The kept picture, or the background, on the window within the scissor if it is on.
     void PutPicture(const Vec4& background);
+    // The kept picture drawn onto the window within the scissor, pixel for pixel as PutPicture
+    // copies it; false, and nothing drawn, where it was not kept at the window's full size.
+    bool DrawPictureAsKept();
     // The window's bottom-left pixel as it stands.
     static Rgba8 WindowCorner();
     void EnterUiState();
@@ -137,7 +140,7 @@ private:
     std::unique_ptr<GlRegistry> registry_;
     // One per set of lit features, and the fixed programs, in the order Fixed() numbers them.
     std::array<ProgramSlot, 32> lit_;
-    std::array<ProgramSlot, 6> fixed_;
+    std::array<ProgramSlot, 7> fixed_;
     int programsCompiled_ = 0;
     int programsFailed_ = 0;
     // What PrepareAhead compiles next, counted through the fixed programs, then kAheadLit.
@@ -177,9 +180,10 @@ private:
     PixelSize pictureRegion_;
     // The viewport of the pass being drawn.
     PixelSize viewport_;
-    // The framebuffer holding the kept picture, the window size it was made for and the corner of it
-    // that holds the picture; none before a screen camera drew.
+    // The framebuffer holding the kept picture and its texture, the window size it was made for and
+    // the corner of it that holds the picture; none before a screen camera drew.
     unsigned picture_ = 0;
+    unsigned pictureTexture_ = 0;
     PixelSize pictureSize_;
     PixelSize pictureShown_;
     // Whether the window keeps a frame once shown, so that the next may redraw only a part of it.

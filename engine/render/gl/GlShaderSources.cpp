@@ -152,17 +152,23 @@ void main() {
 }
 )";
 
+// Linear light to the display values the window stores.
+#define SRGB_ENCODE                                                               \
+    "vec3 Encode(vec3 linear) {\n"                                                \
+    "    vec3 c = clamp(linear, 0.0, 1.0);\n"                                     \
+    "    vec3 high = 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055;\n"                  \
+    "    return mix(high, c * 12.92, vec3(lessThanEqual(c, vec3(0.0031308))));\n" \
+    "}\n"
+
 // For the last pass onto the window, which stores display values: encode, with half a step of
 // 8-bit noise that hides the banding of smooth gradients on the cloth.
 #define ENCODE_SRGB                                                                                      \
+    SRGB_ENCODE                                                                                          \
     "uniform float u_encodeSrgb;\n"                                                                      \
     "vec4 Shown(vec4 colour) {\n"                                                                        \
     "    if (u_encodeSrgb < 0.5) return colour;\n"                                                       \
-    "    vec3 c = clamp(colour.rgb, 0.0, 1.0);\n"                                                        \
-    "    vec3 high = 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055;\n"                                         \
-    "    vec3 encoded = mix(high, c * 12.92, vec3(lessThanEqual(c, vec3(0.0031308))));\n"                \
     "    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));\n" \
-    "    return vec4(encoded + (noise - 0.5) / 255.0, 1.0);\n"                                           \
+    "    return vec4(Encode(colour.rgb) + (noise - 0.5) / 255.0, 1.0);\n"                                \
     "}\n"
 
 const char* const kCopyFragment = ENCODE_SRGB R"(
@@ -171,6 +177,17 @@ out vec4 o_colour;
 uniform sampler2D u_source;
 void main() {
     o_colour = Shown(texture(u_source, v_uv));
+}
+)";
+
+// The kept picture onto the window pixel for pixel, each stored value as it was: the read decodes
+// it and encoding gives every 8-bit value back exactly, so this draws what a blit copies.
+const char* const kPictureFragment = SRGB_ENCODE R"(
+out vec4 o_colour;
+uniform sampler2D u_source;
+void main() {
+    vec4 stored = texelFetch(u_source, ivec2(gl_FragCoord.xy), 0);
+    o_colour = vec4(Encode(stored.rgb), stored.a);
 }
 )";
 
@@ -234,6 +251,7 @@ const ShaderSource kLitShader{kMeshVertex, kLitFragment};
 const ShaderSource kUnlitShader{kMeshVertex, kUnlitFragment};
 const ShaderSource kShadowBlobShader{kMeshVertex, kShadowBlobFragment};
 const ShaderSource kCopyShader{kFullScreenVertex, kCopyFragment};
+const ShaderSource kPictureShader{kFullScreenVertex, kPictureFragment};
 const ShaderSource kDownsampleShader{kFullScreenVertex, kDownsampleFragment};
 const ShaderSource kBlurShader{kFullScreenVertex, kBlurFragment};
 const ShaderSource kScreenQuadShader{kScreenQuadVertex, kScreenQuadFragment};

@@ -14,6 +14,7 @@ extern const ShaderSource kLitShader;
 extern const ShaderSource kUnlitShader;
 extern const ShaderSource kShadowBlobShader;
 extern const ShaderSource kCopyShader;
+extern const ShaderSource kPictureShader;
 extern const ShaderSource kDownsampleShader;
 extern const ShaderSource kBlurShader;
 extern const ShaderSource kScreenQuadShader;
