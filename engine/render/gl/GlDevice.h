@@ -9,7 +9,8 @@
 // stream through one buffer kept for the purpose. Programs are compiled when first needed, or ahead
 // of time one per PrepareAhead call, after which the compiler is told to let go of its tables; one
 // that fails is reported once and its draws are skipped. After EndFrame the window's framebuffer is
-// bound with alpha blending on and depth off: the state the UI draws in. This header keeps GL's own headers to the device's files.
+// bound with alpha blending on and depth off: the state the UI draws in. This header keeps GL's own
+// headers to the device's files.
 #include <array>
 #include <memory>
 #include <optional>
