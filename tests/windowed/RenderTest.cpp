@@ -196,6 +196,28 @@ TEST_F(RenderTest, TheBlurSoftensAnEdgeAsItsSettingsSay) {
     }
 }
 
+// A blur at the picture's own size goes through one image of that size; once a frame is drawn
+// without the blur, the blurred picture and what it went through are given back.
+TEST_F(RenderTest, AScreenBlurHoldsItsImagesOnlyWhileItIsOn) {
+    LookFlat();
+    Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0});
+    auto& blur = cameraObject->AddComponent<engine::BlurEffect>();
+    blur.downsample = 0;
+    blur.blurSize = 0;
+    blur.iterations = 0;
+    const int sharpEdge = EdgeWidth(Draw());
+    EXPECT_EQ(device->screenBlurImages(), 0) << "a blur not yet begun keeps the picture as drawn";
+
+    blur.blurSize = 2;
+    blur.iterations = 1;
+    EXPECT_GT(EdgeWidth(Draw()), sharpEdge);
+    EXPECT_EQ(device->screenBlurImages(), 2) << "the blurred picture and one image to blur through";
+
+    blur.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(device->screenBlurImages(), 0);
+}
+
 // Once the programs made ahead are in, the compiler lets go of its tables between compiles: a
 // program first needed after that (the blur's down-sampling, a lit surface's) still compiles and
 // draws.

@@ -129,7 +129,10 @@ std::unique_ptr<GlDevice> GlDevice::Create(std::string& error, const GlDeviceSet
     return device;
 }
 
-GlDevice::GlDevice() : registry_(std::make_unique<GlRegistry>()), blurPairs_(std::make_unique<BlurPairs>()) {}
+GlDevice::GlDevice()
+    : registry_(std::make_unique<GlRegistry>()),
+      blurPairs_(std::make_unique<BlurPairs>()),
+      screenBlurPairs_(std::make_unique<BlurPairs>()) {}
 
 GlProgram* GlDevice::Program(ProgramSlot& slot, const char* name, const ShaderSource& source,
                              const std::string& defines) {
@@ -249,6 +252,8 @@ GlDevice::~GlDevice() {
 }
 
 std::size_t GlDevice::resourceCount() const { return registry_->liveCount(); }
+
+int GlDevice::screenBlurImages() const { return (blurred_ ? 1 : 0) + screenBlurPairs_->made(); }
 
 std::string GlDevice::description() const {
     const auto text = [](GLenum name) {
@@ -370,7 +375,8 @@ void GlDevice::DrawCamera(const CameraPass& pass) {
     DrawContents(pass);
     if (pass.target && pass.blur) {
         const GlRenderTarget& target = Prepare(*pass.target);
-        Blur(target.colour(), pass.targetSize, *pass.blur, {target.framebuffer(), pass.targetSize, true});
+        Blur(target.colour(), pass.targetSize, *pass.blur,
+             {target.framebuffer(), target.colour(), pass.targetSize, true}, *blurPairs_);
     }
 }
 
@@ -559,7 +565,8 @@ void GlDevice::DrawFullScreen(GlProgram& program, unsigned source) {
 // a single bilinear tap, which is what keeps a full-screen blur cheap on a software rasteriser.
 // Each program is asked for only when its pass runs, so the reflection's soft picture, blurred in
 // place at its own size, never compiles the down-sampling and the copy.
-void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output) {
+void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output,
+                    BlurPairs& images) {
     GlProgram* gaussian = Fixed(kBlur);
     GlProgram* downsample = blur.downsample > 0 ? Fixed(kDownsample) : nullptr;
     if (!gaussian || (blur.downsample > 0 && !downsample)) return;
@@ -569,40 +576,38 @@ void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, c
     glEnable(GL_FRAMEBUFFER_SRGB);
     const int scale = 1 << blur.downsample;
     const PixelSize small{std::max(1, size.width / scale), std::max(1, size.height / scale)};
-    BlurPair& pair = blurPairs_->For(small);
+    BlurPair& pair = images.For(small);
 
     unsigned current = source;
     if (blur.downsample > 0) {
         // Each bilinear tap averages 2 × 2 source pixels; at a quarter size four taps cover 4 × 4.
         const Vec2 sourceTexel(1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height));
-        glBindFramebuffer(GL_FRAMEBUFFER, pair.a.framebuffer());
+        glBindFramebuffer(GL_FRAMEBUFFER, pair.A().framebuffer());
         glViewport(0, 0, small.width, small.height);
         downsample->Use();
         downsample->Set("u_offset", sourceTexel * static_cast<float>(std::max(0, scale - 2)) * 0.5f);
         DrawFullScreen(*downsample, source);
-        current = pair.a.texture();
+        current = pair.A().texture();
     }
 
     const Vec2 texel(1.0f / static_cast<float>(small.width), 1.0f / static_cast<float>(small.height));
     glViewport(0, 0, small.width, small.height);
     gaussian->Use();
-    // Blurred at its own size and in place (a reflection's soft picture), the last pass writes
-    // straight into the output: no copy back.
-    const bool lastIntoOutput = output.inPlace && small == output.size;
+    // Blurred at the output's size, each pass across writes straight into the output and the next
+    // pass down reads it there: one image of that size to blur through, and no copy back.
+    const bool intoOutput = small == output.size;
     for (int iteration = 0; iteration < blur.iterations; ++iteration) {
         const float spread = blur.blurSize / static_cast<float>(scale) + static_cast<float>(iteration);
-        glBindFramebuffer(GL_FRAMEBUFFER, pair.b.framebuffer());
+        glBindFramebuffer(GL_FRAMEBUFFER, pair.B().framebuffer());
         gaussian->Set("u_step", Vec2(0.0f, texel.y * spread));
         DrawFullScreen(*gaussian, current);
-        const bool last = iteration + 1 == blur.iterations;
-        glBindFramebuffer(GL_FRAMEBUFFER, last && lastIntoOutput ? output.framebuffer : pair.a.framebuffer());
+        glBindFramebuffer(GL_FRAMEBUFFER, intoOutput ? output.framebuffer : pair.A().framebuffer());
         gaussian->Set("u_step", Vec2(texel.x * spread, 0.0f));
-        DrawFullScreen(*gaussian, pair.b.texture());
-        if (last && lastIntoOutput) return;
-        current = pair.a.texture();
+        DrawFullScreen(*gaussian, pair.B().texture());
+        current = intoOutput ? output.texture : pair.A().texture();
     }
     // Nothing was blurred or shrunk: the source already is the output's picture.
-    if (current == source && output.inPlace) return;
+    if (current == output.texture || (current == source && output.inPlace)) return;
     GlProgram* copy = Fixed(kCopy);
     if (!copy) return;
     glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
@@ -631,9 +636,17 @@ void GlDevice::KeepPicture() {
     pictureTexture_ = single_->texture();
     pictureSize_ = screen_;
     pictureShown_ = pictureRegion_;
-    if (!screenBlur_) return;
+    // A blur that has not yet begun (the first frames of one fading in) leaves the picture as drawn.
+    // Without one, the blurred picture and the images it was blurred through (a dozen megabytes at
+    // 1280 × 720) go back until the next pause.
+    if (!screenBlur_ || (screenBlur_->downsample <= 0 && screenBlur_->iterations <= 0)) {
+        blurred_.reset();
+        screenBlurPairs_ = std::make_unique<BlurPairs>();
+        return;
+    }
     if (!blurred_ || blurred_->size() != screen_) blurred_ = std::make_unique<ColourTarget>(screen_);
-    Blur(single_->texture(), screen_, *screenBlur_, {blurred_->framebuffer(), screen_, false});
+    Blur(single_->texture(), screen_, *screenBlur_,
+         {blurred_->framebuffer(), blurred_->texture(), screen_, false}, *screenBlurPairs_);
     picture_ = blurred_->framebuffer();
     pictureTexture_ = blurred_->texture();
     pictureShown_ = screen_;

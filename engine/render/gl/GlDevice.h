@@ -87,6 +87,8 @@ public:
     // Programs compiled so far, and those that failed to compile.
     int programsCompiled() const { return programsCompiled_; }
     int programsFailed() const { return programsFailed_; }
+    // The screen-sized images a screen blur holds: the blurred picture and those it went through.
+    int screenBlurImages() const;
 
 private:
     // A program compiled when first asked for; one that fails stays failed.
@@ -122,11 +124,13 @@ private:
     // Where a blur's last pass writes.
     struct BlurOutput {
         unsigned framebuffer;
+        unsigned texture;
         PixelSize size;
         // The output is the image blurred: with nothing to blur, nothing to do.
         bool inPlace;
     };
-    void Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output);
+    void Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output,
+              BlurPairs& images);
     void DrawFullScreen(GlProgram& program, unsigned source);
     void KeepPicture();
     // The kept picture, or the background, on the window within the scissor if it is on.
@@ -166,6 +170,8 @@ private:
     std::unique_ptr<SceneTarget> single_, multi_;
     std::unique_ptr<ColourTarget> blurred_;
     std::unique_ptr<BlurPairs> blurPairs_;
+    // The screen blur's own, given back once a frame is drawn without it.
+    std::unique_ptr<BlurPairs> screenBlurPairs_;
     // Bands a multisampled picture is drawn in, and whether moving pictures are multisampled too.
     int bands_ = 1;
     bool multisampleMoving_ = true;

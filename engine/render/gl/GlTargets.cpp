@@ -59,10 +59,16 @@ SceneTarget::~SceneTarget() {
 
 BlurPair& BlurPairs::For(PixelSize size) {
     for (const auto& pair : pairs_) {
-        if (pair->a.size() == size) return *pair;
+        if (pair->size() == size) return *pair;
     }
     pairs_.push_back(std::make_unique<BlurPair>(size));
     return *pairs_.back();
+}
+
+int BlurPairs::made() const {
+    int count = 0;
+    for (const auto& pair : pairs_) count += pair->made();
+    return count;
 }
 
 }  // namespace engine::gl

@@ -1,7 +1,8 @@
 #pragma once
 // The device's own offscreen images: the multisampled scene target the screen cameras draw into, the
 // single-sampled image it resolves to, and pairs of images the blur ping-pongs between. Made when a
-// size is first needed and kept, so a running scene creates none.
+// size is first needed and kept, so a running scene creates none; a screen blur's go back when it
+// ends.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -51,16 +52,33 @@ private:
     GLuint framebuffer_ = 0;
 };
 
-struct BlurPair {
-    explicit BlurPair(PixelSize size) : a(size), b(size) {}
-    ColourTarget a;
-    ColourTarget b;
+// Two images of one size, each made when first used: a blur at its output's size needs only one.
+class BlurPair {
+public:
+    explicit BlurPair(PixelSize size) : size_(size) {}
+
+    PixelSize size() const { return size_; }
+    ColourTarget& A() { return Made(a_); }
+    ColourTarget& B() { return Made(b_); }
+    int made() const { return (a_ ? 1 : 0) + (b_ ? 1 : 0); }
+
+private:
+    ColourTarget& Made(std::unique_ptr<ColourTarget>& image) {
+        if (!image) image = std::make_unique<ColourTarget>(size_);
+        return *image;
+    }
+
+    PixelSize size_;
+    std::unique_ptr<ColourTarget> a_;
+    std::unique_ptr<ColourTarget> b_;
 };
 
 // Blur pairs by size: one per down-sampling step of each image that is blurred.
 class BlurPairs {
 public:
     BlurPair& For(PixelSize size);
+    // The images made so far, of every size.
+    int made() const;
 
 private:
     std::vector<std::unique_ptr<BlurPair>> pairs_;
