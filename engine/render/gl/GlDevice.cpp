@@ -376,7 +376,7 @@ void GlDevice::DrawCamera(const CameraPass& pass) {
     if (pass.target && pass.blur) {
         const GlRenderTarget& target = Prepare(*pass.target);
         Blur(target.colour(), pass.targetSize, *pass.blur,
-             {target.framebuffer(), target.colour(), pass.targetSize, true}, *blurPairs_);
+             {target.framebuffer(), target.colour(), pass.targetSize}, *blurPairs_);
     }
 }
 
@@ -606,8 +606,8 @@ void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, c
         DrawFullScreen(*gaussian, pair.B().texture());
         current = intoOutput ? output.texture : pair.A().texture();
     }
-    // Nothing was blurred or shrunk: the source already is the output's picture.
-    if (current == output.texture || (current == source && output.inPlace)) return;
+    // The passes ended in the output, or there were none and the output is the source itself.
+    if (current == output.texture) return;
     GlProgram* copy = Fixed(kCopy);
     if (!copy) return;
     glBindFramebuffer(GL_FRAMEBUFFER, output.framebuffer);
@@ -641,12 +641,12 @@ void GlDevice::KeepPicture() {
     // 1280 × 720) go back until the next pause.
     if (!screenBlur_ || (screenBlur_->downsample <= 0 && screenBlur_->iterations <= 0)) {
         blurred_.reset();
-        screenBlurPairs_ = std::make_unique<BlurPairs>();
+        screenBlurPairs_->Clear();
         return;
     }
     if (!blurred_ || blurred_->size() != screen_) blurred_ = std::make_unique<ColourTarget>(screen_);
-    Blur(single_->texture(), screen_, *screenBlur_,
-         {blurred_->framebuffer(), blurred_->texture(), screen_, false}, *screenBlurPairs_);
+    Blur(single_->texture(), screen_, *screenBlur_, {blurred_->framebuffer(), blurred_->texture(), screen_},
+         *screenBlurPairs_);
     picture_ = blurred_->framebuffer();
     pictureTexture_ = blurred_->texture();
     pictureShown_ = screen_;

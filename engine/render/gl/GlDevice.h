@@ -122,12 +122,11 @@ private:
     void DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass);
     void DrawLines(const CameraPass& pass);
     // Where a blur's last pass writes.
+    // The output may be the image blurred: with nothing to blur, nothing is then done.
     struct BlurOutput {
         unsigned framebuffer;
         unsigned texture;
         PixelSize size;
-        // The output is the image blurred: with nothing to blur, nothing to do.
-        bool inPlace;
     };
     void Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output,
               BlurPairs& images);

@@ -79,6 +79,7 @@ public:
     BlurPair& For(PixelSize size);
     // The images made so far, of every size.
     int made() const;
+    void Clear() { pairs_.clear(); }
 
 private:
     std::vector<std::unique_ptr<BlurPair>> pairs_;
