@@ -196,8 +196,9 @@ TEST_F(RenderTest, TheBlurSoftensAnEdgeAsItsSettingsSay) {
     }
 }
 
-// A blur at the picture's own size goes through one image of that size; once a frame is drawn
-// without the blur, the blurred picture and what it went through are given back.
+// A blur at the picture's own size blurs where the picture was drawn, through one image of that size;
+// a smaller one keeps the blurred picture at its own size, and changing strength lets go of the
+// other size. Once a frame is drawn without the blur, what it went through is given back.
 TEST_F(RenderTest, AScreenBlurHoldsItsImagesOnlyWhileItIsOn) {
     LookFlat();
     Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0});
@@ -211,16 +212,24 @@ TEST_F(RenderTest, AScreenBlurHoldsItsImagesOnlyWhileItIsOn) {
     blur.blurSize = 2;
     blur.iterations = 1;
     EXPECT_GT(EdgeWidth(Draw()), sharpEdge);
-    EXPECT_EQ(device->screenBlurImages(), 2) << "the blurred picture and one image to blur through";
+    EXPECT_EQ(device->screenBlurImages(), 1) << "one image to blur through";
+
+    blur.downsample = 2;
+    blur.iterations = 2;
+    const engine::ImageData quarter = Draw();
+    EXPECT_GT(EdgeWidth(quarter), sharpEdge + 4);
+    EXPECT_EQ(device->screenBlurImages(), 2)
+        << "two images at a quarter of the size, and none of the window's";
+    EXPECT_GT(quarter.at(10, 120).r, 245) << "stretched onto the whole window";
+    EXPECT_LT(quarter.at(quarter.width - 10, 120).r, 10);
 
     blur.SetEnabled(false);
     Draw();
     EXPECT_EQ(device->screenBlurImages(), 0);
 }
 
-// Once the programs made ahead are in, the compiler lets go of its tables between compiles: a
-// program first needed after that (the blur's down-sampling, a lit surface's) still compiles and
-// draws.
+// Once the programs made ahead are in, the compiler lets go of its tables after each compile: a
+// program first needed after that (a lit surface's) still compiles and draws.
 TEST_F(RenderTest, ProgramsFirstNeededAfterThoseMadeAheadStillCompileAndDraw) {
     LookFlat();
     Add("white", engine::MakeQuad({.size = {20, 20}, .normal = {0, 0, -1}}), Flat({1, 1, 1, 1}), {-10, 0, 0});

@@ -101,10 +101,11 @@ const FixedSource kFixedSources[kFixedCount] = {
     {"screen quad", kScreenQuadShader},
 };
 
-// The fixed programs the table, its reflection and the UI draw with, and the one that puts back the
-// kept picture where the UI changed, compiled ahead; the two only a screen blur needs (down-sampling,
-// the copy out) wait for the first one: a program llvmpipe keeps costs it a megabyte or so.
-constexpr FixedProgram kAheadFixed[] = {kUnlit, kShadowBlob, kBlur, kScreenQuad, kPicture};
+// The fixed programs the table, its reflection and the UI draw with, the one that puts back the kept
+// picture where the UI changed, and the pause blur's down-sampling, compiled ahead: a compile after
+// them would bring back the compiler's tables, on the pause's first frame. The copy out, which only
+// a smaller blur into a fixed-size image needs, waits for its first use.
+constexpr FixedProgram kAheadFixed[] = {kUnlit, kShadowBlob, kBlur, kScreenQuad, kPicture, kDownsample};
 
 // The lit feature sets the table asks for, in the main view and in its reflection (no highlights
 // there), compiled ahead of their first draw; a print on the cloth adds its own when chosen.
@@ -140,6 +141,10 @@ GlProgram* GlDevice::Program(ProgramSlot& slot, const char* name, const ShaderSo
     if (slot.failed) return nullptr;
     std::string error;
     auto program = std::make_unique<GlProgram>(name, source, error, defines);
+    compilerHeld_ = true;
+    // Past the programs made ahead a compile is rare (the pause's blur, a print on the cloth): the
+    // compiler lets go of its tables at once rather than hold them for one that may never come.
+    if (aheadNext_ >= kAheadCount) ReleaseCompiler();
     if (!program->ok()) {
         // Said once: the draws that need it are skipped from now on rather than compiled again.
         slot.failed = true;
@@ -149,7 +154,6 @@ GlProgram* GlDevice::Program(ProgramSlot& slot, const char* name, const ShaderSo
     }
     AssignTextureUnits(*program);
     ++programsCompiled_;
-    compilerHeld_ = true;
     slot.program = std::move(program);
     return slot.program.get();
 }
@@ -182,8 +186,8 @@ bool GlDevice::PrepareAhead() {
     return false;
 }
 
-// The compiler keeps its own tables between compiles (Mesa's built-in functions: 6-7 MB). Once the
-// programs made ahead are in, another compile is rare, and rebuilding them costs it about 4 ms.
+// The compiler keeps its own tables between compiles (Mesa's built-in functions: 6-7 MB); rebuilding
+// them costs it about 4 ms.
 void GlDevice::ReleaseCompiler() {
     if (compilerHeld_ && canReleaseCompiler_) glReleaseShaderCompiler();
     compilerHeld_ = false;
@@ -253,7 +257,7 @@ GlDevice::~GlDevice() {
 
 std::size_t GlDevice::resourceCount() const { return registry_->liveCount(); }
 
-int GlDevice::screenBlurImages() const { return (blurred_ ? 1 : 0) + screenBlurPairs_->made(); }
+int GlDevice::screenBlurImages() const { return screenBlurPairs_->made(); }
 
 std::string GlDevice::description() const {
     const auto text = [](GLenum name) {
@@ -575,7 +579,7 @@ void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, c
     glDisable(GL_BLEND);
     glEnable(GL_FRAMEBUFFER_SRGB);
     const int scale = 1 << blur.downsample;
-    const PixelSize small{std::max(1, size.width / scale), std::max(1, size.height / scale)};
+    const PixelSize small = BlurredSize(size, blur.downsample);
     BlurPair& pair = images.For(small);
 
     unsigned current = source;
@@ -637,19 +641,26 @@ void GlDevice::KeepPicture() {
     pictureSize_ = screen_;
     pictureShown_ = pictureRegion_;
     // A blur that has not yet begun (the first frames of one fading in) leaves the picture as drawn.
-    // Without one, the blurred picture and the images it was blurred through (a dozen megabytes at
-    // 1280 × 720) go back until the next pause.
+    // Without one, the images it was blurred through go back until the next pause.
     if (!screenBlur_ || (screenBlur_->downsample <= 0 && screenBlur_->iterations <= 0)) {
-        blurred_.reset();
         screenBlurPairs_->Clear();
         return;
     }
-    if (!blurred_ || blurred_->size() != screen_) blurred_ = std::make_unique<ColourTarget>(screen_);
-    Blur(single_->texture(), screen_, *screenBlur_, {blurred_->framebuffer(), blurred_->texture(), screen_},
-         *screenBlurPairs_);
-    picture_ = blurred_->framebuffer();
-    pictureTexture_ = blurred_->texture();
-    pictureShown_ = screen_;
+    // A picture blurred at a smaller size is kept at that size and stretched onto the window like a
+    // moving one: the stretch is the copy a full-size blurred image would have needed, and the pause
+    // holds no screen-sized image beyond the scene's. At the picture's own size it is blurred where
+    // it was drawn, since the next picture is drawn afresh.
+    const PixelSize small = BlurredSize(screen_, screenBlur_->downsample);
+    screenBlurPairs_->KeepOnly(small);
+    BlurOutput output{single_->framebuffer(), single_->texture(), screen_};
+    if (small != screen_) {
+        ColourTarget& image = screenBlurPairs_->For(small).A();
+        output = {image.framebuffer(), image.texture(), small};
+    }
+    Blur(single_->texture(), screen_, *screenBlur_, output, *screenBlurPairs_);
+    picture_ = output.framebuffer;
+    pictureTexture_ = output.texture;
+    pictureShown_ = output.size;
 }
 
 void GlDevice::ShowLastPicture(const Vec4& background) {

@@ -3,14 +3,14 @@
 // On a GPU screen cameras draw 4× multisampled (fewer samples where the GPU has fewer). On a software
 // rasteriser, where multisampling costs more than the rest of the frame, they draw single-sampled
 // while the picture moves, and multisampled, band by band, for the one frame that draws a still
-// picture again at full quality. The frame's 3D picture is kept (resolved, or blurred once when a screen
-// camera has a blur) and copied onto the window, so a frame in which only the UI changed reuses it. Lighting
-// and blending happen in linear light. Meshes and textures are uploaded once, on their first draw; lines
-// stream through one buffer kept for the purpose. Programs are compiled when first needed, or ahead
-// of time one per PrepareAhead call, after which the compiler is told to let go of its tables; one
-// that fails is reported once and its draws are skipped. After EndFrame the window's framebuffer is
-// bound with alpha blending on and depth off: the state the UI draws in. This header keeps GL's own
-// headers to the device's files.
+// picture again at full quality. The frame's 3D picture is kept (resolved, or blurred once when a
+// screen camera has a blur) and copied onto the window, so a frame in which only the UI changed
+// reuses it. Lighting and blending happen in linear light. Meshes and textures are uploaded once, on
+// their first draw; lines stream through one buffer kept for the purpose. Programs are compiled when
+// first needed, or ahead of time one per PrepareAhead call; once those are in, the compiler is told
+// to let go of its tables after each compile. One that fails is reported once and its draws are
+// skipped. After EndFrame the window's framebuffer is bound with alpha blending on and depth off:
+// the state the UI draws in. This header keeps GL's own headers to the device's files.
 #include <array>
 #include <memory>
 #include <optional>
@@ -87,7 +87,8 @@ public:
     // Programs compiled so far, and those that failed to compile.
     int programsCompiled() const { return programsCompiled_; }
     int programsFailed() const { return programsFailed_; }
-    // The screen-sized images a screen blur holds: the blurred picture and those it went through.
+    // The images a screen blur holds: those it blurs through, the kept blurred picture among them when
+    // it is smaller than the window.
     int screenBlurImages() const;
 
 private:
@@ -164,10 +165,9 @@ private:
     PictureQuality quality_ = PictureQuality::Moving;
     bool inFrame_ = false;
     // Made at the first frame that needs each: the single-sampled scene, whose colour is the kept
-    // picture unless blurred; the multisampled band (on a software rasteriser, for each still picture
-    // only); the blurred picture.
+    // picture unless blurred smaller; the multisampled band (on a software rasteriser, for each still
+    // picture only).
     std::unique_ptr<SceneTarget> single_, multi_;
-    std::unique_ptr<ColourTarget> blurred_;
     std::unique_ptr<BlurPairs> blurPairs_;
     // The screen blur's own, given back once a frame is drawn without it.
     std::unique_ptr<BlurPairs> screenBlurPairs_;

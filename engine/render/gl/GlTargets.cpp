@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlTargets.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine::gl {
@@ -57,12 +58,21 @@ SceneTarget::~SceneTarget() {
     glDeleteRenderbuffers(1, &depth_);
 }
 
+PixelSize BlurredSize(PixelSize size, int downsample) {
+    const int scale = 1 << downsample;
+    return {std::max(1, size.width / scale), std::max(1, size.height / scale)};
+}
+
 BlurPair& BlurPairs::For(PixelSize size) {
     for (const auto& pair : pairs_) {
         if (pair->size() == size) return *pair;
     }
     pairs_.push_back(std::make_unique<BlurPair>(size));
     return *pairs_.back();
+}
+
+void BlurPairs::KeepOnly(PixelSize size) {
+    std::erase_if(pairs_, [size](const std::unique_ptr<BlurPair>& pair) { return pair->size() != size; });
 }
 
 int BlurPairs::made() const {

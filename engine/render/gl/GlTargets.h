@@ -2,7 +2,7 @@
 // The device's own offscreen images: the multisampled scene target the screen cameras draw into, the
 // single-sampled image it resolves to, and pairs of images the blur ping-pongs between. Made when a
 // size is first needed and kept, so a running scene creates none; a screen blur's go back when it
-// ends.
+// ends or changes size.
 #include <epoxy/gl.h>
 
 #include <memory>
@@ -73,10 +73,15 @@ private:
     std::unique_ptr<ColourTarget> b_;
 };
 
+// The size an image is blurred at, halved `downsample` times.
+PixelSize BlurredSize(PixelSize size, int downsample);
+
 // Blur pairs by size: one per down-sampling step of each image that is blurred.
 class BlurPairs {
 public:
     BlurPair& For(PixelSize size);
+    // Lets go of the pairs of every other size: a blur changing its strength moves to another.
+    void KeepOnly(PixelSize size);
     // The images made so far, of every size.
     int made() const;
     void Clear() { pairs_.clear(); }
