@@ -314,16 +314,22 @@ void GlDevice::BeginFrame(PixelSize screen, PictureQuality quality) {
 // multisamples every sharp picture, in one band. The frame's first screen camera decides for the
 // later ones.
 void GlDevice::ChooseScreenTarget(const std::optional<BlurSettings>& blur) {
-    if (!single_ || single_->size() != screen_) single_ = std::make_unique<SceneTarget>(screen_, 0);
     // A moving picture on a software rasteriser is drawn smaller and stretched onto the window: its
     // cost is nearly all in shading pixels, and motion hides the softness. A blur reads the whole
     // target, so a blurred picture keeps its size.
     banded_ = !blur && samples_ > 0 && (quality_ == PictureQuality::Still || multisampleMoving_);
     const bool shrink = quality_ == PictureQuality::Moving && !blur && !banded_ && movingScale_ < 1.0f;
-    pictureRegion_ =
-        shrink ? PixelSize{std::max(1, static_cast<int>(std::lround(screen_.width * movingScale_))),
-                           std::max(1, static_cast<int>(std::lround(screen_.height * movingScale_)))}
-               : screen_;
+    const PixelSize moving{std::max(1, static_cast<int>(std::lround(screen_.width * movingScale_))),
+                           std::max(1, static_cast<int>(std::lround(screen_.height * movingScale_)))};
+    pictureRegion_ = shrink ? moving : screen_;
+    // The kept picture's depth is used only by a picture drawn straight into it, as large as that
+    // picture: a banded one has its own.
+    const PixelSize depth = banded_ ? moving : pictureRegion_;
+    if (!single_ || single_->size() != screen_) {
+        single_ = std::make_unique<SceneTarget>(screen_, 0, depth);
+    } else if (!banded_) {
+        single_->FitDepth(depth);
+    }
     if (!banded_) return;
     const PixelSize band{screen_.width, (screen_.height + bands_ - 1) / bands_};
     if (!multi_ || multi_->size() != band) multi_ = std::make_unique<SceneTarget>(band, samples_);
@@ -431,7 +437,7 @@ void GlDevice::DrawBands() {
         // With sRGB writes off a blit copies the stored (already encoded) values as they are.
         glDisable(GL_FRAMEBUFFER_SRGB);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multi_->framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single_->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single_->colourFramebuffer());
         glBlitFramebuffer(0, 0, band.width, rows, 0, first, band.width, first + rows, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
@@ -636,7 +642,7 @@ void GlDevice::EndFrame(const Vec4& background) {
 // once. Later frames that change only the UI copy it as it is.
 void GlDevice::KeepPicture() {
     if (banded_) DrawBands();
-    picture_ = single_->framebuffer();
+    picture_ = single_->colourFramebuffer();
     pictureTexture_ = single_->texture();
     pictureSize_ = screen_;
     pictureShown_ = pictureRegion_;
@@ -652,7 +658,7 @@ void GlDevice::KeepPicture() {
     // it was drawn, since the next picture is drawn afresh.
     const PixelSize small = BlurredSize(screen_, screenBlur_->downsample);
     screenBlurPairs_->KeepOnly(small);
-    BlurOutput output{single_->framebuffer(), single_->texture(), screen_};
+    BlurOutput output{single_->colourFramebuffer(), single_->texture(), screen_};
     if (small != screen_) {
         ColourTarget& image = screenBlurPairs_->For(small).A();
         output = {image.framebuffer(), image.texture(), small};

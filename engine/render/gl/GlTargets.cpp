@@ -33,7 +33,7 @@ ColourTarget::~ColourTarget() {
     glDeleteTextures(1, &texture_);
 }
 
-SceneTarget::SceneTarget(PixelSize size, int samples) : size_(size) {
+SceneTarget::SceneTarget(PixelSize size, int samples, PixelSize depthSize) : size_(size), samples_(samples) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (samples > 0) {
@@ -46,13 +46,26 @@ SceneTarget::SceneTarget(PixelSize size, int samples) : size_(size) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     }
     glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.width, size.height);
+    FitDepth(depthSize);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (texture_) {
+        glGenFramebuffers(1, &colourFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, colourFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    }
+}
+
+void SceneTarget::FitDepth(PixelSize depthSize) {
+    if (depthSize == depthSize_) return;
+    depthSize_ = depthSize;
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, depthSize.width,
+                                     depthSize.height);
 }
 
 SceneTarget::~SceneTarget() {
     glDeleteFramebuffers(1, &framebuffer_);
+    if (colourFramebuffer_) glDeleteFramebuffers(1, &colourFramebuffer_);
     if (colour_) glDeleteRenderbuffers(1, &colour_);
     if (texture_) glDeleteTextures(1, &texture_);
     glDeleteRenderbuffers(1, &depth_);

@@ -31,25 +31,36 @@ private:
 };
 
 // Colour and depth with `samples` samples a pixel (0: one, not multisampled, and then the colour is a
-// texture that later passes sample directly).
+// texture that later passes sample directly). The depth may cover only the colour's bottom-left
+// corner: a picture drawn smaller there needs no more. A framebuffer is only as large as its
+// smallest image, so what writes or reads the whole colour goes through one without the depth.
 class SceneTarget {
 public:
-    SceneTarget(PixelSize size, int samples);
+    SceneTarget(PixelSize size, int samples, PixelSize depthSize);
+    SceneTarget(PixelSize size, int samples) : SceneTarget(size, samples, size) {}
     ~SceneTarget();
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
 
+    // Gives the depth this size, keeping it if it has it already.
+    void FitDepth(PixelSize depthSize);
+
     PixelSize size() const { return size_; }
+    // Colour and depth, to draw the scene into.
     GLuint framebuffer() const { return framebuffer_; }
-    // 0 when multisampled.
+    // 0 when multisampled: the colour texture, and a framebuffer of it alone.
     GLuint texture() const { return texture_; }
+    GLuint colourFramebuffer() const { return colourFramebuffer_; }
 
 private:
     PixelSize size_;
+    int samples_;
+    PixelSize depthSize_{0, 0};
     GLuint colour_ = 0;
     GLuint texture_ = 0;
     GLuint depth_ = 0;
     GLuint framebuffer_ = 0;
+    GLuint colourFramebuffer_ = 0;
 };
 
 // Two images of one size, each made when first used: a blur at its output's size needs only one.
