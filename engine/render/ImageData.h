@@ -22,6 +22,8 @@ struct ImageData {
     ImageData(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {}
     Rgba8& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Rgba8& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    // Gives the pixels' memory back and keeps the size, for a picture a device now holds.
+    void FreePixels() { std::vector<Rgba8>().swap(pixels); }
 };
 
 // One byte a pixel, rows from the top: coverage alone, for a picture that is white where it shows.
@@ -34,6 +36,7 @@ struct AlphaImage {
     AlphaImage(int w, int h) : width(w), height(h), alpha(static_cast<std::size_t>(w) * h) {}
     std::uint8_t& at(int x, int y) { return alpha[static_cast<std::size_t>(y) * width + x]; }
     std::uint8_t at(int x, int y) const { return alpha[static_cast<std::size_t>(y) * width + x]; }
+    void FreePixels() { std::vector<std::uint8_t>().swap(alpha); }
 };
 
 // The six faces of a cube map, in the order +x, -x, +y, -y, +z, -z.

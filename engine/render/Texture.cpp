@@ -26,11 +26,6 @@ int FaceSize(const CubeImage& faces) {
 
 }  // namespace
 
-void Texture2D::FreePixels() const {
-    std::vector<Rgba8>().swap(image_.pixels);
-    PaintAgainWhenAsked();
-}
-
 Cubemap::Cubemap(CubeImage faces) : Texture(0, 0), faces_(std::move(faces)) {
     const int size = FaceSize(faces_);
     Resize(size, size);
@@ -39,7 +34,7 @@ Cubemap::Cubemap(CubeImage faces) : Texture(0, 0), faces_(std::move(faces)) {
 }
 
 void Cubemap::FreePixels() const {
-    for (ImageData& face : faces_.faces) std::vector<Rgba8>().swap(face.pixels);
+    for (ImageData& face : faces_.faces) face.FreePixels();
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)

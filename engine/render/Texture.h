@@ -95,16 +95,15 @@ public:
     // device that comes later, or a reader) rather than found empty. Until the picture is changed.
     void KeepPainter(std::function<Image()> paint) { repaint_ = std::move(paint); }
 
-protected:
-    // For FreePixels: the kept painter, if any, paints the picture again when it is next asked for.
-    void PaintAgainWhenAsked() const {
+    // The kept painter, if any, paints the picture again when it is next asked for.
+    void FreePixels() const override {
+        image_.FreePixels();
         if (repaint_) paint_ = repaint_;
     }
 
+private:
     // Mutable for FreePixels and for painting when first asked for: either way it is the same picture.
     mutable Image image_;
-
-private:
     mutable std::function<Image()> paint_;
     std::function<Image()> repaint_;
 };
@@ -112,11 +111,10 @@ private:
 class Texture2D final : public PictureTexture<ImageData, TextureKind::Image2D> {
 public:
     using PictureTexture::PictureTexture;
-    void FreePixels() const override;
 };
 
-// A white picture whose alpha is all it says (a glyph atlas): a quarter of a colour picture's
-// memory on the CPU and on the GPU, sampled as white with that alpha.
+// A white picture whose alpha is all it says (a glyph atlas, the UI's sprites): a quarter of a colour
+// picture's memory on the CPU and on the GPU, sampled as white with that alpha.
 class AlphaTexture final : public PictureTexture<AlphaImage, TextureKind::Alpha2D> {
 public:
     using PictureTexture::PictureTexture;

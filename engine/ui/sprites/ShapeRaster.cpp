@@ -5,19 +5,17 @@
 
 namespace engine {
 
-ImageData RasteriseShape(int width, int height, const PixelDistance& distance) {
+AlphaImage RasteriseShape(int width, int height, const PixelDistance& distance) {
     return RasteriseShape(width, height, distance, shape::Coverage);
 }
 
-ImageData RasteriseShape(int width, int height, const PixelDistance& distance,
-                         const std::function<float(float)>& alphaOf) {
-    ImageData image(width, height);
+AlphaImage RasteriseShape(int width, int height, const PixelDistance& distance,
+                          const std::function<float(float)>& alphaOf) {
+    AlphaImage image(width, height);
     for (int row = 0; row < height; ++row) {
         const float y = static_cast<float>(height - row) - 0.5f;
-        for (int x = 0; x < width; ++x) {
-            const float alpha = alphaOf(distance(Vec2(static_cast<float>(x) + 0.5f, y)));
-            image.at(x, row) = ToRgba8(Vec3(1.0f), alpha);
-        }
+        for (int x = 0; x < width; ++x)
+            image.at(x, row) = ToByte(alphaOf(distance(Vec2(static_cast<float>(x) + 0.5f, y))));
     }
     return image;
 }

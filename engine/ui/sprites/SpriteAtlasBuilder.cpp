@@ -10,7 +10,7 @@
 
 namespace engine {
 
-int SpriteAtlasBuilder::Add(ImageData picture, Vec4 border, float pixelsPerUnit) {
+int SpriteAtlasBuilder::Add(AlphaImage picture, Vec4 border, float pixelsPerUnit) {
     entries_.push_back({std::move(picture), border, pixelsPerUnit});
     return static_cast<int>(entries_.size()) - 1;
 }
@@ -26,7 +26,7 @@ std::vector<SpriteAtlasBuilder::Placement> SpriteAtlasBuilder::Pack(int& height)
     int rowTop = kGap;
     int rowHeight = 0;
     for (const std::size_t index : order) {
-        const ImageData& picture = entries_[index].picture;
+        const AlphaImage& picture = entries_[index].picture;
         if (x + picture.width + kGap > width_) {
             x = kGap;
             rowTop += rowHeight + kGap;
@@ -40,22 +40,23 @@ std::vector<SpriteAtlasBuilder::Placement> SpriteAtlasBuilder::Pack(int& height)
     return placements;
 }
 
-std::vector<Sprite> SpriteAtlasBuilder::Build(std::string name, std::function<ImageData()> repaint) {
+std::vector<Sprite> SpriteAtlasBuilder::Build(std::string name, std::function<AlphaImage()> repaint) {
     for (const Entry& entry : entries_)
         if (entry.picture.width + 2 * kGap > width_)
             FailFast("SpriteAtlas: a picture is wider than the atlas");
     int usedHeight = 0;
     const std::vector<Placement> placements = Pack(usedHeight);
     const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(usedHeight)));
-    // White where transparent too, so that filtering never darkens an edge.
-    ImageData atlas(width_, height);
-    std::fill(atlas.pixels.begin(), atlas.pixels.end(), Rgba8{255, 255, 255, 0});
+    // Clear round the sprites. The texture is sampled as white with its alpha, so it is white where
+    // transparent too and filtering never darkens an edge.
+    AlphaImage atlas(width_, height);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const ImageData& picture = entries_[i].picture;
+        const AlphaImage& picture = entries_[i].picture;
         for (int y = 0; y < picture.height; ++y)
-            std::copy_n(&picture.at(0, y), picture.width, &atlas.at(placements[i].x, placements[i].y + y));
+            std::copy_n(picture.alpha.begin() + static_cast<std::ptrdiff_t>(y) * picture.width, picture.width,
+                        &atlas.at(placements[i].x, placements[i].y + y));
     }
-    auto texture = std::make_shared<Texture2D>(std::move(atlas));
+    auto texture = std::make_shared<AlphaTexture>(std::move(atlas));
     texture->name = std::move(name);
     texture->colourSpace = ColourSpace::Linear;
     texture->wrap = TextureWrap::Clamp;

@@ -1,7 +1,7 @@
 #pragma once
-// Packs pictures into one texture in rows, tallest first, with a transparent gap round each so
-// that filtering and mipmaps of one sprite never reach its neighbours. The texture is made for
-// the UI: Linear colour space, clamped at its edges.
+// Packs coverage pictures into one alpha texture in rows, tallest first, with a transparent gap
+// round each so that filtering and mipmaps of one sprite never reach its neighbours. The texture
+// is made for the UI: Linear colour space, clamped at its edges, white where it shows.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,15 +16,15 @@ public:
     explicit SpriteAtlasBuilder(int width = 1024) : width_(width) {}
 
     // Returns the index of the picture's sprite in what Build returns.
-    int Add(ImageData picture, Vec4 border, float pixelsPerUnit);
+    int Add(AlphaImage picture, Vec4 border, float pixelsPerUnit);
     // The sprites in the order they were added, all on one new texture. With `repaint`, the
     // texture's pixels leave the CPU once a device has them, and `repaint` makes them again for
     // whoever asks later.
-    std::vector<Sprite> Build(std::string name, std::function<ImageData()> repaint = {});
+    std::vector<Sprite> Build(std::string name, std::function<AlphaImage()> repaint = {});
 
 private:
     struct Entry {
-        ImageData picture;
+        AlphaImage picture;
         Vec4 border;
         float pixelsPerUnit;
     };

@@ -21,7 +21,7 @@ constexpr int kSliceMiddlePixels = 4;
 std::size_t AddRoundedBox(SpriteAtlasBuilder& builder, float radiusPixels) {
     const int size = 2 * static_cast<int>(radiusPixels) + kSliceMiddlePixels;
     const Vec2 half(0.5f * static_cast<float>(size));
-    const ImageData picture = RasteriseShape(
+    const AlphaImage picture = RasteriseShape(
         size, size, [&](Vec2 pixel) { return shape::RoundedBox(pixel, half, half, radiusPixels); });
     return static_cast<std::size_t>(builder.Add(picture, Vec4(radiusPixels), SpriteLibrary::kPixelsPerUnit));
 }
@@ -33,7 +33,7 @@ std::size_t AddSoftShadow(SpriteAtlasBuilder& builder) {
     const Vec2 centre(0.5f * static_cast<float>(size));
     // A blurred edge: the integral of a Gaussian across it, all but gone at `fade` outside.
     const float sigma = fade / 2.5f;
-    const ImageData picture = RasteriseShape(
+    const AlphaImage picture = RasteriseShape(
         size, size,
         [&](Vec2 pixel) {
             return shape::RoundedBox(pixel, centre, centre - Vec2(fade), SpriteLibrary::kShadowCornerPixels);
@@ -47,7 +47,7 @@ std::size_t AddRound(SpriteAtlasBuilder& builder, const std::function<float(Vec2
     const Vec2 centre(0.5f * kRoundPixels);
     // A pixel short of the edge, so the outline is antialiased all round.
     const float radius = 0.5f * kRoundPixels - 1.0f;
-    const ImageData picture =
+    const AlphaImage picture =
         RasteriseShape(kRoundPixels, kRoundPixels, [&](Vec2 pixel) { return round(pixel, centre, radius); });
     return static_cast<std::size_t>(builder.Add(picture, border, SpriteLibrary::kPixelsPerUnit));
 }
@@ -55,7 +55,7 @@ std::size_t AddRound(SpriteAtlasBuilder& builder, const std::function<float(Vec2
 std::size_t AddIcon(SpriteAtlasBuilder& builder, Icon icon) {
     const float half = 0.5f * kIconPixels;
     const float scale = half - kIconMarginPixels;
-    const ImageData picture = RasteriseShape(kIconPixels, kIconPixels, [&](Vec2 pixel) {
+    const AlphaImage picture = RasteriseShape(kIconPixels, kIconPixels, [&](Vec2 pixel) {
         return IconDistance(icon, (pixel - Vec2(half)) / scale) * scale;
     });
     return static_cast<std::size_t>(builder.Add(picture, Vec4(0.0f), SpriteLibrary::kPixelsPerUnit));
@@ -79,11 +79,11 @@ SpriteLibrary::SpriteLibrary() {
     shadow_ = AddSoftShadow(builder);
     for (int i = 0; i < kIconCount; ++i)
         icons_[static_cast<std::size_t>(i)] = AddIcon(builder, static_cast<Icon>(i));
-    // Only ever drawn, so its 2 MB leave the CPU once a device has them; a device that comes later,
-    // or a reader, has the same atlas drawn again.
+    // Only ever drawn, so its 512 KB leave the CPU once a device has them; a device that comes
+    // later, or a reader, has the same atlas drawn again.
     sprites_ = builder.Build("UI sprites", [] {
         const SpriteLibrary fresh;
-        return static_cast<const Texture2D&>(*fresh.atlas()).image();
+        return static_cast<const AlphaTexture&>(*fresh.atlas()).image();
     });
 }
 

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Texture2D;
-
 class SpriteLibrary {
 public:
     // Corner radii of the rounded boxes, in canvas units.

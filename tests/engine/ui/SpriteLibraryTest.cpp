@@ -8,23 +8,23 @@
 
 namespace {
 
+using engine::AlphaImage;
 using engine::Icon;
-using engine::ImageData;
 using engine::Sprite;
 using engine::SpriteLibrary;
 using engine::Vec2;
 
-const ImageData& Atlas() {
-    return static_cast<const engine::Texture2D&>(*SpriteLibrary::Get().atlas()).image();
+const AlphaImage& Atlas() {
+    return static_cast<const engine::AlphaTexture&>(*SpriteLibrary::Get().atlas()).image();
 }
 
 // Alpha 0..1 of the atlas texel under a point of the sprite, (0, 0) its bottom left, (1, 1) its top right.
 float AlphaAt(const Sprite& sprite, Vec2 fraction) {
-    const ImageData& atlas = Atlas();
+    const AlphaImage& atlas = Atlas();
     const Vec2 uv = sprite.uv.min + sprite.uv.size() * fraction;
     const int x = std::clamp(static_cast<int>(uv.x * atlas.width), 0, atlas.width - 1);
     const int row = std::clamp(static_cast<int>((1.0f - uv.y) * atlas.height), 0, atlas.height - 1);
-    return atlas.at(x, row).a / 255.0f;
+    return atlas.at(x, row) / 255.0f;
 }
 
 // The sprite's alpha, averaged down to `size` × `size` pixels as the GPU's mipmaps would.
@@ -53,11 +53,13 @@ bool HasEdgeAlphas(const Sprite& sprite) {
     return false;
 }
 
-TEST(SpriteLibraryTest, TheAtlasIsOneWhiteLinearTextureEverySpriteLiesInsideWithoutOverlap) {
+// An alpha texture is sampled as white with its alpha, so the colour of what shows a sprite tints it.
+TEST(SpriteLibraryTest, TheAtlasIsOneLinearAlphaTextureEverySpriteLiesInsideWithoutOverlap) {
     const SpriteLibrary& library = SpriteLibrary::Get();
+    EXPECT_EQ(library.atlas()->kind(), engine::TextureKind::Alpha2D);
     EXPECT_EQ(library.atlas()->colourSpace, engine::ColourSpace::Linear);
-    for (const engine::Rgba8& pixel : Atlas().pixels)
-        ASSERT_TRUE(pixel.r == 255 && pixel.g == 255 && pixel.b == 255);
+    EXPECT_EQ(library.atlas()->wrap, engine::TextureWrap::Clamp);
+    EXPECT_FALSE(library.atlas()->mipmaps);
 
     std::vector<const Sprite*> sprites{&library.Circle(), &library.Ring(), &library.SoftShadow()};
     for (float radius : SpriteLibrary::kBoxRadii) sprites.push_back(&library.RoundedBox(radius));
@@ -77,6 +79,20 @@ TEST(SpriteLibraryTest, TheAtlasIsOneWhiteLinearTextureEverySpriteLiesInsideWith
             EXPECT_TRUE(apart) << "sprites " << i << " and " << j << " overlap";
         }
     }
+}
+
+// Only ever drawn, its pixels leave the CPU once a device has them: a device that comes later, or
+// a reader, has the same atlas drawn again.
+TEST(SpriteLibraryTest, AFreedAtlasIsDrawnAgainWholeWhenNextAskedFor) {
+    const SpriteLibrary library;
+    const auto& atlas = static_cast<const engine::AlphaTexture&>(*library.atlas());
+    EXPECT_TRUE(atlas.freeAfterUpload);
+    const AlphaImage drawn = atlas.image();
+    atlas.FreePixels();
+    const AlphaImage& again = atlas.image();
+    EXPECT_EQ(again.width, drawn.width);
+    EXPECT_EQ(again.height, drawn.height);
+    EXPECT_TRUE(again.alpha == drawn.alpha);
 }
 
 TEST(SpriteLibraryTest, RoundShapesAreWhereTheirUvSays) {
