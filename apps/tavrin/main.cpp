@@ -16,6 +16,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/HeadlessWindow.h"
+#include "engine/platform/HeapSettings.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/gl/GlDevice.h"
@@ -60,6 +61,7 @@ bool WriteScreenshot(engine::App& app, engine::Engine& engine, const std::filesy
 
 int main(int argc, char** argv) {
     const auto launch = std::chrono::steady_clock::now();
+    engine::KeepLargeBuffersOutOfTheHeap();
     const app::ParsedCommandLine parsed =
         app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) return Fail(kUsageError, parsed.error, true);
