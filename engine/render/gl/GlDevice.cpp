@@ -571,10 +571,10 @@ void GlDevice::DrawFullScreen(GlProgram& program, unsigned source) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-// Every pass but the last runs on the shrunk image; the last one stretches it onto the output with
-// a single bilinear tap, which is what keeps a full-screen blur cheap on a software rasteriser.
-// Each program is asked for only when its pass runs, so the reflection's soft picture, blurred in
-// place at its own size, never compiles the down-sampling and the copy.
+// Every pass runs on the shrunk image, which is then stretched with a single bilinear tap (onto a
+// fixed-size output by the copy, onto the window by the screen's kept picture): that is what keeps
+// a full-screen blur cheap on a software rasteriser. The copy is asked for only when it runs, so
+// the reflection's soft picture, blurred in place at its own size, never compiles it.
 void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output,
                     BlurPairs& images) {
     GlProgram* gaussian = Fixed(kBlur);

@@ -42,17 +42,13 @@ SceneTarget::SceneTarget(PixelSize size, int samples, PixelSize depthSize) : siz
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_SRGB8_ALPHA8, size.width, size.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     } else {
-        texture_ = MakeColourTexture(size);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        picture_ = std::make_unique<ColourTarget>(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_->texture(), 0);
     }
     glGenRenderbuffers(1, &depth_);
     FitDepth(depthSize);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (texture_) {
-        glGenFramebuffers(1, &colourFramebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, colourFramebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    }
 }
 
 void SceneTarget::FitDepth(PixelSize depthSize) {
@@ -65,9 +61,7 @@ void SceneTarget::FitDepth(PixelSize depthSize) {
 
 SceneTarget::~SceneTarget() {
     glDeleteFramebuffers(1, &framebuffer_);
-    if (colourFramebuffer_) glDeleteFramebuffers(1, &colourFramebuffer_);
     if (colour_) glDeleteRenderbuffers(1, &colour_);
-    if (texture_) glDeleteTextures(1, &texture_);
     glDeleteRenderbuffers(1, &depth_);
 }
 

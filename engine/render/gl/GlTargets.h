@@ -49,18 +49,18 @@ public:
     // Colour and depth, to draw the scene into.
     GLuint framebuffer() const { return framebuffer_; }
     // 0 when multisampled: the colour texture, and a framebuffer of it alone.
-    GLuint texture() const { return texture_; }
-    GLuint colourFramebuffer() const { return colourFramebuffer_; }
+    GLuint texture() const { return picture_ ? picture_->texture() : 0; }
+    GLuint colourFramebuffer() const { return picture_ ? picture_->framebuffer() : 0; }
 
 private:
     PixelSize size_;
     int samples_;
     PixelSize depthSize_{0, 0};
+    // Multisampled colour, or the single-sampled picture.
     GLuint colour_ = 0;
-    GLuint texture_ = 0;
+    std::unique_ptr<ColourTarget> picture_;
     GLuint depth_ = 0;
     GLuint framebuffer_ = 0;
-    GLuint colourFramebuffer_ = 0;
 };
 
 // Two images of one size, each made when first used: a blur at its output's size needs only one.
