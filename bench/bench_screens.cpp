@@ -26,6 +26,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/HeapSettings.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
@@ -276,6 +277,8 @@ BENCHMARK(BM_Break)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's own allocator setting, so that the peak measured is the one a player's run has.
+    engine::KeepLargeBuffersOutOfTheHeap();
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshots") != 0) continue;
         ScreenshotFolder() = argv[i + 1];
