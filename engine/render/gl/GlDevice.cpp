@@ -315,10 +315,11 @@ void GlDevice::BeginFrame(PixelSize screen, PictureQuality quality) {
 // later ones.
 void GlDevice::ChooseScreenTarget(const std::optional<BlurSettings>& blur) {
     // A moving picture on a software rasteriser is drawn smaller and stretched onto the window: its
-    // cost is nearly all in shading pixels, and motion hides the softness. A blur reads the whole
-    // target, so a blurred picture keeps its size.
+    // cost is nearly all in shading pixels, and motion hides the softness. So is a blurred one, whose
+    // blur hides it, and which then needs neither a window-sized depth nor window-sized images to
+    // blur through.
     banded_ = !blur && samples_ > 0 && (quality_ == PictureQuality::Still || multisampleMoving_);
-    const bool shrink = quality_ == PictureQuality::Moving && !blur && !banded_ && movingScale_ < 1.0f;
+    const bool shrink = (quality_ == PictureQuality::Moving || blur) && !banded_ && movingScale_ < 1.0f;
     const PixelSize moving{std::max(1, static_cast<int>(std::lround(screen_.width * movingScale_))),
                            std::max(1, static_cast<int>(std::lround(screen_.height * movingScale_)))};
     pictureRegion_ = shrink ? moving : screen_;
@@ -385,7 +386,7 @@ void GlDevice::DrawCamera(const CameraPass& pass) {
     DrawContents(pass);
     if (pass.target && pass.blur) {
         const GlRenderTarget& target = Prepare(*pass.target);
-        Blur(target.colour(), pass.targetSize, *pass.blur,
+        Blur({target.colour(), pass.targetSize}, pass.targetSize, *pass.blur,
              {target.framebuffer(), target.colour(), pass.targetSize}, *blurPairs_);
     }
 }
@@ -564,8 +565,9 @@ void GlDevice::DrawLines(const CameraPass& pass) {
     glEnable(GL_CULL_FACE);
 }
 
-void GlDevice::DrawFullScreen(GlProgram& program, unsigned source) {
+void GlDevice::DrawFullScreen(GlProgram& program, unsigned source, Vec2 uvScale) {
     program.Use();
+    program.Set("u_uvScale", uvScale);
     BindTexture(0, GL_TEXTURE_2D, source);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -575,8 +577,8 @@ void GlDevice::DrawFullScreen(GlProgram& program, unsigned source) {
 // fixed-size output by the copy, onto the window by the screen's kept picture): that is what keeps
 // a full-screen blur cheap on a software rasteriser. The copy is asked for only when it runs, so
 // the reflection's soft picture, blurred in place at its own size, never compiles it.
-void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output,
-                    BlurPairs& images) {
+void GlDevice::Blur(const BlurSource& source, PixelSize shown, const BlurSettings& blur,
+                    const BlurOutput& output, BlurPairs& images) {
     GlProgram* gaussian = Fixed(kBlur);
     GlProgram* downsample = blur.downsample > 0 ? Fixed(kDownsample) : nullptr;
     if (!gaussian || (blur.downsample > 0 && !downsample)) return;
@@ -584,37 +586,47 @@ void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, c
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glEnable(GL_FRAMEBUFFER_SRGB);
-    const int scale = 1 << blur.downsample;
-    const PixelSize small = BlurredSize(size, blur.downsample);
+    const PixelSize small = BlurredSize(source.size, shown, blur.downsample);
     BlurPair& pair = images.For(small);
+    const Vec2 smallSize(small.width, small.height);
 
-    unsigned current = source;
+    unsigned current = source.texture;
+    Vec2 currentScale = source.uvScale;
     if (blur.downsample > 0) {
-        // Each bilinear tap averages 2 × 2 source pixels; at a quarter size four taps cover 4 × 4.
-        const Vec2 sourceTexel(1.0f / static_cast<float>(size.width), 1.0f / static_cast<float>(size.height));
+        // Each bilinear tap averages 2 × 2 source pixels; four taps cover up to 4 × 4.
+        const Vec2 sourceTexel = source.uvScale / Vec2(source.size.width, source.size.height);
+        const float ratio = static_cast<float>(source.size.width) / smallSize.x;
         glBindFramebuffer(GL_FRAMEBUFFER, pair.A().framebuffer());
         glViewport(0, 0, small.width, small.height);
         downsample->Use();
-        downsample->Set("u_offset", sourceTexel * static_cast<float>(std::max(0, scale - 2)) * 0.5f);
-        DrawFullScreen(*downsample, source);
+        downsample->Set("u_offset", sourceTexel * std::max(0.0f, ratio - 2.0f) * 0.5f);
+        DrawFullScreen(*downsample, current, currentScale);
         current = pair.A().texture();
+        currentScale = Vec2(1.0f);
     }
 
-    const Vec2 texel(1.0f / static_cast<float>(small.width), 1.0f / static_cast<float>(small.height));
     glViewport(0, 0, small.width, small.height);
     gaussian->Use();
+    // The spread is in the blurred image's pixels, the blur's size in the shown picture's.
+    const float perShownPixel = smallSize.x / static_cast<float>(shown.width);
     // Blurred at the output's size, each pass across writes straight into the output and the next
     // pass down reads it there: one image of that size to blur through, and no copy back.
     const bool intoOutput = small == output.size;
+    const Vec2 outputScale = output.texture == source.texture ? source.uvScale : Vec2(1.0f);
+    // Of an image of the blurred size; scaled for one that fills a texture's corner.
+    const Vec2 lastPixel = Vec2(1.0f) - 0.5f / smallSize;
     for (int iteration = 0; iteration < blur.iterations; ++iteration) {
-        const float spread = blur.blurSize / static_cast<float>(scale) + static_cast<float>(iteration);
+        const float spread = blur.blurSize * perShownPixel + static_cast<float>(iteration);
         glBindFramebuffer(GL_FRAMEBUFFER, pair.B().framebuffer());
-        gaussian->Set("u_step", Vec2(0.0f, texel.y * spread));
-        DrawFullScreen(*gaussian, current);
+        gaussian->Set("u_step", Vec2(0.0f, currentScale.y * spread / smallSize.y));
+        gaussian->Set("u_uvMax", currentScale * lastPixel);
+        DrawFullScreen(*gaussian, current, currentScale);
         glBindFramebuffer(GL_FRAMEBUFFER, intoOutput ? output.framebuffer : pair.A().framebuffer());
-        gaussian->Set("u_step", Vec2(texel.x * spread, 0.0f));
+        gaussian->Set("u_step", Vec2(spread / smallSize.x, 0.0f));
+        gaussian->Set("u_uvMax", lastPixel);
         DrawFullScreen(*gaussian, pair.B().texture());
         current = intoOutput ? output.texture : pair.A().texture();
+        currentScale = intoOutput ? outputScale : Vec2(1.0f);
     }
     // The passes ended in the output, or there were none and the output is the source itself.
     if (current == output.texture) return;
@@ -624,7 +636,7 @@ void GlDevice::Blur(unsigned source, PixelSize size, const BlurSettings& blur, c
     glViewport(0, 0, output.size.width, output.size.height);
     copy->Use();
     copy->Set("u_encodeSrgb", 0.0f);
-    DrawFullScreen(*copy, current);
+    DrawFullScreen(*copy, current, currentScale);
 }
 
 void GlDevice::EndFrame(const Vec4& background) {
@@ -656,14 +668,17 @@ void GlDevice::KeepPicture() {
     // moving one: the stretch is the copy a full-size blurred image would have needed, and the pause
     // holds no screen-sized image beyond the scene's. At the picture's own size it is blurred where
     // it was drawn, since the next picture is drawn afresh.
-    const PixelSize small = BlurredSize(screen_, screenBlur_->downsample);
+    const BlurSource drawn{
+        single_->texture(), pictureRegion_,
+        Vec2(pictureRegion_.width, pictureRegion_.height) / Vec2(screen_.width, screen_.height)};
+    const PixelSize small = BlurredSize(drawn.size, screen_, screenBlur_->downsample);
     screenBlurPairs_->KeepOnly(small);
-    BlurOutput output{single_->colourFramebuffer(), single_->texture(), screen_};
-    if (small != screen_) {
+    BlurOutput output{single_->colourFramebuffer(), single_->texture(), drawn.size};
+    if (small != drawn.size) {
         ColourTarget& image = screenBlurPairs_->For(small).A();
         output = {image.framebuffer(), image.texture(), small};
     }
-    Blur(single_->texture(), screen_, *screenBlur_, output, *screenBlurPairs_);
+    Blur(drawn, screen_, *screenBlur_, output, *screenBlurPairs_);
     picture_ = output.framebuffer;
     pictureTexture_ = output.texture;
     pictureShown_ = output.size;

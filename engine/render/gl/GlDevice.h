@@ -122,6 +122,13 @@ private:
     void BindTexture(int unit, unsigned target, unsigned name);
     void DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass);
     void DrawLines(const CameraPass& pass);
+    // An image to blur: the corner of `size` pixels of a texture, which `uvScale` of the texture
+    // covers each way.
+    struct BlurSource {
+        unsigned texture;
+        PixelSize size;
+        Vec2 uvScale{1.0f};
+    };
     // Where a blur's last pass writes.
     // The output may be the image blurred: with nothing to blur, nothing is then done.
     struct BlurOutput {
@@ -129,9 +136,12 @@ private:
         unsigned texture;
         PixelSize size;
     };
-    void Blur(unsigned source, PixelSize size, const BlurSettings& blur, const BlurOutput& output,
+    // `shown` is the size of the picture the source stands for: one drawn smaller than it is
+    // shown is blurred as widely on screen, and down-sampled to the same size.
+    void Blur(const BlurSource& source, PixelSize shown, const BlurSettings& blur, const BlurOutput& output,
               BlurPairs& images);
-    void DrawFullScreen(GlProgram& program, unsigned source);
+    // Reads `uvScale` of the source each way, from its corner.
+    void DrawFullScreen(GlProgram& program, unsigned source, Vec2 uvScale = Vec2(1.0f));
     void KeepPicture();
     // The kept picture, or the background, on the window within the scissor if it is on.
     void PutPicture(const Vec4& background);

@@ -144,10 +144,11 @@ void main() {
 
 // One triangle that covers the whole target, made from the vertex number alone.
 const char* const kFullScreenVertex = R"(
+uniform vec2 u_uvScale;
 out vec2 v_uv;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    v_uv = corner;
+    v_uv = corner * u_uvScale;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -212,12 +213,14 @@ out vec4 o_colour;
 uniform sampler2D u_source;
 // One tap's step, in texture coordinates.
 uniform vec2 u_step;
+// The middle of the last pixel of the picture read, which may fill only a corner of the texture.
+uniform vec2 u_uvMax;
+vec4 At(vec2 uv) { return texture(u_source, min(uv, u_uvMax)); }
 void main() {
     vec2 near = u_step * (0.232 + 2.0 * 0.0855) / (0.232 + 0.0855);
     vec2 far = u_step * 3.0;
-    o_colour = texture(u_source, v_uv) * 0.324 +
-               (texture(u_source, v_uv + near) + texture(u_source, v_uv - near)) * (0.232 + 0.0855) +
-               (texture(u_source, v_uv + far) + texture(u_source, v_uv - far)) * 0.0205;
+    o_colour = At(v_uv) * 0.324 + (At(v_uv + near) + At(v_uv - near)) * (0.232 + 0.0855) +
+               (At(v_uv + far) + At(v_uv - far)) * 0.0205;
 }
 )";
 

@@ -65,9 +65,10 @@ SceneTarget::~SceneTarget() {
     glDeleteRenderbuffers(1, &depth_);
 }
 
-PixelSize BlurredSize(PixelSize size, int downsample) {
+PixelSize BlurredSize(PixelSize size, PixelSize shown, int downsample) {
+    if (downsample <= 0) return size;
     const int scale = 1 << downsample;
-    return {std::max(1, size.width / scale), std::max(1, size.height / scale)};
+    return {std::max(1, shown.width / scale), std::max(1, shown.height / scale)};
 }
 
 BlurPair& BlurPairs::For(PixelSize size) {

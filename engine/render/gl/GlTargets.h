@@ -84,8 +84,9 @@ private:
     std::unique_ptr<ColourTarget> b_;
 };
 
-// The size an image is blurred at, halved `downsample` times.
-PixelSize BlurredSize(PixelSize size, int downsample);
+// The size an image of `size` that is shown at `shown` is blurred at: the shown size halved
+// `downsample` times, or without down-sampling the image's own.
+PixelSize BlurredSize(PixelSize size, PixelSize shown, int downsample);
 
 // Blur pairs by size: one per down-sampling step of each image that is blurred.
 class BlurPairs {
