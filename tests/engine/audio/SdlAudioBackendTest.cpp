@@ -57,7 +57,7 @@ engine::AudioClipRef Stereo(const std::string& name, double seconds, float left,
 }
 
 // The sound in what the device was handed: from its first frame with sound on either speaker to its
-// last, and the middle level of each speaker over them.
+// last, how many of those are silent, and the middle level of each speaker over them.
 struct Heard {
     std::size_t frames = 0;
     std::size_t silentFrames = 0;
@@ -129,6 +129,9 @@ public:
         return samples;
     }
 
+    std::string error;
+    std::unique_ptr<engine::SdlAudioBackend> backend;
+
 private:
     std::uintmax_t Written() const {
         return std::filesystem::exists(file_) ? std::filesystem::file_size(file_) : 0;
@@ -136,10 +139,6 @@ private:
 
     support::TempDir dir_;
     std::filesystem::path file_ = dir_ / "device.raw";
-
-public:
-    std::string error;
-    std::unique_ptr<engine::SdlAudioBackend> backend;
 };
 
 class SdlAudioBackendTest : public ::testing::Test {
