@@ -1,15 +1,18 @@
 // What sound costs: generating a second of each kind of signal (partials and a room included), the per-frame
-// update of many playing voices, and starting a music track on the mixer (its conversion to the device format
-// happens then, in the frame that starts it).
+// update of many playing voices, mixing a device's block of them on the audio thread (which runs all the
+// time, a still screen included), and starting a music track on the device.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/StreamedVoices.h"
 #include "engine/audio/synth/Analysis.h"
 #include "engine/audio/synth/Biquad.h"
 #include "engine/audio/synth/Modes.h"
@@ -112,22 +115,39 @@ void BM_FrameWithPlayingSources(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithPlayingSources)->Arg(0)->Arg(64);
 
-// Starting a 3-minute stereo track on SDL's dummy driver, conversion included.
+// One block the device asks for (1024 stereo frames of 16 bits, 23 ms of sound) with `state.range(0)`
+// voices playing, looped so that none ends: the audio thread's work, cleared block included.
+void BM_MixDeviceBlock(benchmark::State& state) {
+    engine::StreamedVoices voices(engine::StreamFormat::S16, 2);
+    const engine::AudioClipRef clip =
+        engine::AudioClip::FromFloat("hum", std::vector<float>(kSampleRate, 0.1f), 1, kSampleRate);
+    const auto count = static_cast<engine::VoiceId>(state.range(0));
+    for (engine::VoiceId id = 1; id <= count; ++id) voices.Start(id, clip, {0.5f, 0.25f}, true);
+    std::vector<std::int16_t> block(2 * 1024);
+    for (auto _ : state) {
+        std::fill(block.begin(), block.end(), 0);
+        voices.MixInto(reinterpret_cast<std::uint8_t*>(block.data()), block.size() * sizeof(std::int16_t));
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+BENCHMARK(BM_MixDeviceBlock)->Arg(0)->Arg(8)->Arg(64);
+
+// Starting a 3-minute stereo track on SDL's dummy driver: it plays from the clip, nothing is copied.
 void BM_StartThreeMinuteTrack(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
-    auto mixer = engine::SdlMixerBackend::Open(error);
-    if (!mixer) {
+    auto device = engine::SdlAudioBackend::Open(error);
+    if (!device) {
         state.SkipWithError(error.c_str());
         return;
     }
     const engine::AudioClipRef track = engine::AudioClip::FromFloat(
         "track", std::vector<float>(180 * kSampleRate * 2, 0.1f), 2, kSampleRate);
     for (auto _ : state) {
-        const engine::VoiceId voice = mixer->Start({track, {}, false, false});
-        mixer->Stop(voice);
+        const engine::VoiceId voice = device->Start({track, {}, false, false});
+        device->Stop(voice);
     }
 }
-BENCHMARK(BM_StartThreeMinuteTrack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartThreeMinuteTrack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Where sounds actually go. The audio system works out each voice's volume and pan and hands the
-// voices to one backend: SDL_mixer on a real device, or the null backend that only keeps a record.
-// Backends know nothing of sources, listeners or positions.
+// voices to one backend: SDL's audio device with our own mixing, or the null backend that only keeps
+// a record. Backends know nothing of sources, listeners or positions.
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"

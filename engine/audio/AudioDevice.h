@@ -9,7 +9,7 @@ namespace engine {
 
 class Clock;
 
-// SDL_mixer on the device; the null backend on `clock` when no device can be opened.
+// SDL's audio device; the null backend on `clock` when no device can be opened.
 std::unique_ptr<AudioBackend> OpenAudioDevice(const Clock& clock);
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
-// Long clips (music) played straight from their 16-bit samples into the mixer's output, a block at
-// a time on the audio thread, so that no copy of a track in the device's format is ever made: a
-// minute of stereo sound at 44.1 kHz would be 10 MB. The audio thread and the frame loop share the
-// voices under one lock, held only while a block is mixed or a voice changes.
+// Every voice, a click or a track, played straight from its clip's 16-bit samples into the device's
+// buffer, a block at a time on the audio thread, so that no copy of a clip in the device's format is
+// ever made: a minute of stereo sound at 44.1 kHz would be 10 MB, and an effect twice its mono
+// samples on a stereo device. Clips come at the device's rate. The audio thread and the frame loop
+// share the voices under one lock, held only while a block is mixed or a voice changes.
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -12,7 +13,7 @@
 
 namespace engine {
 
-// The device's sample formats that streams mix into.
+// The device's sample formats that voices mix into.
 enum class StreamFormat { S16, F32 };
 
 class StreamedVoices {
@@ -20,11 +21,13 @@ public:
     StreamedVoices(StreamFormat format, int speakers);
 
     void Start(VoiceId id, AudioClipRef clip, const VoiceMix& mix, bool loop);
-    // False for a voice that is not streamed here.
+    // False for a voice that is not here.
     bool SetMix(VoiceId id, const VoiceMix& mix);
     bool Stop(VoiceId id);
     bool Has(VoiceId id) const;
     bool IsPlaying(VoiceId id) const;
+    // Voices held, ended ones not yet dropped included.
+    std::size_t Count() const;
     // Lets go of the clips of voices that have ended.
     void DropFinished();
 
@@ -46,6 +49,8 @@ private:
     static void SetGains(Voice& voice, const VoiceMix& mix);
     template <typename Sample>
     void MixVoice(Voice& voice, Sample* out, std::size_t frames) const;
+    template <typename Sample>
+    void MixRun(const Voice& voice, Sample* out, std::size_t frames) const;
 
     StreamFormat format_;
     int speakers_;

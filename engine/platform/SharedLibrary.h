@@ -1,7 +1,7 @@
 #pragma once
 // A system library opened while the game runs rather than linked at launch. Every library linked
-// at launch is mapped and bound before the first frame can show; those needed only later (the
-// network's and the sound mixer's, with their long chains of dependencies) open when first used.
+// at launch is mapped and bound before the first frame can show; one needed only later (the
+// network's, with its long chain of dependencies) opens when first used.
 // Through SDL, which knows each platform's loader. An opened library stays open for the process.
 #include <initializer_list>
 #include <optional>

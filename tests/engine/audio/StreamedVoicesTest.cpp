@@ -1,4 +1,4 @@
-// Long clips mixed block by block into the device's format, as the mixer's audio thread asks.
+// Voices mixed block by block into the device's format, as the audio thread asks.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/MixerLibrary.h"
 #include "engine/platform/CurlLibrary.h"
 #include "engine/platform/SharedLibrary.h"
 
@@ -27,17 +26,14 @@ TEST(SharedLibraryTest, AMissingLibraryOrFunctionIsNamedInTheError) {
     EXPECT_NE(error.find("curl_tavrin_absent"), std::string::npos) << error;
 }
 
-// Every function the network and the sound call is found in the installed libraries, under the
-// name the tables give it.
-TEST(SharedLibraryTest, TheNetworkAndSoundTablesLoadWhole) {
+// Every function the network calls is found in the installed library, under the name the table
+// gives it.
+TEST(SharedLibraryTest, TheNetworkTableLoadsWhole) {
     std::string error;
     const CurlLibrary* curl = Curl(error);
     ASSERT_NE(curl, nullptr) << error;
     EXPECT_NE(curl->easy_strerror(CURLE_OK), nullptr);
     EXPECT_EQ(Curl(error), curl);
-    const MixerLibrary* mixer = Mixer(error);
-    ASSERT_NE(mixer, nullptr) << error;
-    EXPECT_EQ(Mixer(error), mixer);
 }
 
 }  // namespace
