@@ -45,10 +45,11 @@ struct GlDeviceSettings {
     float movingScale = 0.0f;
 };
 
-// A software rasteriser multisamples a still picture an eighth of the screen at a time (3.7 MB of
+// A software rasteriser multisamples a still picture a sixteenth of the screen at a time (1.8 MB of
 // samples rather than 30 MB at 1280 × 720), into a band it keeps only while drawing that picture;
-// a GPU draws it whole.
-inline constexpr int kSoftwareBands = 8;
+// a GPU draws it whole. Each band draws the scene again, which a still picture, drawn once a stop,
+// can afford: about 35 ms against 22 ms for eighths on llvmpipe's threads.
+inline constexpr int kSoftwareBands = 16;
 
 // Three quarters each way: 56 % of the pixels to shade, and the table's thinnest lines still whole.
 inline constexpr float kSoftwareMovingScale = 0.75f;
