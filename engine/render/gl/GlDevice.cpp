@@ -662,17 +662,12 @@ void GlDevice::KeepPicture() {
     // Without one, the images it was blurred through go back until the next pause.
     if (!screenBlur_ || (screenBlur_->downsample <= 0 && screenBlur_->iterations <= 0)) {
         screenBlurPairs_->Clear();
-    } else {
-        BlurKeptPicture();
+        return;
     }
-    if (picture_ == single_->colourFramebuffer() && pictureShown_ != screen_) CopyEdgesOutward();
-}
-
-// A picture blurred at a smaller size is kept at that size and stretched onto the window like a
-// moving one: the stretch is the copy a full-size blurred image would have needed, and the pause
-// holds no screen-sized image beyond the scene's. At the picture's own size it is blurred where it
-// was drawn, since the next picture is drawn afresh.
-void GlDevice::BlurKeptPicture() {
+    // A picture blurred at a smaller size is kept at that size and stretched onto the window like a
+    // moving one: the stretch is the copy a full-size blurred image would have needed, and the pause
+    // holds no screen-sized image beyond the scene's. At the picture's own size it is blurred where
+    // it was drawn, since the next picture is drawn afresh.
     const BlurSource drawn{
         single_->texture(), pictureRegion_,
         Vec2(pictureRegion_.width, pictureRegion_.height) / Vec2(screen_.width, screen_.height)};
@@ -687,21 +682,6 @@ void GlDevice::BlurKeptPicture() {
     picture_ = output.framebuffer;
     pictureTexture_ = output.texture;
     pictureShown_ = output.size;
-}
-
-// A picture drawn into a corner of the kept image is stretched onto the window with a bilinear tap
-// that reads half a pixel past its far edges, where the image holds the clear colour: its last
-// column and row are copied one pixel out, so that the window's edges show the picture's.
-void GlDevice::CopyEdgesOutward() {
-    const int width = pictureRegion_.width;
-    const int height = pictureRegion_.height;
-    glBindFramebuffer(GL_FRAMEBUFFER, single_->colourFramebuffer());
-    glDisable(GL_FRAMEBUFFER_SRGB);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(width - 1, 0, width, height, width, 0, width + 1, height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBlitFramebuffer(0, height - 1, width + 1, height, 0, height, width + 1, height + 1, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
 }
 
 void GlDevice::ShowLastPicture(const Vec4& background) {

@@ -144,8 +144,6 @@ private:
     // Reads `uvScale` of the source each way, from its corner.
     void DrawFullScreen(GlProgram& program, unsigned source, Vec2 uvScale = Vec2(1.0f));
     void KeepPicture();
-    void BlurKeptPicture();
-    void CopyEdgesOutward();
     // The kept picture, or the background, on the window within the scissor if it is on.
     void PutPicture(const Vec4& background);
     // The kept picture drawn onto the window within the scissor, pixel for pixel as PutPicture
